@@ -1,0 +1,155 @@
+#include "converter.h"
+#include "converter_p.h"
+
+#include "unit_p.h"
+#include "unitcategory_p.h"
+#include "value_p.h"
+
+#include "acceleration_p.h"
+
+namespace Quantaro {
+
+namespace {
+
+using Factory = UnitCategory (*)();
+
+// Every category the library builds. A new category is one more line here.
+constexpr Factory factories[] = {
+    &Acceleration::makeCategory,
+};
+
+constexpr int categoryCount = BinaryDataCategory + 1;
+
+// The conversions are not const on the handle, but they only read: the converter's
+// categories are never modified after construction.
+UnitCategory &mutableCategory(const UnitCategory &category)
+{
+    return const_cast<UnitCategory &>(category);
+}
+
+} // namespace
+
+ConverterPrivate::ConverterPrivate() : m_categories(categoryCount)
+{
+    for (Factory factory : factories) {
+        UnitCategory category = factory();
+        const int id = category.id();
+        if (id >= 0 && id < categoryCount)
+            m_categories[id] = std::move(category);
+    }
+    // First the lowest CategoryId claims each synonym, then a unit claims its own symbol.
+    for (const UnitCategory &category : qAsConst(m_categories)) {
+        const UnitCategoryPrivate *data = UnitCategoryPrivate::get(category);
+        if (!data)
+            continue;
+        for (auto it = data->m_unitMap.constBegin(); it != data->m_unitMap.constEnd(); ++it) {
+            if (!m_unitsByName.contains(it.key()))
+                m_unitsByName.insert(it.key(), it.value());
+        }
+        for (auto it = data->m_idMap.constBegin(); it != data->m_idMap.constEnd(); ++it)
+            m_unitsById.insert(it.key(), it.value());
+    }
+    for (const UnitCategory &category : qAsConst(m_categories)) {
+        const UnitCategoryPrivate *data = UnitCategoryPrivate::get(category);
+        if (!data)
+            continue;
+        for (const Unit &unit : data->m_units) {
+            const QString symbol = unit.symbol();
+            if (data->m_unitMap.value(symbol) != unit)
+                continue;
+            auto claimed = m_unitsByName.find(symbol);
+            if (claimed->symbol() != symbol)
+                *claimed = unit;
+        }
+    }
+}
+
+const UnitCategory *ConverterPrivate::categoryFor(CategoryId id) const
+{
+    if (id < 0 || id >= m_categories.size() || m_categories.at(id).isNull())
+        return nullptr;
+    return &m_categories.at(id);
+}
+
+const Converter &ConverterPrivate::processConverter()
+{
+    static const Converter converter;
+    return converter;
+}
+
+Converter::Converter() : d(new ConverterPrivate) { }
+Converter::Converter(const Converter &other) = default;
+Converter::Converter(Converter &&other) noexcept = default;
+Converter::~Converter() = default;
+Converter &Converter::operator=(const Converter &other) = default;
+Converter &Converter::operator=(Converter &&other) noexcept = default;
+
+UnitCategory Converter::category(CategoryId categoryId) const
+{
+    const UnitCategory *category = d.constData()->categoryFor(categoryId);
+    return category ? *category : UnitCategory();
+}
+
+UnitCategory Converter::category(const QString &name) const
+{
+    const QVector<UnitCategory> &categories = d.constData()->m_categories;
+    for (const UnitCategory &category : categories) {
+        if (!category.isNull() && category.name() == name)
+            return category;
+    }
+    for (const UnitCategory &category : categories) {
+        if (!category.isNull() && category.name().compare(name, Qt::CaseInsensitive) == 0)
+            return category;
+    }
+    return UnitCategory();
+}
+
+UnitCategory Converter::categoryForUnit(const QString &unit) const
+{
+    return category(this->unit(unit).categoryId());
+}
+
+QList<UnitCategory> Converter::categories() const
+{
+    QList<UnitCategory> result;
+    for (const UnitCategory &category : d.constData()->m_categories) {
+        if (!category.isNull())
+            result.append(category);
+    }
+    return result;
+}
+
+Unit Converter::unit(const QString &unit) const
+{
+    return d.constData()->m_unitsByName.value(unit);
+}
+
+Unit Converter::unit(UnitId unitId) const
+{
+    return d.constData()->m_unitsById.value(unitId);
+}
+
+Value Converter::convert(const Value &value, const QString &toUnit) const
+{
+    const UnitCategory *category =
+        d.constData()->categoryFor(ValuePrivate::unitOf(value).categoryId());
+    return category ? mutableCategory(*category).convert(value, toUnit) : Value();
+}
+
+Value Converter::convert(const Value &value, UnitId toUnit) const
+{
+    const UnitCategory *category =
+        d.constData()->categoryFor(ValuePrivate::unitOf(value).categoryId());
+    return category ? mutableCategory(*category).convert(value, toUnit) : Value();
+}
+
+Value Converter::convert(const Value &value, const Unit &toUnit) const
+{
+    const Unit &fromUnit = ValuePrivate::unitOf(value);
+    if (!fromUnit.isValid() || toUnit.isNull() || toUnit.categoryId() != fromUnit.categoryId())
+        return Value();
+    const UnitCategory *category = d.constData()->categoryFor(fromUnit.categoryId());
+    return category ? mutableCategory(*category).convert(value, toUnit) : Value();
+}
+
+} // namespace Quantaro

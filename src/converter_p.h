@@ -1,0 +1,33 @@
+// internal to quantaro, not installed, may change at any time
+#ifndef QUANTARO_CONVERTER_P_H
+#define QUANTARO_CONVERTER_P_H
+
+#include "converter.h"
+
+#include <QHash>
+#include <QSharedData>
+#include <QVector>
+
+namespace Quantaro {
+
+class ConverterPrivate : public QSharedData
+{
+public:
+    ConverterPrivate();
+
+    // Built on first use; thread-safe. Serves Value's constructors and convertTo().
+    static const Converter &processConverter();
+
+    // The category with that id, or null; no handle is copied.
+    const UnitCategory *categoryFor(CategoryId id) const;
+
+    // Indexed by CategoryId; null where the library has no such category.
+    QVector<UnitCategory> m_categories;
+    // Every synonym of every category, resolved as the class documentation says.
+    QHash<QString, Unit> m_unitsByName;
+    QHash<int, Unit> m_unitsById;
+};
+
+} // namespace Quantaro
+
+#endif // QUANTARO_CONVERTER_P_H

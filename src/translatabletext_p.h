@@ -1,0 +1,67 @@
+// internal to quantaro, not installed, may change at any time
+#ifndef QUANTARO_TRANSLATABLETEXT_P_H
+#define QUANTARO_TRANSLATABLETEXT_P_H
+
+#include <QString>
+
+namespace Quantaro {
+
+// The gettext domain of every text of the library. Texts keep this pointer, so it must be
+// a constant with static storage, never a local array.
+inline constexpr char domain[] = "quantaro5";
+
+// A message translated through gettext only when it is rendered. It keeps the literals it
+// was given (they must outlive it: string literals do), so making one costs nothing.
+class TranslatableText
+{
+public:
+    TranslatableText() = default;
+    TranslatableText(const char *domain, const char *text);
+    TranslatableText(const char *domain, const char *context, const char *text);
+    TranslatableText(const char *domain, const char *context, const char *singular,
+                     const char *plural);
+
+    [[nodiscard]] bool isEmpty() const;
+    [[nodiscard]] bool hasPlural() const { return m_plural != nullptr; }
+    // The literals as given, for tests and tools; null where a role has none.
+    [[nodiscard]] const char *domainName() const { return m_domain; }
+    [[nodiscard]] const char *context() const { return m_context; }
+    [[nodiscard]] const char *text() const { return m_text; }
+    [[nodiscard]] const char *plural() const { return m_plural; }
+
+    // The text in the current language; the source text when there is no translation.
+    [[nodiscard]] QString toString() const;
+    // The form the current language's plural rule picks for amount; a text without a
+    // plural form renders as toString().
+    [[nodiscard]] QString toString(qint64 amount) const;
+
+    // Binds the domain to the library's locale directory, once per process. Rendering calls
+    // it; a program that binds the domain itself afterwards keeps its own binding.
+    static void bindDomain();
+
+private:
+    const char *m_domain = nullptr;
+    const char *m_context = nullptr;
+    const char *m_text = nullptr;
+    const char *m_plural = nullptr;
+};
+
+inline TranslatableText translate(const char *domain, const char *text)
+{
+    return TranslatableText(domain, text);
+}
+
+inline TranslatableText translate(const char *domain, const char *context, const char *text)
+{
+    return TranslatableText(domain, context, text);
+}
+
+inline TranslatableText translate(const char *domain, const char *context, const char *singular,
+                                  const char *plural)
+{
+    return TranslatableText(domain, context, singular, plural);
+}
+
+} // namespace Quantaro
+
+#endif // QUANTARO_TRANSLATABLETEXT_P_H

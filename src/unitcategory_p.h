@@ -1,0 +1,84 @@
+// internal to quantaro, not installed, may change at any time
+#ifndef QUANTARO_UNITCATEGORY_P_H
+#define QUANTARO_UNITCATEGORY_P_H
+
+#include "translatabletext_p.h"
+#include "unitcategory.h"
+
+#include <QList>
+#include <QMap>
+#include <QSharedData>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+
+namespace Quantaro {
+
+// The weak link from a unit record to the category data that registered it. The data
+// clears it when it is destroyed; category() takes a share only while the data still has
+// one, so a unit outliving its category (even racing its last release) answers null.
+class CategoryAnchor
+{
+public:
+    explicit CategoryAnchor(UnitCategoryPrivate *data) : m_data(data) { }
+    CategoryAnchor(const CategoryAnchor &) = delete;
+    CategoryAnchor &operator=(const CategoryAnchor &) = delete;
+
+    UnitCategory category() const;
+    // Called from the data's destructor: once it returns, no reader touches the data.
+    void release();
+
+private:
+    std::atomic<UnitCategoryPrivate *> m_data;
+    mutable std::atomic<int> m_readers{0};
+};
+
+// The shared data behind UnitCategory: the registry of units and the conversion hooks.
+class UnitCategoryPrivate : public QSharedData
+{
+public:
+    UnitCategoryPrivate();
+    UnitCategoryPrivate(CategoryId id, const QString &name, const QString &description);
+    virtual ~UnitCategoryPrivate();
+
+    static UnitCategory makeCategory(CategoryId id, const QString &name,
+                                     const QString &description);
+    // Hands data the caller made (possibly of a derived class) to a new handle.
+    static UnitCategory makeCategory(UnitCategoryPrivate *dd);
+    // The data behind a handle, or null for the null category; no reference is taken.
+    static UnitCategoryPrivate *get(const UnitCategory &category);
+
+    // The three registration tiers: listed, common and default. A null unit is ignored.
+    void addUnit(const Unit &unit);
+    void addCommonUnit(const Unit &unit);
+    void addDefaultUnit(const Unit &unit);
+
+    // Plain UnitCategoryPrivate data sharing this one's units and containers.
+    UnitCategoryPrivate *clone();
+
+    bool operator==(const UnitCategoryPrivate &other) const { return m_id == other.m_id; }
+    bool operator!=(const UnitCategoryPrivate &other) const { return m_id != other.m_id; }
+
+    virtual Value convert(const Value &value, const Unit &toUnit);
+    virtual bool hasOnlineConversionTable() const;
+    virtual void syncConversionTable(std::chrono::seconds updateSkipPeriod);
+
+    CategoryId m_id = InvalidCategory;
+    QString m_name;
+    QString m_description;
+    TranslatableText m_symbolStringFormat;
+    Unit m_defaultUnit;
+    QMap<QString, Unit> m_unitMap;
+    QMap<UnitId, Unit> m_idMap;
+    QList<Unit> m_units;
+    QList<Unit> m_mostCommonUnits;
+
+private:
+    const std::shared_ptr<CategoryAnchor> m_anchor;
+};
+
+} // namespace Quantaro
+
+#endif // QUANTARO_UNITCATEGORY_P_H

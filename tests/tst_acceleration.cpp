@@ -1,0 +1,143 @@
+#include "acceleration_p.h"
+#include "unit_p.h"
+#include "unitcategory_p.h"
+#include "unittable.h"
+
+#include <QTest>
+
+using namespace Quantaro;
+
+class tst_Acceleration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void table();
+    void category();
+    void allUnits();
+    void lookup_data();
+    void lookup();
+    void convert_data();
+    void convert();
+    void independentCalls();
+};
+
+void tst_Acceleration::table()
+{
+    using namespace UnitTable;
+    const QVector<Row> rows = {
+        {MetresPerSecondSquared, 1.0, Default, QStringLiteral("m/s\u00b2"),
+         QStringLiteral("meters per second squared"),
+         QStringLiteral("meter per second squared;meters per second squared;m/s\u00b2;m/s2;m/s^2"),
+         QStringLiteral("%1 meters per second squared"),
+         QStringLiteral("%1 meter per second squared"),
+         QStringLiteral("%1 meters per second squared")},
+        {FeetPerSecondSquared, 0.3048, Common, QStringLiteral("ft/s\u00b2"),
+         QStringLiteral("feet per second squared"),
+         QStringLiteral("foot per second squared;feet per second squared;ft/s\u00b2;ft/s2;ft/s^2"),
+         QStringLiteral("%1 feet per second squared"), QStringLiteral("%1 foot per second squared"),
+         QStringLiteral("%1 feet per second squared")},
+        {StandardGravity, 9.80665, Listed, QStringLiteral("g"), QStringLiteral("standard gravity"),
+         QStringLiteral("standard gravity;g"), QStringLiteral("%1 times standard gravity"),
+         QStringLiteral("%1 standard gravity"), QStringLiteral("%1 times standard gravity")},
+    };
+    QVERIFY(compare(Acceleration::makeCategory(), rows, "%1 value, %2 unit symbol (acceleration)"));
+}
+
+void tst_Acceleration::category()
+{
+    const UnitCategory category = Acceleration::makeCategory();
+    QCOMPARE(category.id(), AccelerationCategory);
+    QCOMPARE(category.name(), QStringLiteral("Acceleration"));
+    QCOMPARE(category.description(), QStringLiteral("Acceleration"));
+    QCOMPARE(UnitTable::symbols(category.units()),
+             QStringList({QStringLiteral("m/s\u00b2"), QStringLiteral("ft/s\u00b2"), QStringLiteral("g")}));
+    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
+             QStringList({QStringLiteral("m/s\u00b2"), QStringLiteral("ft/s\u00b2")}));
+    QCOMPARE(category.defaultUnit().id(), MetresPerSecondSquared);
+    QVERIFY(!category.hasOnlineConversionTable());
+}
+
+void tst_Acceleration::allUnits()
+{
+    const QStringList expected = {
+        QStringLiteral("feet per second squared"), QStringLiteral("foot per second squared"),
+        QStringLiteral("ft/s2"), QStringLiteral("ft/s^2"), QStringLiteral("ft/s\u00b2"),
+        QStringLiteral("g"), QStringLiteral("m/s2"), QStringLiteral("m/s^2"),
+        QStringLiteral("m/s\u00b2"), QStringLiteral("meter per second squared"),
+        QStringLiteral("meters per second squared"), QStringLiteral("standard gravity"),
+    };
+    QCOMPARE(Acceleration::makeCategory().allUnits(), expected);
+}
+
+void tst_Acceleration::lookup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected"); // a UnitId, or InvalidUnit for "no match"
+    QTest::newRow("g") << QStringLiteral("g") << int(StandardGravity);
+    QTest::newRow("standard gravity") << QStringLiteral("standard gravity") << int(StandardGravity);
+    QTest::newRow("m/s\u00b2") << QStringLiteral("m/s\u00b2") << int(MetresPerSecondSquared);
+    QTest::newRow("m/s2") << QStringLiteral("m/s2") << int(MetresPerSecondSquared);
+    QTest::newRow("m/s^2") << QStringLiteral("m/s^2") << int(MetresPerSecondSquared);
+    QTest::newRow("ft/s2") << QStringLiteral("ft/s2") << int(FeetPerSecondSquared);
+    QTest::newRow("upper case G") << QStringLiteral("G") << int(InvalidUnit);
+    QTest::newRow("leading blank") << QStringLiteral(" g") << int(InvalidUnit);
+    QTest::newRow("m/s") << QStringLiteral("m/s") << int(InvalidUnit);
+    QTest::newRow("null") << QString() << int(InvalidUnit);
+    QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit);
+}
+
+void tst_Acceleration::lookup()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    const UnitCategory category = Acceleration::makeCategory();
+    const Unit found = category.unit(text);
+    QCOMPARE(found.isNull(), expected == InvalidUnit);
+    QCOMPARE(int(found.id()), expected);
+    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+}
+
+void tst_Acceleration::convert_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("g in m/s2") << 1.0 << int(StandardGravity) << int(MetresPerSecondSquared) << 9.80665;
+    QTest::newRow("g in ft/s2") << 1.0 << int(StandardGravity) << int(FeetPerSecondSquared)
+                                << 9.80665 / 0.3048;
+    QTest::newRow("ft/s2 in m/s2") << 10.0 << int(FeetPerSecondSquared)
+                                   << int(MetresPerSecondSquared) << 10 * 0.3048;
+}
+
+void tst_Acceleration::convert()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    UnitCategory category = Acceleration::makeCategory();
+    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
+    QVERIFY(result.isValid());
+    QCOMPARE(int(result.unit().id()), to);
+    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+}
+
+void tst_Acceleration::independentCalls()
+{
+    UnitCategory first = Acceleration::makeCategory();
+    const UnitCategory second = Acceleration::makeCategory();
+    QVERIFY(first == second);
+    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
+    QVERIFY(UnitPrivate::get(first.unit(StandardGravity))
+            != UnitPrivate::get(second.unit(StandardGravity)));
+    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
+        AccelerationCategory, UnitId(14003), 2.0, QStringLiteral("x"), QStringLiteral("x"),
+        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
+    QVERIFY(first.hasUnit(QStringLiteral("extra")));
+    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+}
+
+QTEST_APPLESS_MAIN(tst_Acceleration)
+#include "tst_acceleration.moc"

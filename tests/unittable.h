@@ -1,0 +1,138 @@
+// Shared by the category tests: the expected table of a category, written as the catalogue
+// reads, and one comparison of that table with what a factory built.
+#ifndef QUANTARO_TESTS_UNITTABLE_H
+#define QUANTARO_TESTS_UNITTABLE_H
+
+#include "siprefix_p.h"
+#include "unit_p.h"
+#include "unitcategory.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QVector>
+
+#include <cstring>
+
+namespace UnitTable {
+
+enum Tier { Listed, Common, Default };
+
+// One row of a category table: every input of the unit record.
+struct Row
+{
+    Quantaro::UnitId id;
+    double multiplier;
+    Tier tier;
+    QString symbol;
+    QString description;
+    QString synonyms;
+    QString realFormat;
+    QString singularFormat;
+    QString pluralFormat;
+};
+
+// The 21 rows of a prefixed run built by the catalogue's rule: yotta to yocto in front of a
+// base unit, all listed except the unprefixed one, which is the default.
+inline QVector<Row> prefixedRun(int firstId, const QString &singular, const QString &plural,
+                                const QString &symbol)
+{
+    QVector<Row> rows;
+    for (int p = 0; p < 21; ++p) {
+        const Quantaro::SiPrefix::Row &prefix = Quantaro::SiPrefix::table[p];
+        const QString word = QString::fromUtf8(prefix.word);
+        const QString unitSymbol = QString::fromUtf8(prefix.symbol) + symbol;
+        rows.append({Quantaro::UnitId(firstId + p), prefix.factor, p == 10 ? Default : Listed,
+                     unitSymbol, word + plural,
+                     word + singular + QLatin1Char(';') + word + plural + QLatin1Char(';')
+                         + unitSymbol,
+                     QLatin1String("%1 ") + word + plural,
+                     QLatin1String("%1 ") + word + singular,
+                     QLatin1String("%1 ") + word + plural});
+    }
+    return rows;
+}
+
+inline Row &rowOf(QVector<Row> &rows, Quantaro::UnitId id)
+{
+    for (Row &row : rows) {
+        if (row.id == id)
+            return row;
+    }
+    qFatal("no row with id %d in the expected table", int(id));
+}
+
+inline QString text(const char *literal)
+{
+    return literal ? QString::fromUtf8(literal) : QString();
+}
+
+// Compares a factory's category with the expected rows: order of units(), every input of
+// every record (multipliers bit for bit, the three formats as literals, each format's
+// context), the tiers (mostCommonUnits() and defaultUnit()), and the category id of each
+// record. Returns false after the first mismatch, which QCOMPARE has reported.
+inline bool compare(const Quantaro::UnitCategory &category, const QVector<Row> &rows,
+                    const char *symbolStringContext)
+{
+    using namespace Quantaro;
+    const QList<Unit> units = category.units();
+    [&] { QCOMPARE(units.size(), rows.size()); }();
+    if (QTest::currentTestFailed())
+        return false;
+    QList<Unit> common;
+    Unit defaultUnit;
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row &row = rows.at(i);
+        const UnitPrivate *record = UnitPrivate::get(units.at(i));
+        [&] {
+            const QByteArray where = QByteArray::number(i) + " (" + row.symbol.toUtf8() + ")";
+            QVERIFY2(record, where.constData());
+            QVERIFY2(record->m_id == row.id, where.constData());
+            QVERIFY2(record->m_categoryId == category.id(), where.constData());
+            QVERIFY2(qFloatDistance(record->m_multiplier, row.multiplier) == 0,
+                     where + ": multiplier " + QByteArray::number(record->m_multiplier, 'g', 17));
+            QCOMPARE(record->m_symbol, row.symbol);
+            QCOMPARE(record->m_description, row.description);
+            QCOMPARE(record->m_matchString, row.synonyms);
+            QCOMPARE(text(record->m_realString.text()), row.realFormat);
+            QCOMPARE(text(record->m_realString.context()), QStringLiteral("amount in units (real)"));
+            QCOMPARE(text(record->m_integerString.text()), row.singularFormat);
+            QCOMPARE(text(record->m_integerString.plural()), row.pluralFormat);
+            QCOMPARE(text(record->m_integerString.context()),
+                     QStringLiteral("amount in units (integer)"));
+            QCOMPARE(text(record->m_symbolString.text()), QStringLiteral("%1 %2"));
+            QCOMPARE(text(record->m_symbolString.context()), text(symbolStringContext));
+            QCOMPARE(text(record->m_symbolString.domainName()), QStringLiteral("quantaro5"));
+        }();
+        if (QTest::currentTestFailed())
+            return false;
+        if (row.tier != Listed)
+            common.append(units.at(i));
+        if (row.tier == Default)
+            defaultUnit = units.at(i);
+    }
+    [&] {
+        const QList<Unit> actualCommon = category.mostCommonUnits();
+        QCOMPARE(actualCommon.size(), common.size());
+        for (int i = 0; i < common.size(); ++i)
+            QVERIFY2(UnitPrivate::get(actualCommon.at(i)) == UnitPrivate::get(common.at(i)),
+                     qPrintable(QStringLiteral("most common unit %1 is %2, expected %3")
+                                    .arg(i).arg(actualCommon.at(i).symbol(), common.at(i).symbol())));
+        QVERIFY(UnitPrivate::get(category.defaultUnit()) == UnitPrivate::get(defaultUnit));
+    }();
+    return !QTest::currentTestFailed();
+}
+
+// The symbols of a list of units, for comparing orders readably.
+inline QStringList symbols(const QList<Quantaro::Unit> &units)
+{
+    QStringList result;
+    for (const Quantaro::Unit &unit : units)
+        result.append(unit.symbol());
+    return result;
+}
+
+} // namespace UnitTable
+
+#endif // QUANTARO_TESTS_UNITTABLE_H
