@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QExplicitlySharedDataPointer>
+#include <QMetaType>
 #include <QString>
 
 namespace Quantaro {
@@ -669,5 +670,7 @@ inline void swap(Unit &a, Unit &b) noexcept
 }
 
 } // namespace Quantaro
+
+Q_DECLARE_METATYPE(Quantaro::Unit)
 
 #endif // QUANTARO_UNIT_H

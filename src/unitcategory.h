@@ -6,6 +6,7 @@
 #include "value.h"
 
 #include <QExplicitlySharedDataPointer>
+#include <QMetaType>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -76,5 +77,7 @@ inline void swap(UnitCategory &a, UnitCategory &b) noexcept
 }
 
 } // namespace Quantaro
+
+Q_DECLARE_METATYPE(Quantaro::UnitCategory)
 
 #endif // QUANTARO_UNITCATEGORY_H

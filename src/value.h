@@ -5,6 +5,7 @@
 #include "unit.h"
 
 #include <QChar>
+#include <QMetaType>
 #include <QSharedDataPointer>
 #include <QString>
 
@@ -64,5 +65,7 @@ inline void swap(Value &a, Value &b) noexcept
 } // namespace Quantaro
 
 Q_DECLARE_TYPEINFO(Quantaro::Value, Q_MOVABLE_TYPE);
+
+Q_DECLARE_METATYPE(Quantaro::Value)
 
 #endif // QUANTARO_VALUE_H

@@ -1,0 +1,179 @@
+#include "translatabletext_p.h"
+
+#include <QTest>
+
+#include <clocale>
+#include <limits>
+#include <libintl.h>
+
+Q_DECLARE_METATYPE(Quantaro::TranslatableText)
+
+using namespace Quantaro;
+
+// Runs under LC_ALL=C.UTF-8: gettext ignores LANGUAGE in the plain "C" locale.
+class tst_TranslatableText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void empty_data();
+    void empty();
+    void render_data();
+    void render();
+    void plural_data();
+    void plural();
+    void languageAtRendering();
+    void literalsAreKept();
+
+private:
+    static void useLanguage(const char *language);
+};
+
+void tst_TranslatableText::useLanguage(const char *language)
+{
+    qputenv("LANGUAGE", language);
+    // gettext caches lookups until the locale is set again.
+    setlocale(LC_ALL, "");
+}
+
+void tst_TranslatableText::initTestCase()
+{
+    // The library binds its domain once, on first use; a binding made after that wins.
+    TranslatableText::bindDomain();
+    bindtextdomain(domain, QUANTARO_TEST_LOCALE_DIR);
+    setlocale(LC_ALL, "");
+    QVERIFY(QByteArray(setlocale(LC_MESSAGES, nullptr)) != "C");
+}
+
+void tst_TranslatableText::cleanup()
+{
+    useLanguage("");
+}
+
+void tst_TranslatableText::empty_data()
+{
+    QTest::addColumn<TranslatableText>("text");
+    QTest::newRow("default") << TranslatableText();
+    QTest::newRow("empty text") << TranslatableText(domain, "");
+    QTest::newRow("empty with context") << TranslatableText(domain, "test context", "");
+    QTest::newRow("empty plural pair") << TranslatableText(domain, "test amount", "", "");
+}
+
+// gettext answers the empty key with the catalogue's header: an empty text must never
+// reach it.
+void tst_TranslatableText::empty()
+{
+    QFETCH(TranslatableText, text);
+    useLanguage("fr");
+    QVERIFY(text.isEmpty());
+    QCOMPARE(text.toString(), QString());
+    QCOMPARE(text.toString(2), QString());
+}
+
+void tst_TranslatableText::render_data()
+{
+    QTest::addColumn<TranslatableText>("text");
+    QTest::addColumn<QString>("french");
+    QTest::addColumn<QString>("untranslated");
+    QTest::newRow("plain") << translate(domain, "plain text") << QStringLiteral("texte simple")
+                           << QStringLiteral("plain text");
+    QTest::newRow("context") << translate(domain, "test context", "context text")
+                             << QStringLiteral("texte avec contexte")
+                             << QStringLiteral("context text");
+    QTest::newRow("other context") << translate(domain, "other test context", "context text")
+                                   << QStringLiteral("autre texte")
+                                   << QStringLiteral("context text");
+    // A context the catalogue does not have: the bare text, never "context\004text".
+    QTest::newRow("unknown context") << translate(domain, "no such context", "context text")
+                                     << QStringLiteral("context text")
+                                     << QStringLiteral("context text");
+    QTest::newRow("context text without context")
+        << translate(domain, "context text") << QStringLiteral("context text")
+        << QStringLiteral("context text");
+    QTest::newRow("unknown text") << translate(domain, "test context", "nowhere")
+                                  << QStringLiteral("nowhere") << QStringLiteral("nowhere");
+    QTest::newRow("UTF-8") << translate(domain, "test context", "\u00b5m\u00b2")
+                           << QStringLiteral("\u00b5m\u00b2") << QStringLiteral("\u00b5m\u00b2");
+    QTest::newRow("real format") << translate(domain, "test real amount", "%1 widgets")
+                                 << QStringLiteral("%1 bidules (r\u00e9el)")
+                                 << QStringLiteral("%1 widgets");
+}
+
+void tst_TranslatableText::render()
+{
+    QFETCH(TranslatableText, text);
+    QFETCH(QString, french);
+    QFETCH(QString, untranslated);
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(text.toString(), untranslated);
+    useLanguage("fr");
+    QCOMPARE(text.toString(), french);
+    useLanguage("de");
+    QCOMPARE(text.toString(), untranslated);
+}
+
+void tst_TranslatableText::plural_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<qint64>("amount");
+    QTest::addColumn<QString>("expected");
+    // Without a catalogue gettext applies the English rule: singular for 1 only.
+    QTest::newRow("untranslated 0") << QByteArray("de") << qint64(0) << QStringLiteral("%1 widgets");
+    QTest::newRow("untranslated 1") << QByteArray("de") << qint64(1) << QStringLiteral("%1 widget");
+    QTest::newRow("untranslated 2") << QByteArray("de") << qint64(2) << QStringLiteral("%1 widgets");
+    QTest::newRow("untranslated -1") << QByteArray("de") << qint64(-1) << QStringLiteral("%1 widget");
+    // French takes the singular for 0 and 1.
+    QTest::newRow("fr 0") << QByteArray("fr") << qint64(0) << QStringLiteral("%1 bidule");
+    QTest::newRow("fr 1") << QByteArray("fr") << qint64(1) << QStringLiteral("%1 bidule");
+    QTest::newRow("fr 2") << QByteArray("fr") << qint64(2) << QStringLiteral("%1 bidules");
+    QTest::newRow("fr -5") << QByteArray("fr") << qint64(-5) << QStringLiteral("%1 bidules");
+    QTest::newRow("fr max") << QByteArray("fr") << std::numeric_limits<qint64>::max()
+                            << QStringLiteral("%1 bidules");
+    QTest::newRow("fr min") << QByteArray("fr") << std::numeric_limits<qint64>::min()
+                            << QStringLiteral("%1 bidules");
+}
+
+void tst_TranslatableText::plural()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(qint64, amount);
+    QFETCH(QString, expected);
+    const TranslatableText text = translate(domain, "test amount", "%1 widget", "%1 widgets");
+    QVERIFY(text.hasPlural());
+    useLanguage(language.constData());
+    QCOMPARE(text.toString(amount), expected);
+    // Without an amount, the singular.
+    QCOMPARE(text.toString(), language == "fr" ? QStringLiteral("%1 bidule")
+                                               : QStringLiteral("%1 widget"));
+}
+
+void tst_TranslatableText::languageAtRendering()
+{
+    const TranslatableText text = translate(domain, "test context", "context text");
+    const TranslatableText copy = text;
+    QCOMPARE(text.toString(), QStringLiteral("context text"));
+    useLanguage("fr");
+    QCOMPARE(text.toString(), QStringLiteral("texte avec contexte"));
+    QCOMPARE(copy.toString(), QStringLiteral("texte avec contexte"));
+    useLanguage("");
+    QCOMPARE(copy.toString(), QStringLiteral("context text"));
+}
+
+void tst_TranslatableText::literalsAreKept()
+{
+    static const char context[] = "test context";
+    static const char singular[] = "%1 widget";
+    static const char plural[] = "%1 widgets";
+    const TranslatableText text(domain, context, singular, plural);
+    QCOMPARE(text.domainName(), domain);
+    QCOMPARE(static_cast<const void *>(text.context()), static_cast<const void *>(context));
+    QCOMPARE(static_cast<const void *>(text.text()), static_cast<const void *>(singular));
+    QCOMPARE(static_cast<const void *>(text.plural()), static_cast<const void *>(plural));
+    QVERIFY(!translate(domain, "plain text").hasPlural());
+    QCOMPARE(translate(domain, "plain text").context(), nullptr);
+}
+
+QTEST_APPLESS_MAIN(tst_TranslatableText)
+#include "tst_translatabletext.moc"
