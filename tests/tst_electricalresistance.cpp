@@ -1,0 +1,149 @@
+#include "electricalresistance_p.h"
+#include "unit_p.h"
+#include "unitcategory_p.h"
+#include "unittable.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+using namespace Quantaro;
+
+class tst_ElectricalResistance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void table();
+    void category();
+    void allUnits();
+    void lookup_data();
+    void lookup();
+    void convert_data();
+    void convert();
+    void independentCalls();
+};
+
+static QVector<UnitTable::Row> expectedRows()
+{
+    using namespace UnitTable;
+    QVector<Row> rows = prefixedRun(Yottaohms, QStringLiteral("ohm"), QStringLiteral("ohms"),
+                                    QStringLiteral("\u03a9"));
+    rowOf(rows, Gigaohms).tier = Common;
+    rowOf(rows, Megaohms).tier = Common;
+    rowOf(rows, Kiloohms).tier = Common;
+    rowOf(rows, Microohms).synonyms = QStringLiteral("microohm;microohms;\u00b5\u03a9;u\u03a9");
+    return rows;
+}
+
+void tst_ElectricalResistance::table()
+{
+    QVERIFY(UnitTable::compare(ElectricalResistance::makeCategory(), expectedRows(),
+                               "%1 value, %2 unit symbol (electrical resistance"));
+}
+
+void tst_ElectricalResistance::category()
+{
+    const UnitCategory category = ElectricalResistance::makeCategory();
+    QCOMPARE(category.id(), ElectricalResistanceCategory);
+    QCOMPARE(category.name(), QStringLiteral("Resistance"));
+    QCOMPARE(category.description(), QStringLiteral("Resistance"));
+    const QStringList units = UnitTable::symbols(category.units());
+    QCOMPARE(units.size(), 21);
+    QCOMPARE(units.first(), QStringLiteral("Y\u03a9"));
+    QCOMPARE(units.last(), QStringLiteral("y\u03a9"));
+    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
+             QStringList({QStringLiteral("G\u03a9"), QStringLiteral("M\u03a9"),
+                          QStringLiteral("k\u03a9"), QStringLiteral("\u03a9")}));
+    QCOMPARE(category.defaultUnit().id(), Ohms);
+    QVERIFY(!category.hasOnlineConversionTable());
+}
+
+void tst_ElectricalResistance::allUnits()
+{
+    QStringList expected;
+    for (const UnitTable::Row &row : expectedRows())
+        expected += row.synonyms.split(QLatin1Char(';'));
+    std::sort(expected.begin(), expected.end());
+    const QStringList actual = ElectricalResistance::makeCategory().allUnits();
+    QCOMPARE(actual.size(), 64);
+    QCOMPARE(actual, expected);
+}
+
+void tst_ElectricalResistance::lookup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected"); // a UnitId, or InvalidUnit for "no match"
+    QTest::newRow("\u03a9") << QStringLiteral("\u03a9") << int(Ohms);
+    QTest::newRow("ohm") << QStringLiteral("ohm") << int(Ohms);
+    QTest::newRow("ohms") << QStringLiteral("ohms") << int(Ohms);
+    QTest::newRow("k\u03a9") << QStringLiteral("k\u03a9") << int(Kiloohms);
+    QTest::newRow("kiloohms") << QStringLiteral("kiloohms") << int(Kiloohms);
+    QTest::newRow("hectoohm") << QStringLiteral("hectoohm") << int(Hectoohms);
+    QTest::newRow("M\u03a9") << QStringLiteral("M\u03a9") << int(Megaohms);
+    QTest::newRow("m\u03a9") << QStringLiteral("m\u03a9") << int(Milliohms);
+    QTest::newRow("\u00b5\u03a9") << QStringLiteral("\u00b5\u03a9") << int(Microohms);
+    QTest::newRow("u\u03a9") << QStringLiteral("u\u03a9") << int(Microohms);
+    QTest::newRow("microohms") << QStringLiteral("microohms") << int(Microohms);
+    QTest::newRow("Ohm") << QStringLiteral("Ohm") << int(InvalidUnit);
+    QTest::newRow("kilohm") << QStringLiteral("kilohm") << int(InvalidUnit);
+    QTest::newRow("ohm sign") << QStringLiteral("\u2126") << int(InvalidUnit);
+    QTest::newRow("kilo, ohm sign") << QStringLiteral("k\u2126") << int(InvalidUnit);
+    QTest::newRow("Greek mu") << QStringLiteral("\u03bc\u03a9") << int(InvalidUnit);
+    QTest::newRow("null") << QString() << int(InvalidUnit);
+    QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit);
+}
+
+void tst_ElectricalResistance::lookup()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    const UnitCategory category = ElectricalResistance::makeCategory();
+    const Unit found = category.unit(text);
+    QCOMPARE(found.isNull(), expected == InvalidUnit);
+    QCOMPARE(int(found.id()), expected);
+    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+}
+
+void tst_ElectricalResistance::convert_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("k\u03a9 in \u03a9") << 4.7 << int(Kiloohms) << int(Ohms) << 4.7 * 1000.0;
+    QTest::newRow("m\u03a9 in \u00b5\u03a9") << 470.0 << int(Milliohms) << int(Microohms)
+                                           << 470.0 * 0.001 / 1e-06;
+    QTest::newRow("\u03a9 in M\u03a9") << 330.0 << int(Ohms) << int(Megaohms) << 330.0 / 1000000.0;
+}
+
+void tst_ElectricalResistance::convert()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    UnitCategory category = ElectricalResistance::makeCategory();
+    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
+    QVERIFY(result.isValid());
+    QCOMPARE(int(result.unit().id()), to);
+    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+}
+
+void tst_ElectricalResistance::independentCalls()
+{
+    UnitCategory first = ElectricalResistance::makeCategory();
+    const UnitCategory second = ElectricalResistance::makeCategory();
+    QVERIFY(first == second);
+    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
+    QVERIFY(UnitPrivate::get(first.unit(Ohms)) != UnitPrivate::get(second.unit(Ohms)));
+    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
+        ElectricalResistanceCategory, UnitId(32021), 2.0, QStringLiteral("x"),
+        QStringLiteral("x"), QStringLiteral("extra"), TranslatableText(), TranslatableText(),
+        TranslatableText()));
+    QVERIFY(first.hasUnit(QStringLiteral("extra")));
+    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+}
+
+QTEST_APPLESS_MAIN(tst_ElectricalResistance)
+#include "tst_electricalresistance.moc"

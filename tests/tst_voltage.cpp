@@ -1,0 +1,152 @@
+#include "unit_p.h"
+#include "unitcategory_p.h"
+#include "unittable.h"
+#include "voltage_p.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+using namespace Quantaro;
+
+class tst_Voltage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void table();
+    void category();
+    void allUnits();
+    void lookup_data();
+    void lookup();
+    void convert_data();
+    void convert();
+    void independentCalls();
+};
+
+static QVector<UnitTable::Row> expectedRows()
+{
+    using namespace UnitTable;
+    QVector<Row> rows = prefixedRun(Yottavolts, QStringLiteral("volt"), QStringLiteral("volts"),
+                                    QStringLiteral("V"));
+    rowOf(rows, Gigavolts).tier = Common;
+    rowOf(rows, Megavolts).tier = Common;
+    rowOf(rows, Kilovolts).tier = Common;
+    rowOf(rows, Microvolts).synonyms = QStringLiteral("microvolt;microvolts;\u00b5V;uV");
+    rows.append({Statvolts, 299.792458, Listed, QStringLiteral("stV"), QStringLiteral("statvolts"),
+                 QStringLiteral("statvolt;statvolts;stV"), QStringLiteral("%1 statvolts"),
+                 QStringLiteral("%1 statvolt"), QStringLiteral("%1 statvolts")});
+    return rows;
+}
+
+void tst_Voltage::table()
+{
+    QVERIFY(UnitTable::compare(Voltage::makeCategory(), expectedRows(),
+                               "%1 value, %2 unit symbol (voltage"));
+}
+
+void tst_Voltage::category()
+{
+    const UnitCategory category = Voltage::makeCategory();
+    QCOMPARE(category.id(), VoltageCategory);
+    QCOMPARE(category.name(), QStringLiteral("Voltage"));
+    QCOMPARE(category.description(), QStringLiteral("Voltage"));
+    const QStringList units = UnitTable::symbols(category.units());
+    QCOMPARE(units.size(), 22);
+    QCOMPARE(units.first(), QStringLiteral("YV"));
+    QCOMPARE(units.last(), QStringLiteral("stV"));
+    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
+             QStringList({QStringLiteral("GV"), QStringLiteral("MV"), QStringLiteral("kV"),
+                          QStringLiteral("V")}));
+    QCOMPARE(category.defaultUnit().id(), Volts);
+    QVERIFY(!category.hasOnlineConversionTable());
+}
+
+void tst_Voltage::allUnits()
+{
+    QStringList expected;
+    for (const UnitTable::Row &row : expectedRows())
+        expected += row.synonyms.split(QLatin1Char(';'));
+    std::sort(expected.begin(), expected.end());
+    const QStringList actual = Voltage::makeCategory().allUnits();
+    QCOMPARE(actual.size(), 67);
+    QCOMPARE(actual, expected);
+}
+
+void tst_Voltage::lookup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected"); // a UnitId, or InvalidUnit for "no match"
+    QTest::newRow("uV") << QStringLiteral("uV") << int(Microvolts);
+    QTest::newRow("\u00b5V") << QStringLiteral("\u00b5V") << int(Microvolts);
+    QTest::newRow("microvolt") << QStringLiteral("microvolt") << int(Microvolts);
+    QTest::newRow("microvolts") << QStringLiteral("microvolts") << int(Microvolts);
+    QTest::newRow("V") << QStringLiteral("V") << int(Volts);
+    QTest::newRow("volt") << QStringLiteral("volt") << int(Volts);
+    QTest::newRow("MV") << QStringLiteral("MV") << int(Megavolts);
+    QTest::newRow("mV") << QStringLiteral("mV") << int(Millivolts);
+    QTest::newRow("daV") << QStringLiteral("daV") << int(Decavolts);
+    QTest::newRow("decavolts") << QStringLiteral("decavolts") << int(Decavolts);
+    QTest::newRow("stV") << QStringLiteral("stV") << int(Statvolts);
+    QTest::newRow("statvolt") << QStringLiteral("statvolt") << int(Statvolts);
+    QTest::newRow("kv") << QStringLiteral("kv") << int(InvalidUnit);
+    QTest::newRow("Greek mu") << QStringLiteral("\u03bcV") << int(InvalidUnit);
+    QTest::newRow("trailing blank") << QStringLiteral("V ") << int(InvalidUnit);
+    QTest::newRow("null") << QString() << int(InvalidUnit);
+    QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit);
+}
+
+void tst_Voltage::lookup()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    const UnitCategory category = Voltage::makeCategory();
+    const Unit found = category.unit(text);
+    QCOMPARE(found.isNull(), expected == InvalidUnit);
+    QCOMPARE(int(found.id()), expected);
+    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+}
+
+void tst_Voltage::convert_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("statvolt in V") << 1.0 << int(Statvolts) << int(Volts) << 299.792458;
+    QTest::newRow("kV in V") << 5.0 << int(Kilovolts) << int(Volts) << 5000.0;
+    QTest::newRow("V in statvolts") << 1000.0 << int(Volts) << int(Statvolts)
+                                    << 1000.0 / 299.792458;
+    QTest::newRow("mV in \u00b5V") << 250.0 << int(Millivolts) << int(Microvolts)
+                                  << 250.0 * 0.001 / 1e-06;
+}
+
+void tst_Voltage::convert()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    UnitCategory category = Voltage::makeCategory();
+    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
+    QVERIFY(result.isValid());
+    QCOMPARE(int(result.unit().id()), to);
+    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+}
+
+void tst_Voltage::independentCalls()
+{
+    UnitCategory first = Voltage::makeCategory();
+    const UnitCategory second = Voltage::makeCategory();
+    QVERIFY(first == second);
+    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
+    QVERIFY(UnitPrivate::get(first.unit(Volts)) != UnitPrivate::get(second.unit(Volts)));
+    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
+        VoltageCategory, UnitId(30022), 2.0, QStringLiteral("x"), QStringLiteral("x"),
+        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
+    QVERIFY(first.hasUnit(QStringLiteral("extra")));
+    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+}
+
+QTEST_APPLESS_MAIN(tst_Voltage)
+#include "tst_voltage.moc"
