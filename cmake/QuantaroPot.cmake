@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.16)
 # Runs xgettext over the library's sources; called by the pot target and by CI.
 # -DXGETTEXT=<xgettext> -DSOURCE_DIR=<project> -DOUTPUT=<file.pot> -DVERSION=<x.y.z>
 file(READ ${SOURCE_DIR}/po/POTFILES potfiles)

@@ -6,6 +6,9 @@
 #include "value_p.h"
 
 #include "acceleration_p.h"
+#include "electricalcurrent_p.h"
+#include "electricalresistance_p.h"
+#include "voltage_p.h"
 
 namespace Quantaro {
 
@@ -16,6 +19,9 @@ using Factory = UnitCategory (*)();
 // Every category the library builds. A new category is one more line here.
 constexpr Factory factories[] = {
     &Acceleration::makeCategory,
+    &Voltage::makeCategory,
+    &ElectricalCurrent::makeCategory,
+    &ElectricalResistance::makeCategory,
 };
 
 constexpr int categoryCount = BinaryDataCategory + 1;
