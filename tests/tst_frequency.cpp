@@ -1,0 +1,163 @@
+#include "frequency_p.h"
+#include "unit_p.h"
+#include "unitcategory_p.h"
+#include "unittable.h"
+
+#include <QTest>
+
+using namespace Quantaro;
+
+class tst_Frequency : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void table();
+    void category();
+    void allUnits();
+    void lookup_data();
+    void lookup();
+    void convert_data();
+    void convert();
+    void independentCalls_data();
+    void independentCalls();
+};
+
+void tst_Frequency::table()
+{
+    using namespace UnitTable;
+    QVector<Row> rows = prefixedRun(Yottahertz, QStringLiteral("hertz"), QStringLiteral("hertzs"),
+                                    QStringLiteral("Hz"));
+    rowOf(rows, Microhertz).synonyms = QStringLiteral("microhertz;microhertzs;\u00b5Hz;uHz");
+    rowOf(rows, Gigahertz).tier = Common;
+    rowOf(rows, Megahertz).tier = Common;
+    rowOf(rows, Kilohertz).tier = Common;
+    rows += {
+        {RPM, 0.016666666666666666, Common, QStringLiteral("RPM"),
+         QStringLiteral("revolutions per minute"),
+         QStringLiteral("revolutions per minute;revolution per minute;RPM"),
+         QStringLiteral("%1 revolutions per minute"), QStringLiteral("%1 revolution per minute"),
+         QStringLiteral("%1 revolutions per minute")},
+    };
+    // The context lacks its closing parenthesis in the catalogue, too.
+    QVERIFY(compare(Frequency::makeCategory(), rows, "%1 value, %2 unit symbol (frequency"));
+}
+
+void tst_Frequency::category()
+{
+    const UnitCategory category = Frequency::makeCategory();
+    QCOMPARE(category.id(), FrequencyCategory);
+    QCOMPARE(category.name(), QStringLiteral("Frequency"));
+    QCOMPARE(category.description(), QStringLiteral("Frequency"));
+    QCOMPARE(UnitTable::symbols(category.units()),
+             QStringLiteral("YHz ZHz EHz PHz THz GHz MHz kHz hHz daHz Hz dHz cHz mHz \u00b5Hz nHz "
+                            "pHz fHz aHz zHz yHz RPM")
+                 .split(QLatin1Char(' ')));
+    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
+             QStringLiteral("GHz MHz kHz Hz RPM").split(QLatin1Char(' ')));
+    QCOMPARE(category.defaultUnit().id(), Hertz);
+    QCOMPARE(category.defaultUnit().description(), QStringLiteral("hertzs"));
+    QVERIFY(!category.hasOnlineConversionTable());
+}
+
+void tst_Frequency::allUnits()
+{
+    QCOMPARE(Frequency::makeCategory().allUnits().size(), 67);
+}
+
+void tst_Frequency::lookup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected"); // a UnitId, or InvalidUnit for "no match"
+    QTest::newRow("hertz") << QStringLiteral("hertz") << int(Hertz);
+    QTest::newRow("hertzs") << QStringLiteral("hertzs") << int(Hertz);
+    QTest::newRow("Hz") << QStringLiteral("Hz") << int(Hertz);
+    QTest::newRow("kilohertzs") << QStringLiteral("kilohertzs") << int(Kilohertz);
+    QTest::newRow("daHz") << QStringLiteral("daHz") << int(Decahertz);
+    QTest::newRow("decahertzs") << QStringLiteral("decahertzs") << int(Decahertz);
+    QTest::newRow("hHz") << QStringLiteral("hHz") << int(Hectohertz);
+    QTest::newRow("uHz") << QStringLiteral("uHz") << int(Microhertz);
+    QTest::newRow("micro sign") << QStringLiteral("\u00b5Hz") << int(Microhertz);
+    QTest::newRow("greek mu") << QStringLiteral("\u03bcHz") << int(InvalidUnit);
+    QTest::newRow("mHz") << QStringLiteral("mHz") << int(Millihertz);
+    QTest::newRow("MHz") << QStringLiteral("MHz") << int(Megahertz);
+    QTest::newRow("kHz") << QStringLiteral("kHz") << int(Kilohertz);
+    QTest::newRow("KHz") << QStringLiteral("KHz") << int(InvalidUnit);
+    QTest::newRow("RPM") << QStringLiteral("RPM") << int(RPM);
+    QTest::newRow("rpm") << QStringLiteral("rpm") << int(InvalidUnit);
+    QTest::newRow("revolution per minute") << QStringLiteral("revolution per minute") << int(RPM);
+    QTest::newRow("revolutions per minute") << QStringLiteral("revolutions per minute")
+                                            << int(RPM);
+    QTest::newRow("null") << QString() << int(InvalidUnit);
+    QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit);
+}
+
+void tst_Frequency::lookup()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    const UnitCategory category = Frequency::makeCategory();
+    const Unit found = category.unit(text);
+    QCOMPARE(found.isNull(), expected == InvalidUnit);
+    QCOMPARE(int(found.id()), expected);
+    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+}
+
+void tst_Frequency::convert_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("60 RPM in Hz") << 60.0 << int(RPM) << int(Hertz)
+                                  << 60 * 0.016666666666666666 / 1.0;
+    QTest::newRow("Hz in RPM") << 1.0 << int(Hertz) << int(RPM) << 1.0 / 0.016666666666666666;
+    QTest::newRow("kHz in RPM") << 1.0 << int(Kilohertz) << int(RPM)
+                                << SiPrefix::Kilo / 0.016666666666666666;
+    QTest::newRow("5 MHz in Hz") << 5.0 << int(Megahertz) << int(Hertz)
+                                 << 5 * SiPrefix::Mega / 1.0;
+    QTest::newRow("GHz in kHz") << 1.0 << int(Gigahertz) << int(Kilohertz)
+                                << SiPrefix::Giga / SiPrefix::Kilo;
+}
+
+void tst_Frequency::convert()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    UnitCategory category = Frequency::makeCategory();
+    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
+    QVERIFY(result.isValid());
+    QCOMPARE(int(result.unit().id()), to);
+    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+}
+
+void tst_Frequency::independentCalls_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::newRow("Hz") << int(Hertz);
+}
+
+void tst_Frequency::independentCalls()
+{
+    QFETCH(int, unit);
+    UnitCategory first = Frequency::makeCategory();
+    const UnitCategory second = Frequency::makeCategory();
+    QVERIFY(first == second);
+    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
+    const Unit inFirst = first.unit(UnitId(unit));
+    const Unit inSecond = second.unit(UnitId(unit));
+    QVERIFY(!inFirst.isNull());
+    QVERIFY(inFirst == inSecond);
+    QVERIFY(UnitPrivate::get(inFirst) != UnitPrivate::get(inSecond));
+    QVERIFY(UnitCategoryPrivate::get(inSecond.category()) == UnitCategoryPrivate::get(second));
+    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
+        FrequencyCategory, UnitId(17022), 2.0, QStringLiteral("x"), QStringLiteral("x"),
+        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
+    QVERIFY(first.hasUnit(QStringLiteral("extra")));
+    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+}
+
+QTEST_APPLESS_MAIN(tst_Frequency)
+#include "tst_frequency.moc"

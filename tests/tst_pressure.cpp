@@ -1,0 +1,221 @@
+#include "pressure_p.h"
+#include "unit_p.h"
+#include "unitcategory_p.h"
+#include "unittable.h"
+
+#include <QTest>
+
+using namespace Quantaro;
+
+class tst_Pressure : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void table();
+    void category();
+    void allUnits();
+    void lookup_data();
+    void lookup();
+    void convert_data();
+    void convert();
+    void independentCalls_data();
+    void independentCalls();
+};
+
+void tst_Pressure::table()
+{
+    using namespace UnitTable;
+    QVector<Row> rows = prefixedRun(Yottapascal, QStringLiteral("pascal"),
+                                    QStringLiteral("pascals"), QStringLiteral("Pa"));
+    rowOf(rows, Micropascal).synonyms = QStringLiteral("micropascal;micropascals;\u00b5Pa;uPa");
+    rowOf(rows, Megapascal).tier = Common;
+    rowOf(rows, Hectopascal).tier = Common;
+    rows += {
+        {Bar, 100000.0, Common, QStringLiteral("bar"), QStringLiteral("bars"),
+         QStringLiteral("bar;bars;bar"), QStringLiteral("%1 bars"), QStringLiteral("%1 bar"),
+         QStringLiteral("%1 bars")},
+        {Millibar, 100.0, Listed, QStringLiteral("mbar"), QStringLiteral("millibars"),
+         QStringLiteral("millibar;millibars;mbar;mb"), QStringLiteral("%1 millibars"),
+         QStringLiteral("%1 millibar"), QStringLiteral("%1 millibars")},
+        {Decibar, 10000.0, Listed, QStringLiteral("dbar"), QStringLiteral("decibars"),
+         QStringLiteral("decibar;decibars;dbar"), QStringLiteral("%1 decibars"),
+         QStringLiteral("%1 decibar"), QStringLiteral("%1 decibars")},
+        {Torr, 133.322, Listed, QStringLiteral("Torr"), QStringLiteral("Torr"),
+         QStringLiteral("Torr"), QStringLiteral("%1 torr"), QStringLiteral("%1 torr"),
+         QStringLiteral("%1 torr")},
+        {TechnicalAtmosphere, 98066.5, Listed, QStringLiteral("at"),
+         QStringLiteral("technical atmospheres"),
+         QStringLiteral("technical atmosphere;technical atmospheres;at"),
+         QStringLiteral("%1 technical atmospheres"), QStringLiteral("%1 technical atmosphere"),
+         QStringLiteral("%1 technical atmospheres")},
+        {Atmosphere, 101325.0, Common, QStringLiteral("atm"), QStringLiteral("atmospheres"),
+         QStringLiteral("atmosphere;atmospheres;atm"), QStringLiteral("%1 atmospheres"),
+         QStringLiteral("%1 atmosphere"), QStringLiteral("%1 atmospheres")},
+        {PoundForcePerSquareInch, 6894.76, Common, QStringLiteral("psi"),
+         QStringLiteral("pound-force per square inch"),
+         QStringLiteral("pound-force per square inch;pound-force per square inches;psi"),
+         QStringLiteral("%1 pound-force per square inches"),
+         QStringLiteral("%1 pound-force per square inch"),
+         QStringLiteral("%1 pound-force per square inch")},
+        {InchesOfMercury, 3386.39, Common, QStringLiteral("inHg"),
+         QStringLiteral("inches of mercury"),
+         QStringLiteral("inch of mercury;inches of mercury;inHg;in\""),
+         QStringLiteral("%1 inches of mercury"), QStringLiteral("%1 inches of mercury"),
+         QStringLiteral("%1 inches of mercury")},
+        {MillimetersOfMercury, 133.322, Listed, QStringLiteral("mmHg"),
+         QStringLiteral("millimeters of mercury"),
+         QStringLiteral("millimeter of mercury;millimeters of mercury;mmHg"),
+         QStringLiteral("%1 millimeters of mercury"), QStringLiteral("%1 millimeters of mercury"),
+         QStringLiteral("%1 millimeters of mercury")},
+    };
+    QVERIFY(compare(Pressure::makeCategory(), rows, "%1 value, %2 unit symbol (pressure)"));
+}
+
+void tst_Pressure::category()
+{
+    const UnitCategory category = Pressure::makeCategory();
+    QCOMPARE(category.id(), PressureCategory);
+    QCOMPARE(category.name(), QStringLiteral("Pressure"));
+    QCOMPARE(category.description(), QStringLiteral("Pressure"));
+    QCOMPARE(UnitTable::symbols(category.units()),
+             QStringLiteral("YPa ZPa EPa PPa TPa GPa MPa kPa hPa daPa Pa dPa cPa mPa \u00b5Pa nPa "
+                            "pPa fPa aPa zPa yPa bar mbar dbar Torr at atm psi inHg mmHg")
+                 .split(QLatin1Char(' ')));
+    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
+             QStringLiteral("MPa hPa Pa bar atm psi inHg").split(QLatin1Char(' ')));
+    QCOMPARE(category.defaultUnit().id(), Pascal);
+    QVERIFY(!category.hasOnlineConversionTable());
+}
+
+void tst_Pressure::allUnits()
+{
+    // The bar names "bar" twice; the list holds each synonym once.
+    QCOMPARE(Pressure::makeCategory().allUnits().size(), 90);
+}
+
+void tst_Pressure::lookup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected"); // a UnitId, or InvalidUnit for "no match"
+    QTest::newRow("MPa") << QStringLiteral("MPa") << int(Megapascal);
+    QTest::newRow("mPa") << QStringLiteral("mPa") << int(Millipascal);
+    QTest::newRow("PPa") << QStringLiteral("PPa") << int(Petapascal);
+    QTest::newRow("pPa") << QStringLiteral("pPa") << int(Picopascal);
+    QTest::newRow("pa") << QStringLiteral("pa") << int(InvalidUnit);
+    QTest::newRow("PA") << QStringLiteral("PA") << int(InvalidUnit);
+    QTest::newRow("Pa") << QStringLiteral("Pa") << int(Pascal);
+    QTest::newRow("pascals") << QStringLiteral("pascals") << int(Pascal);
+    QTest::newRow("leading blank") << QStringLiteral(" Pa") << int(InvalidUnit);
+    QTest::newRow("daPa") << QStringLiteral("daPa") << int(Decapascal);
+    QTest::newRow("decapascals") << QStringLiteral("decapascals") << int(Decapascal);
+    QTest::newRow("hectopascal") << QStringLiteral("hectopascal") << int(Hectopascal);
+    QTest::newRow("uPa") << QStringLiteral("uPa") << int(Micropascal);
+    QTest::newRow("micro sign") << QStringLiteral("\u00b5Pa") << int(Micropascal);
+    QTest::newRow("greek mu") << QStringLiteral("\u03bcPa") << int(InvalidUnit);
+    QTest::newRow("bar") << QStringLiteral("bar") << int(Bar);
+    QTest::newRow("mb") << QStringLiteral("mb") << int(Millibar);
+    QTest::newRow("mbar") << QStringLiteral("mbar") << int(Millibar);
+    QTest::newRow("dbar") << QStringLiteral("dbar") << int(Decibar);
+    QTest::newRow("at") << QStringLiteral("at") << int(TechnicalAtmosphere);
+    QTest::newRow("atm") << QStringLiteral("atm") << int(Atmosphere);
+    QTest::newRow("Torr") << QStringLiteral("Torr") << int(Torr);
+    QTest::newRow("torr") << QStringLiteral("torr") << int(InvalidUnit);
+    QTest::newRow("mmHg") << QStringLiteral("mmHg") << int(MillimetersOfMercury);
+    QTest::newRow("in with inch mark") << QStringLiteral("in\"") << int(InchesOfMercury);
+    QTest::newRow("in") << QStringLiteral("in") << int(InvalidUnit);
+    QTest::newRow("inHg") << QStringLiteral("inHg") << int(InchesOfMercury);
+    QTest::newRow("inch of mercury") << QStringLiteral("inch of mercury") << int(InchesOfMercury);
+    QTest::newRow("pound-force per square inches")
+        << QStringLiteral("pound-force per square inches") << int(PoundForcePerSquareInch);
+    QTest::newRow("psi") << QStringLiteral("psi") << int(PoundForcePerSquareInch);
+    QTest::newRow("POUND-FORCE PER SQUARE INCHES")
+        << QStringLiteral("POUND-FORCE PER SQUARE INCHES") << int(InvalidUnit);
+    QTest::newRow("PSI") << QStringLiteral("PSI") << int(InvalidUnit);
+    QTest::newRow("null") << QString() << int(InvalidUnit);
+    QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit);
+}
+
+void tst_Pressure::lookup()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    const UnitCategory category = Pressure::makeCategory();
+    const Unit found = category.unit(text);
+    QCOMPARE(found.isNull(), expected == InvalidUnit);
+    QCOMPARE(int(found.id()), expected);
+    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+}
+
+void tst_Pressure::convert_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("atm in Pa") << 1.0 << int(Atmosphere) << int(Pascal) << 101325.0 / 1.0;
+    QTest::newRow("atm in bar") << 1.0 << int(Atmosphere) << int(Bar) << 101325.0 / 100000.0;
+    // The torr is 133.322 Pa, not 101325/760 Pa: a little more than 760.
+    QTest::newRow("atm in Torr") << 1.0 << int(Atmosphere) << int(Torr) << 101325.0 / 133.322;
+    QTest::newRow("atm in psi") << 1.0 << int(Atmosphere) << int(PoundForcePerSquareInch)
+                                << 101325.0 / 6894.76;
+    QTest::newRow("atm in inHg") << 1.0 << int(Atmosphere) << int(InchesOfMercury)
+                                 << 101325.0 / 3386.39;
+    QTest::newRow("bar in mbar") << 1.0 << int(Bar) << int(Millibar) << 100000.0 / 100.0;
+    QTest::newRow("bar in kPa") << 1.0 << int(Bar) << int(Kilopascal)
+                                << 100000.0 / SiPrefix::Kilo;
+    QTest::newRow("dbar in bar") << 1.0 << int(Decibar) << int(Bar) << 10000.0 / 100000.0;
+    // Same multipliers, separate units: the result is in the target's own id.
+    QTest::newRow("hPa in mbar") << 1.0 << int(Hectopascal) << int(Millibar)
+                                 << SiPrefix::Hecto / 100.0;
+    QTest::newRow("Torr in mmHg") << 1.0 << int(Torr) << int(MillimetersOfMercury)
+                                  << 133.322 / 133.322;
+    QTest::newRow("mmHg in Torr") << 1.0 << int(MillimetersOfMercury) << int(Torr)
+                                  << 133.322 / 133.322;
+    QTest::newRow("inHg in mmHg") << 1.0 << int(InchesOfMercury) << int(MillimetersOfMercury)
+                                  << 3386.39 / 133.322;
+    QTest::newRow("MPa in at") << 2.5 << int(Megapascal) << int(TechnicalAtmosphere)
+                               << 2.5 * SiPrefix::Mega / 98066.5;
+}
+
+void tst_Pressure::convert()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    UnitCategory category = Pressure::makeCategory();
+    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
+    QVERIFY(result.isValid());
+    QCOMPARE(int(result.unit().id()), to);
+    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+}
+
+void tst_Pressure::independentCalls_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::newRow("Pa") << int(Pascal);
+}
+
+void tst_Pressure::independentCalls()
+{
+    QFETCH(int, unit);
+    UnitCategory first = Pressure::makeCategory();
+    const UnitCategory second = Pressure::makeCategory();
+    QVERIFY(first == second);
+    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
+    const Unit inFirst = first.unit(UnitId(unit));
+    const Unit inSecond = second.unit(UnitId(unit));
+    QVERIFY(!inFirst.isNull());
+    QVERIFY(inFirst == inSecond);
+    QVERIFY(UnitPrivate::get(inFirst) != UnitPrivate::get(inSecond));
+    QVERIFY(UnitCategoryPrivate::get(inSecond.category()) == UnitCategoryPrivate::get(second));
+    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
+        PressureCategory, UnitId(5030), 2.0, QStringLiteral("x"), QStringLiteral("x"),
+        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
+    QVERIFY(first.hasUnit(QStringLiteral("extra")));
+    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+}
+
+QTEST_APPLESS_MAIN(tst_Pressure)
+#include "tst_pressure.moc"

@@ -1,0 +1,190 @@
+#include "time_p.h"
+#include "unit_p.h"
+#include "unitcategory_p.h"
+#include "unittable.h"
+
+#include <QTest>
+
+using namespace Quantaro;
+
+class tst_Time : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void table();
+    void category();
+    void allUnits();
+    void lookup_data();
+    void lookup();
+    void convert_data();
+    void convert();
+    void independentCalls_data();
+    void independentCalls();
+};
+
+void tst_Time::table()
+{
+    using namespace UnitTable;
+    QVector<Row> rows = prefixedRun(Yottasecond, QStringLiteral("second"),
+                                    QStringLiteral("seconds"), QStringLiteral("s"));
+    rowOf(rows, Microsecond).synonyms = QStringLiteral("microsecond;microseconds;\u00b5s;us");
+    rows += {
+        {Minute, 60.0, Common, QStringLiteral("min"), QStringLiteral("minutes"),
+         QStringLiteral("minute;minutes;min"), QStringLiteral("%1 minutes"),
+         QStringLiteral("%1 minute"), QStringLiteral("%1 minutes")},
+        {Hour, 3600.0, Common, QStringLiteral("h"), QStringLiteral("hours"),
+         QStringLiteral("hour;hours;h"), QStringLiteral("%1 hours"), QStringLiteral("%1 hour"),
+         QStringLiteral("%1 hours")},
+        {Day, 86400.0, Common, QStringLiteral("d"), QStringLiteral("days"),
+         QStringLiteral("day;days;d"), QStringLiteral("%1 days"), QStringLiteral("%1 day"),
+         QStringLiteral("%1 days")},
+        {Week, 604800.0, Common, QStringLiteral("w"), QStringLiteral("weeks"),
+         QStringLiteral("week;weeks"), QStringLiteral("%1 weeks"), QStringLiteral("%1 week"),
+         QStringLiteral("%1 weeks")},
+        {JulianYear, 31557600.0, Listed, QStringLiteral("a"), QStringLiteral("Julian years"),
+         QStringLiteral("Julian year;Julian years;a"), QStringLiteral("%1 Julian years"),
+         QStringLiteral("%1 Julian year"), QStringLiteral("%1 Julian years")},
+        {LeapYear, 31622400.0, Listed, QStringLiteral("lpy"), QStringLiteral("leap years"),
+         QStringLiteral("leap year;leap years"), QStringLiteral("%1 leap years"),
+         QStringLiteral("%1 leap year"), QStringLiteral("%1 leap years")},
+        {Year, 31536000.0, Common, QStringLiteral("y"), QStringLiteral("year"),
+         QStringLiteral("year;years;y"), QStringLiteral("%1 year"), QStringLiteral("%1 year"),
+         QStringLiteral("%1 years")},
+    };
+    QVERIFY(compare(Time::makeCategory(), rows, "%1 value, %2 unit symbol (time)"));
+}
+
+void tst_Time::category()
+{
+    const UnitCategory category = Time::makeCategory();
+    QCOMPARE(category.id(), TimeCategory);
+    QCOMPARE(category.name(), QStringLiteral("Time"));
+    QCOMPARE(category.description(), QStringLiteral("Time"));
+    QCOMPARE(UnitTable::symbols(category.units()),
+             QStringLiteral("Ys Zs Es Ps Ts Gs Ms ks hs das s ds cs ms \u00b5s ns ps fs as zs ys "
+                            "min h d w a lpy y")
+                 .split(QLatin1Char(' ')));
+    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
+             QStringLiteral("s min h d w y").split(QLatin1Char(' ')));
+    QCOMPARE(category.defaultUnit().id(), Second);
+    QVERIFY(!category.hasOnlineConversionTable());
+}
+
+void tst_Time::allUnits()
+{
+    QCOMPARE(Time::makeCategory().allUnits().size(), 83);
+}
+
+void tst_Time::lookup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected"); // a UnitId, or InvalidUnit for "no match"
+    QTest::newRow("ms") << QStringLiteral("ms") << int(Millisecond);
+    QTest::newRow("Ms") << QStringLiteral("Ms") << int(Megasecond);
+    QTest::newRow("MS") << QStringLiteral("MS") << int(InvalidUnit);
+    QTest::newRow("ps") << QStringLiteral("ps") << int(Picosecond);
+    QTest::newRow("Ps") << QStringLiteral("Ps") << int(Petasecond);
+    QTest::newRow("zs") << QStringLiteral("zs") << int(Zeptosecond);
+    QTest::newRow("Zs") << QStringLiteral("Zs") << int(Zettasecond);
+    QTest::newRow("ys") << QStringLiteral("ys") << int(Yoctosecond);
+    QTest::newRow("Ys") << QStringLiteral("Ys") << int(Yottasecond);
+    QTest::newRow("us") << QStringLiteral("us") << int(Microsecond);
+    QTest::newRow("micro sign") << QStringLiteral("\u00b5s") << int(Microsecond);
+    QTest::newRow("greek mu") << QStringLiteral("\u03bcs") << int(InvalidUnit);
+    QTest::newRow("w") << QStringLiteral("w") << int(InvalidUnit);
+    QTest::newRow("week") << QStringLiteral("week") << int(Week);
+    QTest::newRow("weeks") << QStringLiteral("weeks") << int(Week);
+    QTest::newRow("lpy") << QStringLiteral("lpy") << int(InvalidUnit);
+    QTest::newRow("leap year") << QStringLiteral("leap year") << int(LeapYear);
+    QTest::newRow("leap years") << QStringLiteral("leap years") << int(LeapYear);
+    QTest::newRow("a") << QStringLiteral("a") << int(JulianYear);
+    QTest::newRow("as") << QStringLiteral("as") << int(Attosecond);
+    QTest::newRow("d") << QStringLiteral("d") << int(Day);
+    QTest::newRow("ds") << QStringLiteral("ds") << int(Decisecond);
+    QTest::newRow("das") << QStringLiteral("das") << int(Decasecond);
+    QTest::newRow("decaseconds") << QStringLiteral("decaseconds") << int(Decasecond);
+    QTest::newRow("h") << QStringLiteral("h") << int(Hour);
+    QTest::newRow("hs") << QStringLiteral("hs") << int(Hectosecond);
+    QTest::newRow("hectoseconds") << QStringLiteral("hectoseconds") << int(Hectosecond);
+    QTest::newRow("min") << QStringLiteral("min") << int(Minute);
+    QTest::newRow("Julian year") << QStringLiteral("Julian year") << int(JulianYear);
+    QTest::newRow("julian year") << QStringLiteral("julian year") << int(InvalidUnit);
+    QTest::newRow("y") << QStringLiteral("y") << int(Year);
+    QTest::newRow("year") << QStringLiteral("year") << int(Year);
+    QTest::newRow("years") << QStringLiteral("years") << int(Year);
+    QTest::newRow("s") << QStringLiteral("s") << int(Second);
+    QTest::newRow("null") << QString() << int(InvalidUnit);
+    QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit);
+}
+
+void tst_Time::lookup()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    const UnitCategory category = Time::makeCategory();
+    const Unit found = category.unit(text);
+    QCOMPARE(found.isNull(), expected == InvalidUnit);
+    QCOMPARE(int(found.id()), expected);
+    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+}
+
+void tst_Time::convert_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("90 min in h") << 90.0 << int(Minute) << int(Hour) << 90 * 60.0 / 3600.0;
+    QTest::newRow("week in d") << 1.0 << int(Week) << int(Day) << 604800.0 / 86400.0;
+    QTest::newRow("Julian year in d") << 1.0 << int(JulianYear) << int(Day)
+                                      << 31557600.0 / 86400.0;
+    QTest::newRow("leap year in d") << 1.0 << int(LeapYear) << int(Day) << 31622400.0 / 86400.0;
+    QTest::newRow("year in d") << 1.0 << int(Year) << int(Day) << 31536000.0 / 86400.0;
+    QTest::newRow("d in s") << 1.0 << int(Day) << int(Second) << 86400.0 / 1.0;
+    QTest::newRow("ms in us") << 1.0 << int(Millisecond) << int(Microsecond)
+                              << SiPrefix::Milli / SiPrefix::Micro;
+    QTest::newRow("h in ks") << 1.0 << int(Hour) << int(Kilosecond) << 3600.0 / SiPrefix::Kilo;
+}
+
+void tst_Time::convert()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    UnitCategory category = Time::makeCategory();
+    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
+    QVERIFY(result.isValid());
+    QCOMPARE(int(result.unit().id()), to);
+    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+}
+
+void tst_Time::independentCalls_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::newRow("s") << int(Second);
+}
+
+void tst_Time::independentCalls()
+{
+    QFETCH(int, unit);
+    UnitCategory first = Time::makeCategory();
+    const UnitCategory second = Time::makeCategory();
+    QVERIFY(first == second);
+    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
+    const Unit inFirst = first.unit(UnitId(unit));
+    const Unit inSecond = second.unit(UnitId(unit));
+    QVERIFY(!inFirst.isNull());
+    QVERIFY(inFirst == inSecond);
+    QVERIFY(UnitPrivate::get(inFirst) != UnitPrivate::get(inSecond));
+    QVERIFY(UnitCategoryPrivate::get(inSecond.category()) == UnitCategoryPrivate::get(second));
+    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
+        TimeCategory, UnitId(11028), 2.0, QStringLiteral("x"), QStringLiteral("x"),
+        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
+    QVERIFY(first.hasUnit(QStringLiteral("extra")));
+    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+}
+
+QTEST_APPLESS_MAIN(tst_Time)
+#include "tst_time.moc"
