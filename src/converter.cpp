@@ -6,8 +6,12 @@
 #include "value_p.h"
 
 #include "acceleration_p.h"
+#include "density_p.h"
 #include "electricalcurrent_p.h"
 #include "electricalresistance_p.h"
+#include "frequency_p.h"
+#include "pressure_p.h"
+#include "time_p.h"
 #include "voltage_p.h"
 
 namespace Quantaro {
@@ -18,7 +22,11 @@ using Factory = UnitCategory (*)();
 
 // Every category the library builds. A new category is one more line here.
 constexpr Factory factories[] = {
+    &Pressure::makeCategory,
+    &Time::makeCategory,
+    &Density::makeCategory,
     &Acceleration::makeCategory,
+    &Frequency::makeCategory,
     &Voltage::makeCategory,
     &ElectricalCurrent::makeCategory,
     &ElectricalResistance::makeCategory,
