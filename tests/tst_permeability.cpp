@@ -1,0 +1,158 @@
+#include "permeability_p.h"
+#include "unit_p.h"
+#include "unitcategory_p.h"
+#include "unittable.h"
+
+#include <QTest>
+
+using namespace Quantaro;
+
+class tst_Permeability : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void table();
+    void category();
+    void allUnits();
+    void lookup_data();
+    void lookup();
+    void convert_data();
+    void convert();
+    void independentCalls();
+};
+
+void tst_Permeability::table()
+{
+    using namespace UnitTable;
+    const QVector<Row> rows = {
+        {Darcy, 1.0, Default, QStringLiteral("Darcy"), QStringLiteral("Darcy"),
+         QStringLiteral("Darcy;Darcys;Dar;Darc"), QStringLiteral("%1 Darcy"),
+         QStringLiteral("%1 Darcy"), QStringLiteral("%1 Darcys")},
+        {MiliDarcy, 0.001, Common, QStringLiteral("mDarcy"), QStringLiteral("Milli-Darcy"),
+         QStringLiteral("Milli-Darcy;MilliDarcy;MilliDar;mDarcy;mDar;mDarc"),
+         QStringLiteral("%1 Milli-Darcy"), QStringLiteral("%1 Milli-Darcy"),
+         QStringLiteral("%1 Milli-Darcys")},
+        {PermeabilitySquareMicrometer, 0.9869233, Common, QStringLiteral("\u00b5m\u00b2"),
+         QStringLiteral("squaremicrometers"),
+         QStringLiteral("Permeability;P\u00b5m\u00b2;PSquare \u00b5m;squaremicrometers;P\u00b5m^2"),
+         QStringLiteral("%1 micrometers\u00b2"), QStringLiteral("%1 micrometer\u00b2"),
+         QStringLiteral("%1 micrometers\u00b2")},
+    };
+    QVERIFY(compare(Permeability::makeCategory(), rows, "%1 value, %2 unit symbol (permeability)"));
+}
+
+void tst_Permeability::category()
+{
+    const UnitCategory category = Permeability::makeCategory();
+    QCOMPARE(category.id(), PermeabilityCategory);
+    QCOMPARE(category.name(), QStringLiteral("Permeability"));
+    QCOMPARE(category.description(), category.name());
+    const QStringList symbols = {QStringLiteral("Darcy"), QStringLiteral("mDarcy"),
+                                 QStringLiteral("\u00b5m\u00b2")};
+    QCOMPARE(UnitTable::symbols(category.units()), symbols);
+    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()), symbols);
+    QCOMPARE(category.defaultUnit().id(), Darcy);
+    QVERIFY(!category.hasOnlineConversionTable());
+}
+
+void tst_Permeability::allUnits()
+{
+    // In UTF-16 code-unit order: "-" and capitals before small letters, "µ" (U+00B5) after
+    // every ASCII character.
+    const QStringList expected = {
+        QStringLiteral("Dar"), QStringLiteral("Darc"), QStringLiteral("Darcy"),
+        QStringLiteral("Darcys"), QStringLiteral("Milli-Darcy"), QStringLiteral("MilliDar"),
+        QStringLiteral("MilliDarcy"), QStringLiteral("PSquare \u00b5m"),
+        QStringLiteral("Permeability"), QStringLiteral("P\u00b5m^2"),
+        QStringLiteral("P\u00b5m\u00b2"), QStringLiteral("mDar"), QStringLiteral("mDarc"),
+        QStringLiteral("mDarcy"), QStringLiteral("squaremicrometers"),
+    };
+    QCOMPARE(Permeability::makeCategory().allUnits(), expected);
+}
+
+void tst_Permeability::lookup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected"); // a UnitId, or InvalidUnit for "no match"
+    QTest::newRow("Darcy") << QStringLiteral("Darcy") << int(Darcy);
+    QTest::newRow("Dar") << QStringLiteral("Dar") << int(Darcy);
+    QTest::newRow("MilliDarcy") << QStringLiteral("MilliDarcy") << int(MiliDarcy);
+    QTest::newRow("Milli-Darcy") << QStringLiteral("Milli-Darcy") << int(MiliDarcy);
+    QTest::newRow("mDarcy") << QStringLiteral("mDarcy") << int(MiliDarcy);
+    QTest::newRow("mDar") << QStringLiteral("mDar") << int(MiliDarcy);
+    QTest::newRow("mDarc") << QStringLiteral("mDarc") << int(MiliDarcy);
+    QTest::newRow("P\u00b5m\u00b2") << QStringLiteral("P\u00b5m\u00b2")
+                                    << int(PermeabilitySquareMicrometer);
+    QTest::newRow("P\u00b5m^2") << QStringLiteral("P\u00b5m^2")
+                                << int(PermeabilitySquareMicrometer);
+    QTest::newRow("PSquare \u00b5m") << QStringLiteral("PSquare \u00b5m")
+                                     << int(PermeabilitySquareMicrometer);
+    QTest::newRow("squaremicrometers") << QStringLiteral("squaremicrometers")
+                                       << int(PermeabilitySquareMicrometer);
+    QTest::newRow("category name") << QStringLiteral("Permeability")
+                                   << int(PermeabilitySquareMicrometer);
+    QTest::newRow("symbol \u00b5m\u00b2") << QStringLiteral("\u00b5m\u00b2") << int(InvalidUnit);
+    QTest::newRow("Greek mu") << QStringLiteral("P\u03bcm\u00b2") << int(InvalidUnit);
+    QTest::newRow("small darcy") << QStringLiteral("darcy") << int(InvalidUnit);
+    QTest::newRow("mD") << QStringLiteral("mD") << int(InvalidUnit);
+    QTest::newRow("null") << QString() << int(InvalidUnit);
+    QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit);
+}
+
+void tst_Permeability::lookup()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    const UnitCategory category = Permeability::makeCategory();
+    const Unit found = category.unit(text);
+    QCOMPARE(found.isNull(), expected == InvalidUnit);
+    QCOMPARE(int(found.id()), expected);
+    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+}
+
+void tst_Permeability::convert_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("D in mD") << 1.0 << int(Darcy) << int(MiliDarcy) << 1.0 / 0.001;
+    QTest::newRow("mD in D") << 250.0 << int(MiliDarcy) << int(Darcy) << 250.0 * 0.001;
+    QTest::newRow("um2 in D") << 1.0 << int(PermeabilitySquareMicrometer) << int(Darcy)
+                              << 0.9869233;
+    QTest::newRow("D in um2") << 1.0 << int(Darcy) << int(PermeabilitySquareMicrometer)
+                              << 1.0 / 0.9869233;
+    QTest::newRow("um2 in mD") << 1.0 << int(PermeabilitySquareMicrometer) << int(MiliDarcy)
+                               << 0.9869233 / 0.001;
+}
+
+void tst_Permeability::convert()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    UnitCategory category = Permeability::makeCategory();
+    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
+    QVERIFY(result.isValid());
+    QCOMPARE(int(result.unit().id()), to);
+    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+}
+
+void tst_Permeability::independentCalls()
+{
+    UnitCategory first = Permeability::makeCategory();
+    const UnitCategory second = Permeability::makeCategory();
+    QVERIFY(first == second);
+    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
+    QVERIFY(UnitPrivate::get(first.unit(MiliDarcy)) != UnitPrivate::get(second.unit(MiliDarcy)));
+    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
+        PermeabilityCategory, UnitId(33003), 2.0, QStringLiteral("x"), QStringLiteral("x"),
+        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
+    QVERIFY(first.hasUnit(QStringLiteral("extra")));
+    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+}
+
+QTEST_APPLESS_MAIN(tst_Permeability)
+#include "tst_permeability.moc"

@@ -1,0 +1,140 @@
+#include "thermalflux_p.h"
+#include "unit_p.h"
+#include "unitcategory_p.h"
+#include "unittable.h"
+
+#include <QTest>
+
+using namespace Quantaro;
+
+class tst_ThermalFlux : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void table();
+    void category();
+    void allUnits();
+    void lookup_data();
+    void lookup();
+    void convert_data();
+    void convert();
+    void independentCalls();
+};
+
+void tst_ThermalFlux::table()
+{
+    using namespace UnitTable;
+    const QVector<Row> rows = {
+        {WattPerSquareMeter, 1.0, Default, QStringLiteral("W/m\u00b2"),
+         QStringLiteral("watt per square meter"),
+         QStringLiteral("watt per square meter;W/m2;W/m^2"),
+         QStringLiteral("%1 watts per square meter"), QStringLiteral("%1 watt per square meter"),
+         QStringLiteral("%1 watts per square meter")},
+        {BtuPerHourPerSquareFoot, 0.3169986, Common, QStringLiteral("Btu/hr/ft\u00b2"),
+         QStringLiteral("btu per hour per square foot"),
+         QStringLiteral("btu per hour per square foot;Btu/hr/ft2;Btu/hr/ft^2;Btu/ft^2/hr;"
+                        "Btu/ft2/hr"),
+         QStringLiteral("%1 btu per hour per square foot"),
+         QStringLiteral("%1 btu per hour per square foot"),
+         QStringLiteral("%1 btu per hour per square foot")},
+    };
+    // The symbol-string context names the quantity in full, "thermal flux density".
+    QVERIFY(compare(ThermalFlux::makeCategory(), rows,
+                    "%1 value, %2 unit symbol (thermal flux density)"));
+}
+
+void tst_ThermalFlux::category()
+{
+    const UnitCategory category = ThermalFlux::makeCategory();
+    QCOMPARE(category.id(), ThermalFluxCategory);
+    QCOMPARE(category.name(), QStringLiteral("Thermal Flux Density"));
+    QCOMPARE(category.description(), category.name());
+    const QStringList symbols = {QStringLiteral("W/m\u00b2"), QStringLiteral("Btu/hr/ft\u00b2")};
+    QCOMPARE(UnitTable::symbols(category.units()), symbols);
+    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()), symbols);
+    QCOMPARE(category.defaultUnit().id(), WattPerSquareMeter);
+    QVERIFY(!category.hasOnlineConversionTable());
+}
+
+void tst_ThermalFlux::allUnits()
+{
+    const QStringList expected = {
+        QStringLiteral("Btu/ft2/hr"), QStringLiteral("Btu/ft^2/hr"),
+        QStringLiteral("Btu/hr/ft2"), QStringLiteral("Btu/hr/ft^2"),
+        QStringLiteral("W/m2"), QStringLiteral("W/m^2"),
+        QStringLiteral("btu per hour per square foot"), QStringLiteral("watt per square meter"),
+    };
+    QCOMPARE(ThermalFlux::makeCategory().allUnits(), expected);
+}
+
+void tst_ThermalFlux::lookup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected"); // a UnitId, or InvalidUnit for "no match"
+    QTest::newRow("W/m2") << QStringLiteral("W/m2") << int(WattPerSquareMeter);
+    QTest::newRow("W/m^2") << QStringLiteral("W/m^2") << int(WattPerSquareMeter);
+    QTest::newRow("watt per square meter") << QStringLiteral("watt per square meter")
+                                           << int(WattPerSquareMeter);
+    QTest::newRow("Btu/ft2/hr") << QStringLiteral("Btu/ft2/hr") << int(BtuPerHourPerSquareFoot);
+    QTest::newRow("Btu/hr/ft^2") << QStringLiteral("Btu/hr/ft^2") << int(BtuPerHourPerSquareFoot);
+    QTest::newRow("symbol W/m\u00b2") << QStringLiteral("W/m\u00b2") << int(InvalidUnit);
+    QTest::newRow("symbol Btu/hr/ft\u00b2") << QStringLiteral("Btu/hr/ft\u00b2")
+                                        << int(InvalidUnit);
+    QTest::newRow("null") << QString() << int(InvalidUnit);
+    QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit);
+}
+
+void tst_ThermalFlux::lookup()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    const UnitCategory category = ThermalFlux::makeCategory();
+    const Unit found = category.unit(text);
+    QCOMPARE(found.isNull(), expected == InvalidUnit);
+    QCOMPARE(int(found.id()), expected);
+    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+}
+
+void tst_ThermalFlux::convert_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("Btu/hr/ft2 in W/m2")
+        << 1.0 << int(BtuPerHourPerSquareFoot) << int(WattPerSquareMeter) << 0.3169986;
+    QTest::newRow("W/m2 in Btu/hr/ft2")
+        << 5.0 << int(WattPerSquareMeter) << int(BtuPerHourPerSquareFoot) << 5.0 / 0.3169986;
+}
+
+void tst_ThermalFlux::convert()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    UnitCategory category = ThermalFlux::makeCategory();
+    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
+    QVERIFY(result.isValid());
+    QCOMPARE(int(result.unit().id()), to);
+    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+}
+
+void tst_ThermalFlux::independentCalls()
+{
+    UnitCategory first = ThermalFlux::makeCategory();
+    const UnitCategory second = ThermalFlux::makeCategory();
+    QVERIFY(first == second);
+    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
+    QVERIFY(UnitPrivate::get(first.unit(WattPerSquareMeter))
+            != UnitPrivate::get(second.unit(WattPerSquareMeter)));
+    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
+        ThermalFluxCategory, UnitId(19002), 2.0, QStringLiteral("x"), QStringLiteral("x"),
+        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
+    QVERIFY(first.hasUnit(QStringLiteral("extra")));
+    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+}
+
+QTEST_APPLESS_MAIN(tst_ThermalFlux)
+#include "tst_thermalflux.moc"

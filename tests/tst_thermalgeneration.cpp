@@ -1,0 +1,138 @@
+#include "thermalgeneration_p.h"
+#include "unit_p.h"
+#include "unitcategory_p.h"
+#include "unittable.h"
+
+#include <QTest>
+
+using namespace Quantaro;
+
+class tst_ThermalGeneration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void table();
+    void category();
+    void allUnits();
+    void lookup_data();
+    void lookup();
+    void convert_data();
+    void convert();
+    void independentCalls();
+};
+
+void tst_ThermalGeneration::table()
+{
+    using namespace UnitTable;
+    const QVector<Row> rows = {
+        {WattPerCubicMeter, 1.0, Default, QStringLiteral("W/m\u00b3"),
+         QStringLiteral("watt per cubic meter"), QStringLiteral("watt per cubic meter;W/m3;W/m^3"),
+         QStringLiteral("%1 watts per cubic meter"), QStringLiteral("%1 watt per cubic meter"),
+         QStringLiteral("%1 watts per cubic meter")},
+        {BtuPerHourPerCubicFoot, 0.09662, Common, QStringLiteral("Btu/hr/ft\u00b3"),
+         QStringLiteral("btu per hour per cubic foot"),
+         QStringLiteral("btu per hour per cubic foot;Btu/hr/ft3;Btu/hr/ft^3;Btu/ft^3/hr;"
+                        "Btu/ft3/hr"),
+         QStringLiteral("%1 btu per hour per cubic foot"),
+         QStringLiteral("%1 btu per hour per cubic foot"),
+         QStringLiteral("%1 btu per hour per cubic foot")},
+    };
+    QVERIFY(compare(ThermalGeneration::makeCategory(), rows,
+                    "%1 value, %2 unit symbol (thermal generation)"));
+}
+
+void tst_ThermalGeneration::category()
+{
+    const UnitCategory category = ThermalGeneration::makeCategory();
+    QCOMPARE(category.id(), ThermalGenerationCategory);
+    QCOMPARE(category.name(), QStringLiteral("Thermal Generation"));
+    QCOMPARE(category.description(), category.name());
+    const QStringList symbols = {QStringLiteral("W/m\u00b3"), QStringLiteral("Btu/hr/ft\u00b3")};
+    QCOMPARE(UnitTable::symbols(category.units()), symbols);
+    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()), symbols);
+    QCOMPARE(category.defaultUnit().id(), WattPerCubicMeter);
+    QVERIFY(!category.hasOnlineConversionTable());
+}
+
+void tst_ThermalGeneration::allUnits()
+{
+    const QStringList expected = {
+        QStringLiteral("Btu/ft3/hr"), QStringLiteral("Btu/ft^3/hr"),
+        QStringLiteral("Btu/hr/ft3"), QStringLiteral("Btu/hr/ft^3"),
+        QStringLiteral("W/m3"), QStringLiteral("W/m^3"),
+        QStringLiteral("btu per hour per cubic foot"), QStringLiteral("watt per cubic meter"),
+    };
+    QCOMPARE(ThermalGeneration::makeCategory().allUnits(), expected);
+}
+
+void tst_ThermalGeneration::lookup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected"); // a UnitId, or InvalidUnit for "no match"
+    QTest::newRow("W/m3") << QStringLiteral("W/m3") << int(WattPerCubicMeter);
+    QTest::newRow("W/m^3") << QStringLiteral("W/m^3") << int(WattPerCubicMeter);
+    QTest::newRow("watt per cubic meter") << QStringLiteral("watt per cubic meter")
+                                           << int(WattPerCubicMeter);
+    QTest::newRow("Btu/ft3/hr") << QStringLiteral("Btu/ft3/hr") << int(BtuPerHourPerCubicFoot);
+    QTest::newRow("Btu/hr/ft^3") << QStringLiteral("Btu/hr/ft^3") << int(BtuPerHourPerCubicFoot);
+    QTest::newRow("symbol W/m\u00b3") << QStringLiteral("W/m\u00b3") << int(InvalidUnit);
+    QTest::newRow("symbol Btu/hr/ft\u00b3") << QStringLiteral("Btu/hr/ft\u00b3")
+                                        << int(InvalidUnit);
+    QTest::newRow("null") << QString() << int(InvalidUnit);
+    QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit);
+}
+
+void tst_ThermalGeneration::lookup()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    const UnitCategory category = ThermalGeneration::makeCategory();
+    const Unit found = category.unit(text);
+    QCOMPARE(found.isNull(), expected == InvalidUnit);
+    QCOMPARE(int(found.id()), expected);
+    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+}
+
+void tst_ThermalGeneration::convert_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("Btu/hr/ft3 in W/m3")
+        << 1.0 << int(BtuPerHourPerCubicFoot) << int(WattPerCubicMeter) << 0.09662;
+    QTest::newRow("W/m3 in Btu/hr/ft3")
+        << 5.0 << int(WattPerCubicMeter) << int(BtuPerHourPerCubicFoot) << 5.0 / 0.09662;
+}
+
+void tst_ThermalGeneration::convert()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    UnitCategory category = ThermalGeneration::makeCategory();
+    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
+    QVERIFY(result.isValid());
+    QCOMPARE(int(result.unit().id()), to);
+    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+}
+
+void tst_ThermalGeneration::independentCalls()
+{
+    UnitCategory first = ThermalGeneration::makeCategory();
+    const UnitCategory second = ThermalGeneration::makeCategory();
+    QVERIFY(first == second);
+    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
+    QVERIFY(UnitPrivate::get(first.unit(WattPerCubicMeter))
+            != UnitPrivate::get(second.unit(WattPerCubicMeter)));
+    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
+        ThermalGenerationCategory, UnitId(20002), 2.0, QStringLiteral("x"), QStringLiteral("x"),
+        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
+    QVERIFY(first.hasUnit(QStringLiteral("extra")));
+    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+}
+
+QTEST_APPLESS_MAIN(tst_ThermalGeneration)
+#include "tst_thermalgeneration.moc"
