@@ -10,7 +10,11 @@
 #include "electricalcurrent_p.h"
 #include "electricalresistance_p.h"
 #include "frequency_p.h"
+#include "permeability_p.h"
 #include "pressure_p.h"
+#include "thermalconductivity_p.h"
+#include "thermalflux_p.h"
+#include "thermalgeneration_p.h"
 #include "time_p.h"
 #include "voltage_p.h"
 
@@ -27,9 +31,13 @@ constexpr Factory factories[] = {
     &Density::makeCategory,
     &Acceleration::makeCategory,
     &Frequency::makeCategory,
+    &ThermalConductivity::makeCategory,
+    &ThermalFlux::makeCategory,
+    &ThermalGeneration::makeCategory,
     &Voltage::makeCategory,
     &ElectricalCurrent::makeCategory,
     &ElectricalResistance::makeCategory,
+    &Permeability::makeCategory,
 };
 
 constexpr int categoryCount = BinaryDataCategory + 1;

@@ -114,9 +114,9 @@ void tst_Value::rendering_data()
     QTest::newRow("field width") << Value(2.5, Kilojoule) << 6 << 'g' << -1 << blank
                                  << QStringLiteral("   2.5 kilojoules")
                                  << QStringLiteral("   2.5 kJ");
-    QTest::newRow("fill") << Value(2.5, Kilojoule) << 6 << 'f' << 1 << QLatin1Char('0')
+    QTest::newRow("fill") << Value(2.5, Kilojoule) << 6 << 'f' << 1 << QChar(QLatin1Char('0'))
                           << QStringLiteral("0002.5 kilojoules") << QStringLiteral("0002.5 kJ");
-    QTest::newRow("left aligned") << Value(2.5, Kilojoule) << -6 << 'g' << -1 << QLatin1Char('_')
+    QTest::newRow("left aligned") << Value(2.5, Kilojoule) << -6 << 'g' << -1 << QChar(QLatin1Char('_'))
                                   << QStringLiteral("2.5___ kilojoules")
                                   << QStringLiteral("2.5___ kJ");
     QTest::newRow("exponent") << Value(1.5e-30, Joule) << 0 << 'e' << 2 << blank
