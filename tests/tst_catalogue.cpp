@@ -1,10 +1,17 @@
 #include "acceleration_p.h"
+#include "density_p.h"
+#include "electricalcurrent_p.h"
+#include "electricalresistance_p.h"
+#include "frequency_p.h"
 #include "permeability_p.h"
+#include "pressure_p.h"
 #include "thermalconductivity_p.h"
 #include "thermalflux_p.h"
 #include "thermalgeneration_p.h"
+#include "time_p.h"
 #include "unit_p.h"
 #include "unitcategory.h"
+#include "voltage_p.h"
 
 #include <QHash>
 #include <QSet>
@@ -46,6 +53,19 @@ void tst_Catalogue::factory_data()
     QTest::newRow("thermal generation")
         << Factory(&ThermalGeneration::makeCategory) << int(WattPerCubicMeter)
         << int(BtuPerHourPerCubicFoot) << 2;
+    QTest::newRow("pressure") << Factory(&Pressure::makeCategory) << int(Yottapascal)
+                              << int(MillimetersOfMercury) << 30;
+    QTest::newRow("time") << Factory(&Time::makeCategory) << int(Yottasecond) << int(Year) << 28;
+    QTest::newRow("density") << Factory(&Density::makeCategory)
+                             << int(YottakilogramsPerCubicMeter) << int(PoundPerCubicYard) << 9;
+    QTest::newRow("frequency") << Factory(&Frequency::makeCategory) << int(Yottahertz) << int(RPM)
+                               << 22;
+    QTest::newRow("voltage") << Factory(&Voltage::makeCategory) << int(Yottavolts)
+                             << int(Statvolts) << 22;
+    QTest::newRow("electrical current") << Factory(&ElectricalCurrent::makeCategory)
+                                        << int(Yottaampere) << int(Yoctoampere) << 21;
+    QTest::newRow("resistance") << Factory(&ElectricalResistance::makeCategory)
+                                << int(Yottaohms) << int(Yoctoohms) << 21;
 }
 
 void tst_Catalogue::factory()
