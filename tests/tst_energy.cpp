@@ -1,0 +1,284 @@
+#include "energy_p.h"
+#include "unit_p.h"
+#include "unitcategory_p.h"
+#include "unittable.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace Quantaro;
+
+namespace {
+
+// The Planck constant (CODATA 2006) times the speed of light, as the catalogue stores it.
+constexpr double hc = 1.9864455003959036e-25;
+
+} // namespace
+
+class tst_Energy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void table();
+    void category();
+    void allUnits();
+    void lookup_data();
+    void lookup();
+    void convert_data();
+    void convert();
+    void moleMultipliersAreSeparate();
+    void photonRoundTrip();
+    void independentCalls();
+};
+
+void tst_Energy::table()
+{
+    using namespace UnitTable;
+    QVector<Row> rows = prefixedRun(7000, QStringLiteral("joule"), QStringLiteral("joules"),
+                                    QStringLiteral("J"));
+    rowOf(rows, Microjoule).synonyms = QStringLiteral("microjoule;microjoules;\u00b5J;uJ");
+    rowOf(rows, Kilojoule).tier = Common;
+    rows += {
+        {GuidelineDailyAmount, 8373600.0, Common, QStringLiteral("GDA"),
+         QStringLiteral("guideline daily amount"),
+         QStringLiteral("guideline daily amount;guideline daily amount;GDA"),
+         QStringLiteral("%1 guideline daily amount"), QStringLiteral("%1 guideline daily amount"),
+         QStringLiteral("%1 guideline daily amount")},
+        {Electronvolt, 1.60218e-19, Listed, QStringLiteral("eV"), QStringLiteral("electronvolts"),
+         QStringLiteral("electronvolt;electronvolts;eV"), QStringLiteral("%1 electronvolts"),
+         QStringLiteral("%1 electronvolt"), QStringLiteral("%1 electronvolts")},
+        {JoulePerMole, 1.66054238581e-24, Listed, QStringLiteral("J/mol"),
+         QStringLiteral("joule per mole"),
+         QStringLiteral("joule per mole;joulepermole;joulemol;jmol;j/mol"),
+         QStringLiteral("%1 joules per mole"), QStringLiteral("%1 joule per mole"),
+         QStringLiteral("%1 joules per mole")},
+        {KiloJoulePerMole, 1.66054238581e-21, Listed, QStringLiteral("kJ/mol"),
+         QStringLiteral("kilojoule per mole"),
+         QStringLiteral("kilojoule per mole;kilojoulepermole;kilojoule per mole;kilojoulemol;kjmol;"
+                        "kj/mol"),
+         QStringLiteral("%1 kilojoules per mole"), QStringLiteral("%1 kilojoule per mole"),
+         QStringLiteral("%1 kilojoules per mole")},
+        {Rydberg, 2.17987e-18, Listed, QStringLiteral("Ry"), QStringLiteral("rydbergs"),
+         QStringLiteral("rydberg;rydbergs;Ry"), QStringLiteral("%1 rydbergs"),
+         QStringLiteral("%1 rydberg"), QStringLiteral("%1 rydbergs")},
+        {Kilocalorie, 4186.8, Common, QStringLiteral("kcal"), QStringLiteral("kilocalories"),
+         QStringLiteral("kilocalorie;kilocalories;kcal"), QStringLiteral("%1 kilocalories"),
+         QStringLiteral("%1 kilocalorie"), QStringLiteral("%1 kilocalories")},
+        {Btu, 1055.05585, Common, QStringLiteral("BTU"), QStringLiteral("British Thermal Unit"),
+         QStringLiteral("Btu;BTU;Btus;BTUs"), QStringLiteral("%1 BTU"), QStringLiteral("%1 BTU"),
+         QStringLiteral("%1 BTU")},
+        {Erg, 1e-07, Common, QStringLiteral("Erg"), QStringLiteral("ergs"),
+         QStringLiteral("Erg;erg;Ergs;ergs"), QStringLiteral("%1 ergs"), QStringLiteral("%1 erg"),
+         QStringLiteral("%1 erg")},
+        {PhotonWavelength, 1.0, Listed, QStringLiteral("nm"),
+         QStringLiteral("photon wavelength in nanometers"), QStringLiteral("nm;photon wavelength"),
+         QStringLiteral("%1 nanometers"), QStringLiteral("%1 nanometer"),
+         QStringLiteral("%1 nanometers")},
+    };
+    QVERIFY(compare(Energy::makeCategory(), rows, "%1 value, %2 unit symbol (energy)"));
+}
+
+void tst_Energy::category()
+{
+    const UnitCategory category = Energy::makeCategory();
+    QCOMPARE(category.id(), EnergyCategory);
+    QCOMPARE(category.name(), QStringLiteral("Energy"));
+    QCOMPARE(category.description(), QStringLiteral("Energy"));
+    const QStringList units = {
+        QStringLiteral("YJ"),     QStringLiteral("ZJ"),   QStringLiteral("EJ"),
+        QStringLiteral("PJ"),     QStringLiteral("TJ"),   QStringLiteral("GJ"),
+        QStringLiteral("MJ"),     QStringLiteral("kJ"),   QStringLiteral("hJ"),
+        QStringLiteral("daJ"),    QStringLiteral("J"),    QStringLiteral("dJ"),
+        QStringLiteral("cJ"),     QStringLiteral("mJ"),   QStringLiteral("\u00b5J"),
+        QStringLiteral("nJ"),     QStringLiteral("pJ"),   QStringLiteral("fJ"),
+        QStringLiteral("aJ"),     QStringLiteral("zJ"),   QStringLiteral("yJ"),
+        QStringLiteral("GDA"),    QStringLiteral("eV"),   QStringLiteral("J/mol"),
+        QStringLiteral("kJ/mol"), QStringLiteral("Ry"),   QStringLiteral("kcal"),
+        QStringLiteral("BTU"),    QStringLiteral("Erg"),  QStringLiteral("nm"),
+    };
+    QCOMPARE(UnitTable::symbols(category.units()), units);
+    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
+             QStringList({QStringLiteral("kJ"), QStringLiteral("J"), QStringLiteral("GDA"),
+                          QStringLiteral("kcal"), QStringLiteral("BTU"), QStringLiteral("Erg")}));
+    QCOMPARE(category.defaultUnit().symbol(), QStringLiteral("J"));
+    QCOMPARE(category.defaultUnit().id(), Joule);
+    QVERIFY(!category.hasOnlineConversionTable());
+}
+
+void tst_Energy::allUnits()
+{
+    // 21 x 3 for the prefixed run, "uJ", and 31 for the nine others: a name given twice in
+    // one list counts once.
+    QCOMPARE(Energy::makeCategory().allUnits().size(), 95);
+}
+
+void tst_Energy::lookup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected"); // a UnitId, or InvalidUnit for "no match"
+    QTest::newRow("J") << QStringLiteral("J") << int(Joule);
+    QTest::newRow("joule") << QStringLiteral("joule") << int(Joule);
+    QTest::newRow("micro sign") << QStringLiteral("\u00b5J") << int(Microjoule);
+    QTest::newRow("uJ") << QStringLiteral("uJ") << int(Microjoule);
+    QTest::newRow("greek mu") << QStringLiteral("\u03bcJ") << int(InvalidUnit);
+    QTest::newRow("mJ") << QStringLiteral("mJ") << int(Millijoule);
+    QTest::newRow("MJ") << QStringLiteral("MJ") << int(Megajoule);
+    QTest::newRow("EJ") << QStringLiteral("EJ") << int(Exajoule);
+    QTest::newRow("daJ") << QStringLiteral("daJ") << int(Decajoule);
+    QTest::newRow("kJ") << QStringLiteral("kJ") << int(Kilojoule);
+    QTest::newRow("kj") << QStringLiteral("kj") << int(InvalidUnit);
+    QTest::newRow("j/mol") << QStringLiteral("j/mol") << int(JoulePerMole);
+    QTest::newRow("jmol") << QStringLiteral("jmol") << int(JoulePerMole);
+    QTest::newRow("joulemol") << QStringLiteral("joulemol") << int(JoulePerMole);
+    QTest::newRow("joulepermole") << QStringLiteral("joulepermole") << int(JoulePerMole);
+    QTest::newRow("J/mol symbol") << QStringLiteral("J/mol") << int(InvalidUnit);
+    QTest::newRow("kj/mol") << QStringLiteral("kj/mol") << int(KiloJoulePerMole);
+    QTest::newRow("kjmol") << QStringLiteral("kjmol") << int(KiloJoulePerMole);
+    QTest::newRow("kilojoulemol") << QStringLiteral("kilojoulemol") << int(KiloJoulePerMole);
+    QTest::newRow("kilojoule per mole") << QStringLiteral("kilojoule per mole")
+                                        << int(KiloJoulePerMole);
+    QTest::newRow("kJ/mol symbol") << QStringLiteral("kJ/mol") << int(InvalidUnit);
+    QTest::newRow("guideline daily amount") << QStringLiteral("guideline daily amount")
+                                            << int(GuidelineDailyAmount);
+    QTest::newRow("GDA") << QStringLiteral("GDA") << int(GuidelineDailyAmount);
+    QTest::newRow("Btu") << QStringLiteral("Btu") << int(Btu);
+    QTest::newRow("BTU") << QStringLiteral("BTU") << int(Btu);
+    QTest::newRow("Btus") << QStringLiteral("Btus") << int(Btu);
+    QTest::newRow("BTUs") << QStringLiteral("BTUs") << int(Btu);
+    QTest::newRow("btu") << QStringLiteral("btu") << int(InvalidUnit);
+    QTest::newRow("Erg") << QStringLiteral("Erg") << int(Erg);
+    QTest::newRow("erg") << QStringLiteral("erg") << int(Erg);
+    QTest::newRow("Ergs") << QStringLiteral("Ergs") << int(Erg);
+    QTest::newRow("ergs") << QStringLiteral("ergs") << int(Erg);
+    QTest::newRow("kcal") << QStringLiteral("kcal") << int(Kilocalorie);
+    QTest::newRow("Ry") << QStringLiteral("Ry") << int(Rydberg);
+    QTest::newRow("eV") << QStringLiteral("eV") << int(Electronvolt);
+    QTest::newRow("nm") << QStringLiteral("nm") << int(PhotonWavelength);
+    QTest::newRow("photon wavelength") << QStringLiteral("photon wavelength")
+                                       << int(PhotonWavelength);
+    QTest::newRow("description") << QStringLiteral("photon wavelength in nanometers")
+                                 << int(InvalidUnit);
+    QTest::newRow("nanometer") << QStringLiteral("nanometer") << int(InvalidUnit);
+    QTest::newRow("nanometers") << QStringLiteral("nanometers") << int(InvalidUnit);
+    QTest::newRow("trailing blank") << QStringLiteral("J ") << int(InvalidUnit);
+    QTest::newRow("null") << QString() << int(InvalidUnit);
+    QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit);
+}
+
+void tst_Energy::lookup()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    const UnitCategory category = Energy::makeCategory();
+    const Unit found = category.unit(text);
+    QCOMPARE(found.isNull(), expected == InvalidUnit);
+    QCOMPARE(int(found.id()), expected);
+    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+}
+
+void tst_Energy::convert_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    const double inf = qInf();
+    const double nan = qQNaN();
+
+    QTest::newRow("kcal in J") << 1.0 << int(Kilocalorie) << int(Joule) << 4186.8;
+    QTest::newRow("5 kJ in kcal") << 5.0 << int(Kilojoule) << int(Kilocalorie)
+                                  << 5 * 1000.0 / 4186.8;
+    QTest::newRow("BTU in kJ") << 1.0 << int(Btu) << int(Kilojoule) << 1055.05585 / 1000.0;
+    QTest::newRow("GDA in kcal") << 1.0 << int(GuidelineDailyAmount) << int(Kilocalorie)
+                                 << 8373600.0 / 4186.8;
+    QTest::newRow("Ry in eV") << 1.0 << int(Rydberg) << int(Electronvolt)
+                              << 2.17987e-18 / 1.60218e-19;
+    QTest::newRow("J in erg") << 1.0 << int(Joule) << int(Erg) << 1.0 / 1e-07;
+    QTest::newRow("uJ in J") << 3.0 << int(Microjoule) << int(Joule) << 3 * 1e-06;
+
+    QTest::newRow("500 nm in J") << 500.0 << int(PhotonWavelength) << int(Joule)
+                                 << hc / (500 * 1e-09);
+    QTest::newRow("500 nm in eV") << 500.0 << int(PhotonWavelength) << int(Electronvolt)
+                                  << hc / (500 * 1e-09) / 1.60218e-19;
+    QTest::newRow("eV in nm") << 1.0 << int(Electronvolt) << int(PhotonWavelength)
+                              << hc / 1.60218e-19 / 1e-09;
+    QTest::newRow("Ry in nm") << 1.0 << int(Rydberg) << int(PhotonWavelength)
+                              << hc / 2.17987e-18 / 1e-09;
+    QTest::newRow("kcal in nm") << 2.0 << int(Kilocalorie) << int(PhotonWavelength)
+                                << hc / (2 * 4186.8) / 1e-09;
+    QTest::newRow("1 nm in J") << 1.0 << int(PhotonWavelength) << int(Joule) << hc / 1e-09;
+    QTest::newRow("0 nm in J") << 0.0 << int(PhotonWavelength) << int(Joule) << inf;
+    QTest::newRow("0 J in nm") << 0.0 << int(Joule) << int(PhotonWavelength) << inf;
+    QTest::newRow("negative nm in J") << -500.0 << int(PhotonWavelength) << int(Joule)
+                                      << hc / (-500 * 1e-09);
+    QTest::newRow("negative J in nm") << -1e-19 << int(Joule) << int(PhotonWavelength)
+                                      << hc / -1e-19 / 1e-09;
+    QTest::newRow("inf nm in J") << inf << int(PhotonWavelength) << int(Joule)
+                                 << hc / (inf * 1e-09);
+    QTest::newRow("inf J in nm") << inf << int(Joule) << int(PhotonWavelength) << hc / inf / 1e-09;
+    QTest::newRow("NaN nm in J") << nan << int(PhotonWavelength) << int(Joule) << nan;
+    QTest::newRow("NaN J in nm") << nan << int(Joule) << int(PhotonWavelength) << nan;
+}
+
+void tst_Energy::convert()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    UnitCategory category = Energy::makeCategory();
+    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
+    QVERIFY(result.isValid());
+    QCOMPARE(int(result.unit().id()), to);
+    const double actual = result.number();
+    if (qIsNaN(expected)) {
+        QVERIFY2(qIsNaN(actual), QByteArray::number(actual, 'g', 17));
+        return;
+    }
+    QCOMPARE(std::signbit(actual), std::signbit(expected));
+    if (qIsInf(expected))
+        QVERIFY2(qIsInf(actual), QByteArray::number(actual, 'g', 17));
+    else
+        QCOMPARE(qFloatDistance(actual, expected), quint64(0));
+}
+
+void tst_Energy::moleMultipliersAreSeparate()
+{
+    UnitCategory category = Energy::makeCategory();
+    const Value result =
+        category.convert(Value(1.0, category.unit(KiloJoulePerMole)), JoulePerMole);
+    QVERIFY(result.isValid());
+    QCOMPARE(qFloatDistance(result.number(), 1.66054238581e-21 / 1.66054238581e-24), quint64(0));
+    QVERIFY2(result.number() != 1000.0, QByteArray::number(result.number(), 'g', 17));
+}
+
+void tst_Energy::photonRoundTrip()
+{
+    UnitCategory category = Energy::makeCategory();
+    const Value energy = category.convert(Value(500.0, category.unit(PhotonWavelength)), Joule);
+    const Value back = category.convert(energy, PhotonWavelength);
+    QVERIFY(back.isValid());
+    QCOMPARE(qFloatDistance(back.number(), hc / (hc / (500 * 1e-09)) / 1e-09), quint64(0));
+    // The two photon conversions are not exact inverses.
+    QVERIFY2(qFloatDistance(back.number(), 500.0) != 0, QByteArray::number(back.number(), 'g', 17));
+}
+
+void tst_Energy::independentCalls()
+{
+    UnitCategory first = Energy::makeCategory();
+    const UnitCategory second = Energy::makeCategory();
+    QVERIFY(first == second);
+    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
+    QVERIFY(UnitPrivate::get(first.unit(PhotonWavelength))
+            != UnitPrivate::get(second.unit(PhotonWavelength)));
+    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
+        EnergyCategory, UnitId(7030), 2.0, QStringLiteral("x"), QStringLiteral("x"),
+        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
+    QVERIFY(first.hasUnit(QStringLiteral("extra")));
+    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+}
+
+QTEST_APPLESS_MAIN(tst_Energy)
+#include "tst_energy.moc"

@@ -1,0 +1,242 @@
+#include "unit_p.h"
+#include "unitcategory_p.h"
+#include "unittable.h"
+#include "velocity_p.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace Quantaro;
+
+namespace {
+
+// pow as the library calls it, at run time. The compiler folds pow of constants with its own
+// correctly rounded arithmetic, which may differ from the C library's in the last place.
+double runtimePow(double base, double exponent)
+{
+    volatile double b = base;
+    return std::pow(b, exponent);
+}
+
+} // namespace
+
+class tst_Velocity : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void table();
+    void category();
+    void allUnits();
+    void lookup_data();
+    void lookup();
+    void convert_data();
+    void convert();
+    void beaufortFourIsEightTimesFactor();
+    void independentCalls();
+};
+
+void tst_Velocity::table()
+{
+    using namespace UnitTable;
+    const QVector<Row> rows = {
+        {MeterPerSecond, 1.0, Default, QStringLiteral("m/s"), QStringLiteral("meters per second"),
+         QStringLiteral("meter per second;meters per second;m/s;ms"),
+         QStringLiteral("%1 meters per second"), QStringLiteral("%1 meter per second"),
+         QStringLiteral("%1 meters per second")},
+        {KilometerPerHour, 0.277778, Common, QStringLiteral("km/h"),
+         QStringLiteral("kilometers per hour"),
+         QStringLiteral("kilometer per hour;kilometers per hour;km/h;kmh;kph"),
+         QStringLiteral("%1 kilometers per hour"), QStringLiteral("%1 kilometer per hour"),
+         QStringLiteral("%1 kilometers per hour")},
+        {MilePerHour, 0.44704, Common, QStringLiteral("mph"), QStringLiteral("miles per hour"),
+         QStringLiteral("mile per hour;miles per hour;mph"), QStringLiteral("%1 miles per hour"),
+         QStringLiteral("%1 mile per hour"), QStringLiteral("%1 miles per hour")},
+        {FootPerSecond, 0.3048, Listed, QStringLiteral("ft/s"), QStringLiteral("feet per second"),
+         QStringLiteral("foot per second;feet per second;ft/s;ft/sec;fps"),
+         QStringLiteral("%1 feet per second"), QStringLiteral("%1 foot per second"),
+         QStringLiteral("%1 feet per second")},
+        {InchPerSecond, 0.0254, Listed, QStringLiteral("in/s"), QStringLiteral("inches per second"),
+         QStringLiteral("inch per second;inches per second;in/s;in/sec;ips"),
+         QStringLiteral("%1 inches per second"), QStringLiteral("%1 inch per second"),
+         QStringLiteral("%1 inches per second")},
+        {Knot, 0.514444, Common, QStringLiteral("kt"), QStringLiteral("knots"),
+         QStringLiteral("knot;knots;kt;nautical miles per hour"), QStringLiteral("%1 knots"),
+         QStringLiteral("%1 knot"), QStringLiteral("%1 knots")},
+        {Mach, 343.0, Common, QStringLiteral("Ma"), QStringLiteral("Mach"),
+         QStringLiteral("mach;machs;Ma;speed of sound"), QStringLiteral("Mach %1"),
+         QStringLiteral("Mach %1"), QStringLiteral("Mach %1")},
+        {SpeedOfLight, 299792458.0, Listed, QStringLiteral("c"), QStringLiteral("speed of light"),
+         QStringLiteral("speed of light;c"), QStringLiteral("%1 speed of light"),
+         QStringLiteral("%1 speed of light"), QStringLiteral("%1 speed of light")},
+        {Beaufort, 1.0, Listed, QStringLiteral("bft"), QStringLiteral("Beaufort"),
+         QStringLiteral("Beaufort;Bft"), QStringLiteral("%1 on the Beaufort scale"),
+         QStringLiteral("%1 on the Beaufort scale"), QStringLiteral("%1 on the Beaufort scale")},
+    };
+    QVERIFY(compare(Velocity::makeCategory(), rows, "%1 value, %2 unit symbol (velocity)"));
+}
+
+void tst_Velocity::category()
+{
+    const UnitCategory category = Velocity::makeCategory();
+    QCOMPARE(category.id(), VelocityCategory);
+    QCOMPARE(category.name(), QStringLiteral("Speed"));
+    QCOMPARE(category.description(), QStringLiteral("Speed"));
+    QCOMPARE(UnitTable::symbols(category.units()),
+             QStringList({QStringLiteral("m/s"), QStringLiteral("km/h"), QStringLiteral("mph"),
+                          QStringLiteral("ft/s"), QStringLiteral("in/s"), QStringLiteral("kt"),
+                          QStringLiteral("Ma"), QStringLiteral("c"), QStringLiteral("bft")}));
+    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
+             QStringList({QStringLiteral("m/s"), QStringLiteral("km/h"), QStringLiteral("mph"),
+                          QStringLiteral("kt"), QStringLiteral("Ma")}));
+    QCOMPARE(category.defaultUnit().symbol(), QStringLiteral("m/s"));
+    QCOMPARE(category.defaultUnit().id(), MeterPerSecond);
+    QVERIFY(!category.hasOnlineConversionTable());
+}
+
+void tst_Velocity::allUnits()
+{
+    QCOMPARE(Velocity::makeCategory().allUnits().size(), 34);
+}
+
+void tst_Velocity::lookup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected"); // a UnitId, or InvalidUnit for "no match"
+    QTest::newRow("ms") << QStringLiteral("ms") << int(MeterPerSecond);
+    QTest::newRow("m/s") << QStringLiteral("m/s") << int(MeterPerSecond);
+    QTest::newRow("meters per second") << QStringLiteral("meters per second")
+                                       << int(MeterPerSecond);
+    QTest::newRow("kmh") << QStringLiteral("kmh") << int(KilometerPerHour);
+    QTest::newRow("kph") << QStringLiteral("kph") << int(KilometerPerHour);
+    QTest::newRow("km/h") << QStringLiteral("km/h") << int(KilometerPerHour);
+    QTest::newRow("KPH") << QStringLiteral("KPH") << int(InvalidUnit);
+    QTest::newRow("mph") << QStringLiteral("mph") << int(MilePerHour);
+    QTest::newRow("MPH") << QStringLiteral("MPH") << int(InvalidUnit);
+    QTest::newRow("fps") << QStringLiteral("fps") << int(FootPerSecond);
+    QTest::newRow("ft/sec") << QStringLiteral("ft/sec") << int(FootPerSecond);
+    QTest::newRow("ips") << QStringLiteral("ips") << int(InchPerSecond);
+    QTest::newRow("nautical miles per hour") << QStringLiteral("nautical miles per hour")
+                                             << int(Knot);
+    QTest::newRow("kt") << QStringLiteral("kt") << int(Knot);
+    QTest::newRow("speed of sound") << QStringLiteral("speed of sound") << int(Mach);
+    QTest::newRow("mach") << QStringLiteral("mach") << int(Mach);
+    QTest::newRow("machs") << QStringLiteral("machs") << int(Mach);
+    QTest::newRow("Ma") << QStringLiteral("Ma") << int(Mach);
+    QTest::newRow("Mach") << QStringLiteral("Mach") << int(InvalidUnit);
+    QTest::newRow("c") << QStringLiteral("c") << int(SpeedOfLight);
+    QTest::newRow("Bft") << QStringLiteral("Bft") << int(Beaufort);
+    QTest::newRow("Beaufort") << QStringLiteral("Beaufort") << int(Beaufort);
+    QTest::newRow("bft") << QStringLiteral("bft") << int(InvalidUnit);
+    QTest::newRow("beaufort") << QStringLiteral("beaufort") << int(InvalidUnit);
+    QTest::newRow("null") << QString() << int(InvalidUnit);
+    QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit);
+}
+
+void tst_Velocity::lookup()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    const UnitCategory category = Velocity::makeCategory();
+    const Unit found = category.unit(text);
+    QCOMPARE(found.isNull(), expected == InvalidUnit);
+    QCOMPARE(int(found.id()), expected);
+    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+}
+
+void tst_Velocity::convert_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    const double inf = qInf();
+    const double nan = qQNaN();
+
+    QTest::newRow("m/s in km/h") << 1.0 << int(MeterPerSecond) << int(KilometerPerHour)
+                                 << 1 / 0.277778;
+    QTest::newRow("kt in m/s") << 1.0 << int(Knot) << int(MeterPerSecond) << 0.514444;
+    QTest::newRow("Mach in m/s") << 1.0 << int(Mach) << int(MeterPerSecond) << 343.0;
+    QTest::newRow("c in m/s") << 1.0 << int(SpeedOfLight) << int(MeterPerSecond) << 299792458.0;
+    QTest::newRow("mph in km/h") << 60.0 << int(MilePerHour) << int(KilometerPerHour)
+                                 << 60 * 0.44704 / 0.277778;
+
+    QTest::newRow("Bft 4 in m/s") << 4.0 << int(Beaufort) << int(MeterPerSecond)
+                                  << runtimePow(4.0, 1.5) * 0.836;
+    QTest::newRow("Bft 1 in m/s") << 1.0 << int(Beaufort) << int(MeterPerSecond)
+                                  << runtimePow(1.0, 1.5) * 0.836;
+    QTest::newRow("Bft 0 in m/s") << 0.0 << int(Beaufort) << int(MeterPerSecond)
+                                  << runtimePow(0.0, 1.5) * 0.836;
+    QTest::newRow("Bft 12 in m/s") << 12.0 << int(Beaufort) << int(MeterPerSecond)
+                                   << runtimePow(12.0, 1.5) * 0.836;
+    QTest::newRow("Bft 17 in m/s") << 17.0 << int(Beaufort) << int(MeterPerSecond)
+                                   << runtimePow(17.0, 1.5) * 0.836;
+    QTest::newRow("Bft 5.5 in m/s") << 5.5 << int(Beaufort) << int(MeterPerSecond)
+                                    << runtimePow(5.5, 1.5) * 0.836;
+    QTest::newRow("Bft 4 in km/h") << 4.0 << int(Beaufort) << int(KilometerPerHour)
+                                   << runtimePow(4.0, 1.5) * 0.836 / 0.277778;
+    QTest::newRow("0.836 m/s in Bft") << 0.836 << int(MeterPerSecond) << int(Beaufort)
+                                      << runtimePow(0.836 / 0.836, 0.6666666666666666);
+    QTest::newRow("8 x 0.836 m/s in Bft") << 8 * 0.836 << int(MeterPerSecond) << int(Beaufort)
+                                          << runtimePow(8 * 0.836 / 0.836, 0.6666666666666666);
+    QTest::newRow("100 km/h in Bft") << 100.0 << int(KilometerPerHour) << int(Beaufort)
+                                     << runtimePow(100 * 0.277778 / 0.836, 0.6666666666666666);
+    QTest::newRow("0 m/s in Bft") << 0.0 << int(MeterPerSecond) << int(Beaufort)
+                                  << runtimePow(0.0 / 0.836, 0.6666666666666666);
+    QTest::newRow("Bft -1 in m/s") << -1.0 << int(Beaufort) << int(MeterPerSecond) << nan;
+    QTest::newRow("-5 m/s in Bft") << -5.0 << int(MeterPerSecond) << int(Beaufort) << nan;
+    QTest::newRow("Bft inf in m/s") << inf << int(Beaufort) << int(MeterPerSecond) << inf;
+    QTest::newRow("inf m/s in Bft") << inf << int(MeterPerSecond) << int(Beaufort) << inf;
+    QTest::newRow("Bft NaN in m/s") << nan << int(Beaufort) << int(MeterPerSecond) << nan;
+    QTest::newRow("NaN m/s in Bft") << nan << int(MeterPerSecond) << int(Beaufort) << nan;
+    QTest::newRow("Bft 1e300 in m/s") << 1e300 << int(Beaufort) << int(MeterPerSecond) << inf;
+}
+
+void tst_Velocity::convert()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    UnitCategory category = Velocity::makeCategory();
+    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
+    QVERIFY(result.isValid());
+    QCOMPARE(int(result.unit().id()), to);
+    const double actual = result.number();
+    if (qIsNaN(expected)) {
+        QVERIFY2(qIsNaN(actual), QByteArray::number(actual, 'g', 17));
+        return;
+    }
+    QCOMPARE(std::signbit(actual), std::signbit(expected));
+    if (qIsInf(expected))
+        QVERIFY2(qIsInf(actual), QByteArray::number(actual, 'g', 17));
+    else
+        QCOMPARE(qFloatDistance(actual, expected), quint64(0));
+}
+
+void tst_Velocity::beaufortFourIsEightTimesFactor()
+{
+    // 4 to the power 1.5 is 8 exactly, and pow hits it.
+    UnitCategory category = Velocity::makeCategory();
+    const Value result = category.convert(Value(4.0, category.unit(Beaufort)), MeterPerSecond);
+    QVERIFY(result.isValid());
+    QCOMPARE(qFloatDistance(result.number(), 8 * 0.836), quint64(0));
+}
+
+void tst_Velocity::independentCalls()
+{
+    UnitCategory first = Velocity::makeCategory();
+    const UnitCategory second = Velocity::makeCategory();
+    QVERIFY(first == second);
+    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
+    QVERIFY(UnitPrivate::get(first.unit(Beaufort)) != UnitPrivate::get(second.unit(Beaufort)));
+    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
+        VelocityCategory, UnitId(9009), 2.0, QStringLiteral("x"), QStringLiteral("x"),
+        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
+    QVERIFY(first.hasUnit(QStringLiteral("extra")));
+    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+}
+
+QTEST_APPLESS_MAIN(tst_Velocity)
+#include "tst_velocity.moc"
