@@ -9,13 +9,16 @@
 #include "density_p.h"
 #include "electricalcurrent_p.h"
 #include "electricalresistance_p.h"
+#include "energy_p.h"
 #include "frequency_p.h"
+#include "fuelefficiency_p.h"
 #include "permeability_p.h"
 #include "pressure_p.h"
 #include "thermalconductivity_p.h"
 #include "thermalflux_p.h"
 #include "thermalgeneration_p.h"
 #include "time_p.h"
+#include "velocity_p.h"
 #include "voltage_p.h"
 
 namespace Quantaro {
@@ -26,8 +29,11 @@ using Factory = UnitCategory (*)();
 
 // Every category the library builds. A new category is one more line here.
 constexpr Factory factories[] = {
+    &Velocity::makeCategory,
     &Pressure::makeCategory,
+    &Energy::makeCategory,
     &Time::makeCategory,
+    &FuelEfficiency::makeCategory,
     &Density::makeCategory,
     &Acceleration::makeCategory,
     &Frequency::makeCategory,

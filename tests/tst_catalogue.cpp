@@ -2,7 +2,9 @@
 #include "density_p.h"
 #include "electricalcurrent_p.h"
 #include "electricalresistance_p.h"
+#include "energy_p.h"
 #include "frequency_p.h"
+#include "fuelefficiency_p.h"
 #include "permeability_p.h"
 #include "pressure_p.h"
 #include "thermalconductivity_p.h"
@@ -11,6 +13,7 @@
 #include "time_p.h"
 #include "unit_p.h"
 #include "unitcategory.h"
+#include "velocity_p.h"
 #include "voltage_p.h"
 
 #include <QHash>
@@ -53,6 +56,11 @@ void tst_Catalogue::factory_data()
     QTest::newRow("thermal generation")
         << Factory(&ThermalGeneration::makeCategory) << int(WattPerCubicMeter)
         << int(BtuPerHourPerCubicFoot) << 2;
+    QTest::newRow("energy") << Factory(&Energy::makeCategory) << int(Yottajoule) << int(Erg) << 30;
+    QTest::newRow("speed") << Factory(&Velocity::makeCategory) << int(MeterPerSecond)
+                           << int(Beaufort) << 9;
+    QTest::newRow("fuel efficiency") << Factory(&FuelEfficiency::makeCategory)
+                                     << int(LitersPer100Kilometers) << int(KilometrePerLitre) << 4;
     QTest::newRow("pressure") << Factory(&Pressure::makeCategory) << int(Yottapascal)
                               << int(MillimetersOfMercury) << 30;
     QTest::newRow("time") << Factory(&Time::makeCategory) << int(Yottasecond) << int(Year) << 28;
