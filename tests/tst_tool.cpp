@@ -1,0 +1,452 @@
+#include "converter.h"
+#include "unitcategory.h"
+
+#include <QLocale>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTest>
+#include <QVector>
+
+using namespace Quantaro;
+
+namespace {
+
+enum Channel { Out, Err };
+
+// A number as the tool prints it in the C locale: QString::arg's 'g', six digits by default.
+QString amount(double number, int precision = -1)
+{
+    return QStringLiteral("%1").arg(number, 0, 'g', precision);
+}
+
+struct Run
+{
+    bool hasFinished = false;
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the tool in the C locale with UTF-8, and no LANGUAGE to pick a translation.
+Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray(),
+    const QString &localeName = QStringLiteral("C.UTF-8"))
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), localeName);
+    environment.remove(QStringLiteral("LANGUAGE"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QUANTARO_TOOL_PATH), arguments);
+    Run run;
+    if (!process.waitForStarted())
+        return run;
+    process.write(input);
+    process.closeWriteChannel();
+    run.hasFinished
+        = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    // The sized overload: the QByteArray one stops at the first NUL.
+    const QByteArray out = process.readAllStandardOutput();
+    const QByteArray err = process.readAllStandardError();
+    run.out = QString::fromUtf8(out.constData(), out.size());
+    run.err = QString::fromUtf8(err.constData(), err.size());
+    return run;
+}
+
+// True when the output holds the fragment as whole lines.
+bool hasLines(const QString &output, const QString &lines)
+{
+    return (QLatin1Char('\n') + output).contains(QLatin1Char('\n') + lines + QLatin1Char('\n'));
+}
+
+// The names of the categories a row needs that this build lacks.
+QString missingCategories(const QVector<int> &needs)
+{
+    const Converter converter;
+    QStringList missing;
+    for (int id : needs) {
+        if (converter.category(CategoryId(id)).isNull())
+            missing.append(QString::number(id));
+    }
+    return missing.join(QLatin1String(", "));
+}
+
+} // namespace
+
+class tst_Tool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void query_data();
+    void query();
+    void listCategories();
+    void help();
+    void version();
+    void batch();
+    void batchWithoutFailures();
+    void batchSurvivesHostileLines();
+    void userLocale();
+};
+
+void tst_Tool::initTestCase()
+{
+    if (QStringLiteral(QUANTARO_TOOL_PATH).isEmpty())
+        QSKIP("the quantaro tool is not part of this build");
+}
+
+void tst_Tool::query_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // CategoryIds the row needs; it is skipped in a build without them.
+    QTest::addColumn<QVector<int>>("needs");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("channel");
+    // On standard output: whole lines. On standard error: any part of the message.
+    QTest::addColumn<QString>("fragment");
+
+    const auto row = [](const char *what, const QStringList &arguments, const QVector<int> &needs,
+                         int exitCode, Channel channel, const QString &fragment) {
+        QTest::addRow("%s: %s", what, qPrintable(arguments.join(QLatin1Char(' '))))
+            << arguments << needs << exitCode << int(channel) << fragment;
+    };
+    const QVector<int> acceleration = {AccelerationCategory};
+    const QVector<int> energy = {EnergyCategory};
+    const QVector<int> speed = {VelocityCategory};
+    const QVector<int> timeAndSpeed = {TimeCategory, VelocityCategory};
+    const QVector<int> nothing;
+    const QString g = QStringLiteral("g");
+    const QString ms2 = QStringLiteral("m/s2");
+    const QString fts2 = QStringLiteral("ft/s2");
+
+    row("two units", {QStringLiteral("1"), g, fts2}, acceleration, 0, Out,
+        QStringLiteral("1 g = %1 ft/s\u00b2").arg(amount(1 * 9.80665 / 0.3048)));
+    row("separator 'in'", {QStringLiteral("9.80665"), ms2, QStringLiteral("in"), g}, acceleration,
+        0, Out, QStringLiteral("9.80665 m/s\u00b2 = %1 g").arg(amount(9.80665 * 1.0 / 9.80665)));
+    row("separator 'to'", {QStringLiteral("2"), g, QStringLiteral("to"), QStringLiteral("m/s^2")},
+        acceleration, 0, Out, QStringLiteral("2 g = %1 m/s\u00b2").arg(amount(2 * 9.80665 / 1.0)));
+    row("separator 'as'", {QStringLiteral("0.3048"), ms2, QStringLiteral("as"), fts2}, acceleration,
+        0, Out,
+        QStringLiteral("0.3048 m/s\u00b2 = %1 ft/s\u00b2").arg(amount(0.3048 * 1.0 / 0.3048)));
+    row("separator 'into'", {QStringLiteral("1"), fts2, QStringLiteral("into"), g}, acceleration, 0,
+        Out, QStringLiteral("1 ft/s\u00b2 = %1 g").arg(amount(1 * 0.3048 / 9.80665)));
+    row("separator '='", {QStringLiteral("1"), fts2, QStringLiteral("="), ms2}, acceleration, 0,
+        Out, QStringLiteral("1 ft/s\u00b2 = %1 m/s\u00b2").arg(amount(1 * 0.3048 / 1.0)));
+    row("one argument holds the query", {QStringLiteral("1 g to ft/s2")}, acceleration, 0, Out,
+        QStringLiteral("1 g = %1 ft/s\u00b2").arg(amount(1 * 9.80665 / 0.3048)));
+    row("extra blanks", {QStringLiteral("  1\t g   to  ft/s2 ")}, acceleration, 0, Out,
+        QStringLiteral("1 g = %1 ft/s\u00b2").arg(amount(1 * 9.80665 / 0.3048)));
+    row("number glued to the unit", {QStringLiteral("2g"), fts2}, acceleration, 0, Out,
+        QStringLiteral("2 g = %1 ft/s\u00b2").arg(amount(2 * 9.80665 / 0.3048)));
+    row("glued number with exponent", {QStringLiteral("1e1g"), ms2}, acceleration, 0, Out,
+        QStringLiteral("10 g = %1 m/s\u00b2").arg(amount(10 * 9.80665 / 1.0)));
+    row("exponent", {QStringLiteral("1.5e3"), ms2, g}, acceleration, 0, Out,
+        QStringLiteral("1500 m/s\u00b2 = %1 g").arg(amount(1500 * 1.0 / 9.80665)));
+    row("negative number", {QStringLiteral("-2"), g, ms2}, acceleration, 0, Out,
+        QStringLiteral("-2 g = %1 m/s\u00b2").arg(amount(-2 * 9.80665 / 1.0)));
+    row("names of several words",
+        {QStringLiteral("1"), QStringLiteral("standard"), QStringLiteral("gravity"),
+            QStringLiteral("in"), QStringLiteral("feet"), QStringLiteral("per"),
+            QStringLiteral("second"), QStringLiteral("squared")},
+        acceleration, 0, Out,
+        QStringLiteral("1 g = %1 ft/s\u00b2").arg(amount(1 * 9.80665 / 0.3048)));
+    row("no target: every common unit", {QStringLiteral("1"), g}, acceleration, 0, Out,
+        QStringLiteral("1 g = %1 m/s\u00b2\n1 g = %2 ft/s\u00b2")
+            .arg(amount(1 * 9.80665 / 1.0), amount(1 * 9.80665 / 0.3048)));
+    row("no target, in a common unit", {QStringLiteral("3"), ms2}, acceleration, 0, Out,
+        QStringLiteral("3 m/s\u00b2 = 3 m/s\u00b2\n3 m/s\u00b2 = %1 ft/s\u00b2")
+            .arg(amount(3 * 1.0 / 0.3048)));
+    row("--precision 3",
+        {QStringLiteral("--precision"), QStringLiteral("3"), QStringLiteral("1"), g, fts2},
+        acceleration, 0, Out,
+        QStringLiteral("1 g = %1 ft/s\u00b2").arg(amount(1 * 9.80665 / 0.3048, 3)));
+    row("-p 10", {QStringLiteral("-p"), QStringLiteral("10"), QStringLiteral("1"), g, fts2},
+        acceleration, 0, Out,
+        QStringLiteral("1 g = %1 ft/s\u00b2").arg(amount(1 * 9.80665 / 0.3048, 10)));
+    row("precision 0", {QStringLiteral("--precision=0"), QStringLiteral("1"), g, fts2},
+        acceleration, 0, Out,
+        QStringLiteral("1 g = %1 ft/s\u00b2").arg(amount(1 * 9.80665 / 0.3048, 0)));
+    row("precision beyond a double's digits",
+        {QStringLiteral("-p"), QStringLiteral("2147483647"), QStringLiteral("1"), g, ms2},
+        acceleration, 0, Out,
+        QStringLiteral("1 g = %1 m/s\u00b2").arg(amount(1 * 9.80665 / 1.0, 767)));
+    row("precision leaves the source alone",
+        {QStringLiteral("-p"), QStringLiteral("2"), QStringLiteral("1.2345"), g, ms2}, acceleration,
+        0, Out, QStringLiteral("1.2345 g = %1 m/s\u00b2").arg(amount(1.2345 * 9.80665 / 1.0, 2)));
+    row("--long", {QStringLiteral("--long"), QStringLiteral("1"), g, fts2}, acceleration, 0, Out,
+        QStringLiteral("1 standard gravity = %1 feet per second squared")
+            .arg(amount(1 * 9.80665 / 0.3048)));
+    row("--long without target", {QStringLiteral("--long"), QStringLiteral("2"), g}, acceleration,
+        0, Out,
+        QStringLiteral("2 times standard gravity = %1 meters per second squared")
+            .arg(amount(2 * 9.80665 / 1.0)));
+    row("nan", {QStringLiteral("nan"), g, ms2}, acceleration, 0, Out,
+        QStringLiteral("nan g = nan m/s\u00b2"));
+    row("inf", {QStringLiteral("inf"), g, fts2}, acceleration, 0, Out,
+        QStringLiteral("inf g = inf ft/s\u00b2"));
+    row("-inf", {QStringLiteral("-inf"), g, fts2}, acceleration, 0, Out,
+        QStringLiteral("-inf g = -inf ft/s\u00b2"));
+    row("result overflows", {QStringLiteral("1e308"), g, ms2}, acceleration, 0, Out,
+        QStringLiteral("1e+308 g = inf m/s\u00b2"));
+
+    row("missing number", {ms2, g}, nothing, 2, Err, QStringLiteral("missing number"));
+    row("empty argument", {QString()}, nothing, 2, Err, QStringLiteral("missing number"));
+    row("blank argument", {QStringLiteral(" \t ")}, nothing, 2, Err,
+        QStringLiteral("missing number"));
+    row("missing unit", {QStringLiteral("5")}, nothing, 2, Err, QStringLiteral("missing unit"));
+    row("bad number", {QStringLiteral("1.2.3"), g, ms2}, nothing, 2, Err,
+        QStringLiteral("bad number '1.2.3'"));
+    row("number out of range", {QStringLiteral("1e400"), g, ms2}, nothing, 2, Err,
+        QStringLiteral("bad number '1e400'"));
+    row("sign alone", {QStringLiteral("+"), g}, nothing, 2, Err, QStringLiteral("bad number '+'"));
+    row("digits after the glued number", {QStringLiteral("5..3g")}, nothing, 2, Err,
+        QStringLiteral("bad number '5..3g'"));
+    row("unknown unit", {QStringLiteral("1"), QStringLiteral("gg")}, acceleration, 2, Err,
+        QStringLiteral("unknown unit 'gg'; did you mean: g"));
+    row("unknown source of several words",
+        {QStringLiteral("1"), QStringLiteral("standard"), QStringLiteral("gravty"), fts2},
+        acceleration, 2, Err,
+        QStringLiteral("unknown unit 'standard gravty'; did you mean: standard gravity"));
+    row("unknown target", {QStringLiteral("1"), g, QStringLiteral("in"), QStringLiteral("ft/s3")},
+        acceleration, 2, Err, QStringLiteral("unknown unit 'ft/s3'; did you mean: "));
+    row("nothing close", {QStringLiteral("1"), g, QStringLiteral("in"), QStringLiteral("zzzzzz")},
+        acceleration, 2, Err, QStringLiteral("unknown unit 'zzzzzz'\n"));
+    row("separator without target", {QStringLiteral("1"), g, QStringLiteral("to")}, acceleration, 2,
+        Err, QStringLiteral("missing unit after 'to'"));
+    row("no arguments", {}, nothing, 1, Err, QStringLiteral("Usage: quantaro"));
+    row("options only", {QStringLiteral("--long")}, nothing, 1, Err,
+        QStringLiteral("Usage: quantaro"));
+    row("precision not a number",
+        {QStringLiteral("--precision"), QStringLiteral("abc"), QStringLiteral("1"), g}, nothing, 1,
+        Err, QStringLiteral("--precision"));
+    row("precision not whole",
+        {QStringLiteral("--precision"), QStringLiteral("2.5"), QStringLiteral("1"), g}, nothing, 1,
+        Err, QStringLiteral("not '2.5'"));
+    row("precision negative", {QStringLiteral("-p"), QStringLiteral("-1"), QStringLiteral("1"), g},
+        nothing, 1, Err, QStringLiteral("not '-1'"));
+    row("unknown option", {QStringLiteral("--frobnicate")}, nothing, 1, Err,
+        QStringLiteral("frobnicate"));
+    row("'-' with a query", {QStringLiteral("-"), QStringLiteral("1"), g}, nothing, 1, Err,
+        QStringLiteral("standard input"));
+
+    row("--list a category", {QStringLiteral("--list"), QStringLiteral("Acceleration")},
+        acceleration, 0, Out,
+        QStringLiteral("m/s\u00b2\tmeters per second squared\tm/s2, m/s^2, m/s\u00b2, "
+                       "meter per second squared, meters per second squared\n"
+                       "ft/s\u00b2\tfeet per second squared\tfeet per second squared, "
+                       "foot per second squared, ft/s2, ft/s^2, ft/s\u00b2\n"
+                       "g\tstandard gravity\tg, standard gravity"));
+    row("--list ignores case", {QStringLiteral("--list"), QStringLiteral("acceleration")},
+        acceleration, 0, Out, QStringLiteral("g\tstandard gravity\tg, standard gravity"));
+    row("--list Energy", {QStringLiteral("--list"), QStringLiteral("Energy")}, energy, 0, Out,
+        QStringLiteral("kcal\tkilocalories\tkcal, kilocalorie, kilocalories"));
+    row("--list a name of two words",
+        {QStringLiteral("--list"), QStringLiteral("Fuel"), QStringLiteral("Efficiency")},
+        {FuelEfficiencyCategory}, 0, Out,
+        QStringLiteral("mpg (imperial)\tmiles per imperial gallon\timp mpg, "
+                       "mile per imperial gallon, miles per imperial gallon, mpg (imp), "
+                       "mpg (imperial)"));
+    row("--list unknown category", {QStringLiteral("--list"), QStringLiteral("Nope")}, nothing, 2,
+        Err, QStringLiteral("unknown category 'Nope'"));
+
+    // The examples of the other categories: they run once those categories are built.
+    row("energy", {QStringLiteral("5"), QStringLiteral("kJ"), QStringLiteral("kcal")}, energy, 0,
+        Out, QStringLiteral("5 kJ = %1 kcal").arg(amount(5 * 1000.0 / 4186.8)));
+    row("energy, 'in'",
+        {QStringLiteral("5"), QStringLiteral("kJ"), QStringLiteral("in"), QStringLiteral("kcal")},
+        energy, 0, Out, QStringLiteral("5 kJ = %1 kcal").arg(amount(5 * 1000.0 / 4186.8)));
+    row("energy, glued", {QStringLiteral("5kJ"), QStringLiteral("kcal")}, energy, 0, Out,
+        QStringLiteral("5 kJ = %1 kcal").arg(amount(5 * 1000.0 / 4186.8)));
+    row("'5eV' is electronvolts", {QStringLiteral("5eV"), QStringLiteral("J")}, energy, 0, Out,
+        QStringLiteral("5 eV = %1 J").arg(amount(5 * 1.60218e-19 / 1.0)));
+    row("energy, no target", {QStringLiteral("5"), QStringLiteral("kJ")}, energy, 0, Out,
+        QStringLiteral("5 kJ = %1 kJ\n5 kJ = %2 J\n5 kJ = %3 GDA\n5 kJ = %4 kcal\n"
+                       "5 kJ = %5 BTU\n5 kJ = %6 Erg")
+            .arg(amount(5 * 1000.0 / 1000.0), amount(5 * 1000.0 / 1.0),
+                amount(5 * 1000.0 / 8373600.0), amount(5 * 1000.0 / 4186.8),
+                amount(5 * 1000.0 / 1055.05585), amount(5 * 1000.0 / 1e-07)));
+    row("speed, one argument", {QStringLiteral("100 km/h to mph")}, speed, 0, Out,
+        QStringLiteral("100 km/h = %1 mph").arg(amount(100 * 0.277778 / 0.44704)));
+    row("speed, names of several words",
+        {QStringLiteral("5"), QStringLiteral("kilometers"), QStringLiteral("per"),
+            QStringLiteral("hour"), QStringLiteral("in"), QStringLiteral("mph")},
+        speed, 0, Out, QStringLiteral("5 km/h = %1 mph").arg(amount(5 * 0.277778 / 0.44704)));
+    row("'ms' with 's' is the millisecond",
+        {QStringLiteral("90"), QStringLiteral("ms"), QStringLiteral("s")}, timeAndSpeed, 0, Out,
+        QStringLiteral("90 ms = %1 s").arg(amount(90 * 0.001 / 1.0)));
+    row("'ms' with 'km/h' is meters per second",
+        {QStringLiteral("5"), QStringLiteral("ms"), QStringLiteral("km/h")}, timeAndSpeed, 0, Out,
+        QStringLiteral("5 m/s = %1 km/h").arg(amount(5 * 1.0 / 0.277778)));
+    row("'ms' alone is the millisecond", {QStringLiteral("5"), QStringLiteral("ms")}, timeAndSpeed,
+        0, Out, QStringLiteral("5 ms = %1 s").arg(amount(5 * 0.001 / 1.0)));
+    row("fuel efficiency, names with blanks",
+        {QStringLiteral("8"), QStringLiteral("l/100"), QStringLiteral("km"), QStringLiteral("mpg"),
+            QStringLiteral("(imperial)")},
+        {FuelEfficiencyCategory}, 0, Out,
+        QStringLiteral("8 l/100 km = %1 mpg (imperial)").arg(amount(282.481 / (8 * 1.0))));
+    row("missing number before energy units", {QStringLiteral("kJ"), QStringLiteral("kcal")},
+        nothing, 2, Err, QStringLiteral("missing number"));
+    row("unknown energy unit", {QStringLiteral("1"), QStringLiteral("kcall")}, energy, 2, Err,
+        QStringLiteral("unknown unit 'kcall'; did you mean: kcal"));
+    row("different quantities", {QStringLiteral("5"), QStringLiteral("kJ"), QStringLiteral("mph")},
+        {EnergyCategory, VelocityCategory}, 2, Err,
+        QStringLiteral("'kJ' (Energy) and 'mph' (Speed) measure different quantities"));
+}
+
+void tst_Tool::query()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QVector<int>, needs);
+    QFETCH(int, exitCode);
+    QFETCH(int, channel);
+    QFETCH(QString, fragment);
+
+    const QString missing = missingCategories(needs);
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("needs categories %1, not in this build").arg(missing)));
+
+    const Run run = runTool(arguments);
+    QVERIFY(run.hasFinished);
+    QCOMPARE(run.exitCode, exitCode);
+    if (channel == Out) {
+        QVERIFY2(hasLines(run.out, fragment), qPrintable(run.out));
+        QCOMPARE(run.err, QString());
+    } else {
+        QVERIFY2(run.err.contains(fragment), qPrintable(run.err));
+        QCOMPARE(run.out, QString());
+    }
+}
+
+void tst_Tool::listCategories()
+{
+    QStringList names;
+    const QList<UnitCategory> categories = Converter().categories();
+    for (const UnitCategory &category : categories)
+        names.append(category.name() + QLatin1Char('\n'));
+    const Run run = runTool({QStringLiteral("--list")});
+    QVERIFY(run.hasFinished);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, names.join(QString()));
+    QVERIFY(run.out.contains(QStringLiteral("Acceleration\n")));
+}
+
+void tst_Tool::help()
+{
+    const Run run = runTool({QStringLiteral("--help")});
+    QVERIFY(run.hasFinished);
+    QCOMPARE(run.exitCode, 0);
+    for (const char *option :
+        {"Usage:", "--help", "--version", "--long", "--precision <digits>", "--list"}) {
+        QVERIFY2(run.out.contains(QLatin1String(option)), option);
+    }
+}
+
+void tst_Tool::version()
+{
+    const Run run = runTool({QStringLiteral("--version")});
+    QVERIFY(run.hasFinished);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(QRegularExpression(QStringLiteral("^quantaro \\d+\\.\\d+\\.\\d+\n$"))
+                 .match(run.out)
+                 .hasMatch(),
+        qPrintable(run.out));
+}
+
+void tst_Tool::batch()
+{
+    const QByteArray input = "1 g ft/s2\n"
+                             "\n"
+                             "1 gg\n"
+                             "2 m/s2 in g\r\n"
+                             "1 g\n"
+                             "1 g to\n"
+                             "3 ft/s2 m/s2";
+    const Run run = runTool({QStringLiteral("-")}, input);
+    QVERIFY(run.hasFinished);
+    QCOMPARE(run.exitCode, 2);
+    const QStringList expected = {
+        QStringLiteral("1 g = %1 ft/s\u00b2").arg(amount(1 * 9.80665 / 0.3048)),
+        QString(),
+        QString(),
+        QStringLiteral("2 m/s\u00b2 = %1 g").arg(amount(2 * 1.0 / 9.80665)),
+        QStringLiteral("1 g = %1 m/s\u00b2, %2 ft/s\u00b2")
+            .arg(amount(1 * 9.80665 / 1.0), amount(1 * 9.80665 / 0.3048)),
+        QString(),
+        QStringLiteral("3 ft/s\u00b2 = %1 m/s\u00b2").arg(amount(3 * 0.3048 / 1.0)),
+    };
+    QCOMPARE(run.out, expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    const QStringList errors = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(errors.size(), 2);
+    QVERIFY2(errors.at(0).startsWith(QStringLiteral("line 3: unknown unit 'gg'")),
+        qPrintable(errors.at(0)));
+    QCOMPARE(errors.at(1), QStringLiteral("line 6: missing unit after 'to'"));
+}
+
+void tst_Tool::batchWithoutFailures()
+{
+    const Run run = runTool({QStringLiteral("-")}, "1 g ft/s2\n\n  \n2g\n");
+    QVERIFY(run.hasFinished);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out,
+        QStringLiteral("1 g = %1 ft/s\u00b2\n\n\n2 g = %2 m/s\u00b2, %3 ft/s\u00b2\n")
+            .arg(amount(1 * 9.80665 / 0.3048), amount(2 * 9.80665 / 1.0),
+                amount(2 * 9.80665 / 0.3048)));
+}
+
+void tst_Tool::batchSurvivesHostileLines()
+{
+    QByteArray input;
+    input += "\xff\xfe\xc3 g m/s2\n"; // not UTF-8
+    input += QByteArray("1 g\0 ft/s2\n", 11); // a NUL inside a unit
+    input += "1 " + QByteArray(200000, 'g') + " ft/s2\n"; // one very long unit name
+    input += "1 "; // very many words
+    for (int i = 0; i < 100000; ++i)
+        input += "g ";
+    input += "\n";
+    input += "1e999 g m/s2\n";
+    input += "nan g m/s2\n";
+    input += "2 g m/s2";
+    const Run run = runTool({QStringLiteral("-")}, input);
+    QVERIFY(run.hasFinished);
+    QCOMPARE(run.exitCode, 2);
+    const QStringList lines = run.out.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 8); // seven answers, each ended by a newline
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(lines.at(i), QString());
+    QCOMPARE(lines.at(5), QStringLiteral("nan g = nan m/s\u00b2"));
+    QCOMPARE(lines.at(6), QStringLiteral("2 g = %1 m/s\u00b2").arg(amount(2 * 9.80665 / 1.0)));
+    const QStringList errors = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(errors.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const QString prefix = QStringLiteral("line %1: ").arg(i + 1);
+        QVERIFY2(errors.at(i).startsWith(prefix), qPrintable(errors.at(i)));
+    }
+    QVERIFY2(errors.at(1).startsWith(QStringLiteral("line 2: unknown unit 'g\ufffd'")),
+        qPrintable(errors.at(1)));
+}
+
+// Numbers are read in C first, then in the user's locale, and printed in the user's locale
+// without grouping, so that the printed amount reads back as the same number.
+void tst_Tool::userLocale()
+{
+    QLocale german(QLocale::German, QLocale::Germany);
+    german.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString expected = QStringLiteral("%1 g = %2 m/s\u00b2\n")
+                                 .arg(german.toString(1000.5, 'g', 6),
+                                     german.toString(1000.5 * 9.80665 / 1.0, 'g', 6));
+    for (const char *number : {"1000,5", "1000.5"}) {
+        const Run run
+            = runTool({QLatin1String(number), QStringLiteral("g"), QStringLiteral("m/s2")},
+                QByteArray(), QStringLiteral("de_DE.UTF-8"));
+        QVERIFY(run.hasFinished);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, expected);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_Tool)
+
+#include "tst_tool.moc"
