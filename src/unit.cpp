@@ -137,13 +137,20 @@ bool isWholeAmount(qreal number)
         && std::trunc(number) == number;
 }
 
+// Every double is exact to 1074 decimals (767 significant digits): more only pads with
+// zeros. Qt overflows on precisions near INT_MAX.
+constexpr int maxPrecision = 1074;
+// Field widths align columns; a huge one would only allocate gigabytes of fill.
+constexpr int maxFieldWidth = 4096;
+
 QString numberText(qreal number, int fieldWidth, char format, int precision,
                    const QChar &fillChar)
 {
     // "-0 kilojoules" would read as a different amount from "0 kilojoules".
     if (number == 0)
         number = 0;
-    return QStringLiteral("%L1").arg(number, fieldWidth, format, precision, fillChar);
+    return QStringLiteral("%L1").arg(number, qBound(-maxFieldWidth, fieldWidth, maxFieldWidth),
+                                     format, qMin(precision, maxPrecision), fillChar);
 }
 
 } // namespace
@@ -152,7 +159,8 @@ QString numberText(qreal number, int fieldWidth, char format, int precision,
     Renders number through the unit's real-amount format, or through its integer format when
     number is whole and fits a qint64 ("1 kilojoule", "2 kilojoules"). The number follows the
     default QLocale and the arguments of QString::arg(double): precision -1 means six digits.
-    The null unit renders as an empty string.
+    The null unit renders as an empty string. Precisions above 1074 count as 1074, and field
+    widths beyond 4096 either way as 4096.
 */
 QString Unit::toString(qreal number, int fieldWidth, char format, int precision,
                        const QChar &fillChar) const

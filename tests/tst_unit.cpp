@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace Quantaro;
 
 namespace {
@@ -63,6 +65,7 @@ private slots:
     void outlivesCategory();
     void rendering_data();
     void rendering();
+    void renderingExtremeArguments();
 };
 
 void tst_Unit::nullUnit()
@@ -223,6 +226,23 @@ void tst_Unit::rendering()
     const Unit unit = makeGravity();
     QCOMPARE(unit.toString(number), text);
     QCOMPARE(unit.toSymbolString(number), symbolText);
+}
+
+// Qt overflows on such arguments; they are clamped instead of crashing the caller.
+void tst_Unit::renderingExtremeArguments()
+{
+    const Unit unit = makeGravity();
+    const int huge = std::numeric_limits<int>::max();
+    const QString precise = unit.toSymbolString(1.5, 0, 'f', huge);
+    QCOMPARE(precise, QStringLiteral("1.5") + QString(1073, QLatin1Char('0')) + QStringLiteral(" g"));
+    QCOMPARE(unit.toSymbolString(5e-324, 0, 'f', 1074),
+             unit.toSymbolString(5e-324, 0, 'f', huge));
+    QCOMPARE(unit.toString(1.5, huge).size(), 4096 + int(qstrlen(" times standard gravity")));
+    QCOMPARE(unit.toString(1.5, std::numeric_limits<int>::min()).size(),
+             4096 + int(qstrlen(" times standard gravity")));
+    // Qt's own answers for a negative precision and an unknown format letter.
+    QCOMPARE(unit.toSymbolString(1.5, 0, 'g', -1000), QStringLiteral("1.5 g"));
+    QCOMPARE(unit.toSymbolString(1.5, 0, 'z', 3), QStringLiteral("1.500 g"));
 }
 
 QTEST_APPLESS_MAIN(tst_Unit)
