@@ -179,6 +179,10 @@ Answer Query::answer(const QString &text) const
             if (count - begin > m_maxWords)
                 continue;
             const QString target = name(tokens, begin, count);
+            // The converter knows every synonym of every category: one hash lookup spares
+            // a search through each category for a target that is no unit at all.
+            if (!m_converter.unit(target).isValid())
+                continue;
             for (const UnitCategory &category : qAsConst(m_categories)) {
                 if (category.hasUnit(source) && category.hasUnit(target))
                     return convert(number, category, source, target);
