@@ -3,7 +3,6 @@
 #include "unit.h"
 #include "value.h"
 
-#include <QSet>
 
 #include <algorithm>
 #include <cstdlib>
@@ -98,21 +97,14 @@ Query::Query(const Converter &converter, const AnswerFormat &format)
     // "1,5" must not pass for fifteen in C before the user's locale reads it as 1.5.
     m_cLocale.setNumberOptions(QLocale::RejectGroupSeparator);
 
-    QSet<QString> seen;
-    for (const UnitCategory &category : qAsConst(m_categories)) {
-        const QStringList synonyms = category.allUnits();
+    static_assert(BinaryDataCategory < 32, "one bit per category");
+    for (int i = 0; i < m_categories.size(); ++i) {
+        const QStringList synonyms = m_categories.at(i).allUnits();
         for (const QString &synonym : synonyms) {
-            if (seen.contains(synonym))
-                continue;
-            seen.insert(synonym);
-            m_synonyms.append(synonym);
+            m_categoriesBySynonym[synonym] |= 1u << i;
             m_maxWords = std::max(m_maxWords, int(synonym.count(QLatin1Char(' '))) + 1);
         }
     }
-    std::sort(m_synonyms.begin(), m_synonyms.end(), alphabetically);
-    m_foldedSynonyms.reserve(m_synonyms.size());
-    for (const QString &synonym : qAsConst(m_synonyms))
-        m_foldedSynonyms.append(synonym.toCaseFolded());
 }
 
 /*!
@@ -160,7 +152,7 @@ Answer Query::answer(const QString &text) const
     const int count = tokens.size();
     if (count <= m_maxWords) {
         const QString whole = name(tokens, 0, count);
-        if (m_converter.unit(whole).isValid())
+        if (categoriesKnowing(whole) != 0)
             return listCommonUnits(number, whole);
     }
 
@@ -168,7 +160,8 @@ Answer Query::answer(const QString &text) const
     // costs a few lookups, not one per token.
     for (int i = 1; i < count && i <= m_maxWords; ++i) {
         const QString source = name(tokens, 0, i);
-        if (!m_converter.unit(source).isValid())
+        const quint32 sourceCategories = categoriesKnowing(source);
+        if (sourceCategories == 0)
             continue;
         // "5 in in cm": a separator word is taken as such first, then as part of the target.
         QVarLengthArray<int, 2> targetBegins;
@@ -179,14 +172,9 @@ Answer Query::answer(const QString &text) const
             if (count - begin > m_maxWords)
                 continue;
             const QString target = name(tokens, begin, count);
-            // The converter knows every synonym of every category: one hash lookup spares
-            // a search through each category for a target that is no unit at all.
-            if (!m_converter.unit(target).isValid())
-                continue;
-            for (const UnitCategory &category : qAsConst(m_categories)) {
-                if (category.hasUnit(source) && category.hasUnit(target))
-                    return convert(number, category, source, target);
-            }
+            const quint32 both = sourceCategories & categoriesKnowing(target);
+            if (both != 0)
+                return convert(number, m_categories.at(qCountTrailingZeroBits(both)), source, target);
         }
     }
     return diagnose(tokens);
@@ -214,6 +202,11 @@ QString Query::name(const Tokens &tokens, int begin, int end) const
         result += tokens.at(i);
     }
     return result;
+}
+
+quint32 Query::categoriesKnowing(const QString &name) const
+{
+    return m_categoriesBySynonym.value(name);
 }
 
 bool Query::isSeparator(const QStringRef &token) const
@@ -298,6 +291,13 @@ Answer Query::diagnose(const Tokens &tokens) const
 */
 QString Query::unknownUnit(const QString &name) const
 {
+    if (m_synonyms.isEmpty()) {
+        m_synonyms = m_categoriesBySynonym.keys();
+        std::sort(m_synonyms.begin(), m_synonyms.end(), alphabetically);
+        m_foldedSynonyms.reserve(m_synonyms.size());
+        for (const QString &synonym : qAsConst(m_synonyms))
+            m_foldedSynonyms.append(synonym.toCaseFolded());
+    }
     const QString folded = name.toCaseFolded();
     const int limit = std::max(2, int(folded.size()) / 3);
     struct Candidate

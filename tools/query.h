@@ -4,6 +4,7 @@
 #include "converter.h"
 #include "unitcategory.h"
 
+#include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QRegularExpression>
@@ -48,6 +49,7 @@ private:
     [[nodiscard]] bool parseNumber(const QStringRef &text, qreal *number) const;
     [[nodiscard]] QString name(const Tokens &tokens, int begin, int end) const;
     [[nodiscard]] bool isSeparator(const QStringRef &token) const;
+    [[nodiscard]] quint32 categoriesKnowing(const QString &name) const;
     // The category is taken by value: converting is not const on the handle.
     [[nodiscard]] Answer convert(
         qreal number, UnitCategory category, const QString &source, const QString &target) const;
@@ -60,9 +62,13 @@ private:
     AnswerFormat m_format;
     // In CategoryId order, taken once: the first category that knows both names wins.
     QList<UnitCategory> m_categories;
-    // Every synonym of every category, once each, in alphabetical order.
-    QStringList m_synonyms;
-    QStringList m_foldedSynonyms;
+    // Every synonym to the categories that know it, bit i standing for m_categories[i]: two
+    // hash lookups find the first category that knows both names of a split.
+    QHash<QString, quint32> m_categoriesBySynonym;
+    // Every synonym once, in alphabetical order, and case-folded: built on the first unknown
+    // unit, since most queries never need them. The tool is single-threaded.
+    mutable QStringList m_synonyms;
+    mutable QStringList m_foldedSynonyms;
     // No unit name has more words than this, so longer runs of tokens are not looked up.
     int m_maxWords = 1;
     QLocale m_cLocale;
