@@ -32,7 +32,7 @@ UnitCategory CategoryAnchor::category() const
 void CategoryAnchor::release()
 {
     m_data.store(nullptr, std::memory_order_seq_cst);
-    while (m_readers.load(std::memory_order_acquire) != 0)
+    while (m_readers.load(std::memory_order_seq_cst) != 0)
         std::this_thread::yield();
 }
 

@@ -4,9 +4,8 @@
 #include "converter.h"
 #include "converter_p.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace Quantaro {
 
@@ -74,11 +73,14 @@ Value &Value::round(uint decimals)
     const qreal number = d.constData()->m_number;
     if (!std::isfinite(number) || decimals >= 341)
         return *this;
-    // glibc prints the exact, correctly rounded expansion: at most 309 digits before the
-    // point and 340 after it.
+    // The exact, correctly rounded expansion, whatever the C locale's decimal point: at most
+    // 309 digits before the point and 340 after it.
     char buffer[700];
-    std::snprintf(buffer, sizeof buffer, "%.*f", int(decimals), number);
-    d->m_number = std::strtod(buffer, nullptr);
+    const std::to_chars_result printed = std::to_chars(
+        buffer, buffer + sizeof buffer, number, std::chars_format::fixed, int(decimals));
+    qreal rounded = number;
+    std::from_chars(buffer, printed.ptr, rounded);
+    d->m_number = rounded;
     return *this;
 }
 
