@@ -1,6 +1,4 @@
 #include "acceleration_p.h"
-#include "unit_p.h"
-#include "unitcategory_p.h"
 #include "unittable.h"
 
 #include <QTest>
@@ -91,11 +89,7 @@ void tst_Acceleration::lookup()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    const UnitCategory category = Acceleration::makeCategory();
-    const Unit found = category.unit(text);
-    QCOMPARE(found.isNull(), expected == InvalidUnit);
-    QCOMPARE(int(found.id()), expected);
-    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+    UnitTable::checkLookup(Acceleration::makeCategory(), text, expected);
 }
 
 void tst_Acceleration::convert_data()
@@ -117,26 +111,12 @@ void tst_Acceleration::convert()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(double, expected);
-    UnitCategory category = Acceleration::makeCategory();
-    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
-    QVERIFY(result.isValid());
-    QCOMPARE(int(result.unit().id()), to);
-    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+    UnitTable::checkConversion(Acceleration::makeCategory(), amount, from, to, expected);
 }
 
 void tst_Acceleration::independentCalls()
 {
-    UnitCategory first = Acceleration::makeCategory();
-    const UnitCategory second = Acceleration::makeCategory();
-    QVERIFY(first == second);
-    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
-    QVERIFY(UnitPrivate::get(first.unit(StandardGravity))
-            != UnitPrivate::get(second.unit(StandardGravity)));
-    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
-        AccelerationCategory, UnitId(14003), 2.0, QStringLiteral("x"), QStringLiteral("x"),
-        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
-    QVERIFY(first.hasUnit(QStringLiteral("extra")));
-    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+    UnitTable::checkIndependentCalls(Acceleration::makeCategory, StandardGravity);
 }
 
 QTEST_APPLESS_MAIN(tst_Acceleration)

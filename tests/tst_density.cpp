@@ -1,6 +1,4 @@
 #include "density_p.h"
-#include "unit_p.h"
-#include "unitcategory_p.h"
 #include "unittable.h"
 
 #include <QTest>
@@ -125,11 +123,7 @@ void tst_Density::lookup()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    const UnitCategory category = Density::makeCategory();
-    const Unit found = category.unit(text);
-    QCOMPARE(found.isNull(), expected == InvalidUnit);
-    QCOMPARE(int(found.id()), expected);
-    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+    UnitTable::checkLookup(Density::makeCategory(), text, expected);
 }
 
 void tst_Density::convert_data()
@@ -163,11 +157,7 @@ void tst_Density::convert()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(double, expected);
-    UnitCategory category = Density::makeCategory();
-    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
-    QVERIFY(result.isValid());
-    QCOMPARE(int(result.unit().id()), to);
-    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+    UnitTable::checkConversion(Density::makeCategory(), amount, from, to, expected);
 }
 
 // The ounce and pound multipliers are rounded independently, so the ratio misses 16.
@@ -210,21 +200,7 @@ void tst_Density::independentCalls_data()
 void tst_Density::independentCalls()
 {
     QFETCH(int, unit);
-    UnitCategory first = Density::makeCategory();
-    const UnitCategory second = Density::makeCategory();
-    QVERIFY(first == second);
-    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
-    const Unit inFirst = first.unit(UnitId(unit));
-    const Unit inSecond = second.unit(UnitId(unit));
-    QVERIFY(!inFirst.isNull());
-    QVERIFY(inFirst == inSecond);
-    QVERIFY(UnitPrivate::get(inFirst) != UnitPrivate::get(inSecond));
-    QVERIFY(UnitCategoryPrivate::get(inSecond.category()) == UnitCategoryPrivate::get(second));
-    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
-        DensityCategory, UnitId(13030), 2.0, QStringLiteral("x"), QStringLiteral("x"),
-        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
-    QVERIFY(first.hasUnit(QStringLiteral("extra")));
-    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+    UnitTable::checkIndependentCalls(Density::makeCategory, UnitId(unit));
 }
 
 QTEST_APPLESS_MAIN(tst_Density)

@@ -1,11 +1,7 @@
 #include "electricalcurrent_p.h"
-#include "unit_p.h"
-#include "unitcategory_p.h"
 #include "unittable.h"
 
 #include <QTest>
-
-#include <algorithm>
 
 using namespace Quantaro;
 
@@ -69,13 +65,9 @@ void tst_ElectricalCurrent::category()
 
 void tst_ElectricalCurrent::allUnits()
 {
-    QStringList expected;
-    for (const UnitTable::Row &row : expectedRows())
-        expected += row.synonyms.split(QLatin1Char(';'));
-    std::sort(expected.begin(), expected.end());
     const QStringList actual = ElectricalCurrent::makeCategory().allUnits();
     QCOMPARE(actual.size(), 74);
-    QCOMPARE(actual, expected);
+    QCOMPARE(actual, UnitTable::sortedSynonyms(expectedRows()));
 }
 
 void tst_ElectricalCurrent::lookup_data()
@@ -111,11 +103,7 @@ void tst_ElectricalCurrent::lookup()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    const UnitCategory category = ElectricalCurrent::makeCategory();
-    const Unit found = category.unit(text);
-    QCOMPARE(found.isNull(), expected == InvalidUnit);
-    QCOMPARE(int(found.id()), expected);
-    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+    UnitTable::checkLookup(ElectricalCurrent::makeCategory(), text, expected);
 }
 
 void tst_ElectricalCurrent::convert_data()
@@ -136,25 +124,12 @@ void tst_ElectricalCurrent::convert()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(double, expected);
-    UnitCategory category = ElectricalCurrent::makeCategory();
-    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
-    QVERIFY(result.isValid());
-    QCOMPARE(int(result.unit().id()), to);
-    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+    UnitTable::checkConversion(ElectricalCurrent::makeCategory(), amount, from, to, expected);
 }
 
 void tst_ElectricalCurrent::independentCalls()
 {
-    UnitCategory first = ElectricalCurrent::makeCategory();
-    const UnitCategory second = ElectricalCurrent::makeCategory();
-    QVERIFY(first == second);
-    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
-    QVERIFY(UnitPrivate::get(first.unit(Ampere)) != UnitPrivate::get(second.unit(Ampere)));
-    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
-        ElectricalCurrentCategory, UnitId(31021), 2.0, QStringLiteral("x"), QStringLiteral("x"),
-        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
-    QVERIFY(first.hasUnit(QStringLiteral("extra")));
-    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+    UnitTable::checkIndependentCalls(ElectricalCurrent::makeCategory, Ampere);
 }
 
 QTEST_APPLESS_MAIN(tst_ElectricalCurrent)

@@ -1,11 +1,7 @@
 #include "electricalresistance_p.h"
-#include "unit_p.h"
-#include "unitcategory_p.h"
 #include "unittable.h"
 
 #include <QTest>
-
-#include <algorithm>
 
 using namespace Quantaro;
 
@@ -61,13 +57,9 @@ void tst_ElectricalResistance::category()
 
 void tst_ElectricalResistance::allUnits()
 {
-    QStringList expected;
-    for (const UnitTable::Row &row : expectedRows())
-        expected += row.synonyms.split(QLatin1Char(';'));
-    std::sort(expected.begin(), expected.end());
     const QStringList actual = ElectricalResistance::makeCategory().allUnits();
     QCOMPARE(actual.size(), 64);
-    QCOMPARE(actual, expected);
+    QCOMPARE(actual, UnitTable::sortedSynonyms(expectedRows()));
 }
 
 void tst_ElectricalResistance::lookup_data()
@@ -98,11 +90,7 @@ void tst_ElectricalResistance::lookup()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    const UnitCategory category = ElectricalResistance::makeCategory();
-    const Unit found = category.unit(text);
-    QCOMPARE(found.isNull(), expected == InvalidUnit);
-    QCOMPARE(int(found.id()), expected);
-    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+    UnitTable::checkLookup(ElectricalResistance::makeCategory(), text, expected);
 }
 
 void tst_ElectricalResistance::convert_data()
@@ -123,26 +111,12 @@ void tst_ElectricalResistance::convert()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(double, expected);
-    UnitCategory category = ElectricalResistance::makeCategory();
-    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
-    QVERIFY(result.isValid());
-    QCOMPARE(int(result.unit().id()), to);
-    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+    UnitTable::checkConversion(ElectricalResistance::makeCategory(), amount, from, to, expected);
 }
 
 void tst_ElectricalResistance::independentCalls()
 {
-    UnitCategory first = ElectricalResistance::makeCategory();
-    const UnitCategory second = ElectricalResistance::makeCategory();
-    QVERIFY(first == second);
-    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
-    QVERIFY(UnitPrivate::get(first.unit(Ohms)) != UnitPrivate::get(second.unit(Ohms)));
-    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
-        ElectricalResistanceCategory, UnitId(32021), 2.0, QStringLiteral("x"),
-        QStringLiteral("x"), QStringLiteral("extra"), TranslatableText(), TranslatableText(),
-        TranslatableText()));
-    QVERIFY(first.hasUnit(QStringLiteral("extra")));
-    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+    UnitTable::checkIndependentCalls(ElectricalResistance::makeCategory, Ohms);
 }
 
 QTEST_APPLESS_MAIN(tst_ElectricalResistance)

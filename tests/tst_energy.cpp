@@ -1,11 +1,7 @@
 #include "energy_p.h"
-#include "unit_p.h"
-#include "unitcategory_p.h"
 #include "unittable.h"
 
 #include <QTest>
-
-#include <cmath>
 
 using namespace Quantaro;
 
@@ -171,11 +167,7 @@ void tst_Energy::lookup()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    const UnitCategory category = Energy::makeCategory();
-    const Unit found = category.unit(text);
-    QCOMPARE(found.isNull(), expected == InvalidUnit);
-    QCOMPARE(int(found.id()), expected);
-    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+    UnitTable::checkLookup(Energy::makeCategory(), text, expected);
 }
 
 void tst_Energy::convert_data()
@@ -228,20 +220,7 @@ void tst_Energy::convert()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(double, expected);
-    UnitCategory category = Energy::makeCategory();
-    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
-    QVERIFY(result.isValid());
-    QCOMPARE(int(result.unit().id()), to);
-    const double actual = result.number();
-    if (qIsNaN(expected)) {
-        QVERIFY2(qIsNaN(actual), QByteArray::number(actual, 'g', 17));
-        return;
-    }
-    QCOMPARE(std::signbit(actual), std::signbit(expected));
-    if (qIsInf(expected))
-        QVERIFY2(qIsInf(actual), QByteArray::number(actual, 'g', 17));
-    else
-        QCOMPARE(qFloatDistance(actual, expected), quint64(0));
+    UnitTable::checkConversion(Energy::makeCategory(), amount, from, to, expected);
 }
 
 void tst_Energy::moleMultipliersAreSeparate()
@@ -267,17 +246,7 @@ void tst_Energy::photonRoundTrip()
 
 void tst_Energy::independentCalls()
 {
-    UnitCategory first = Energy::makeCategory();
-    const UnitCategory second = Energy::makeCategory();
-    QVERIFY(first == second);
-    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
-    QVERIFY(UnitPrivate::get(first.unit(PhotonWavelength))
-            != UnitPrivate::get(second.unit(PhotonWavelength)));
-    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
-        EnergyCategory, UnitId(7030), 2.0, QStringLiteral("x"), QStringLiteral("x"),
-        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
-    QVERIFY(first.hasUnit(QStringLiteral("extra")));
-    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+    UnitTable::checkIndependentCalls(Energy::makeCategory, PhotonWavelength);
 }
 
 QTEST_APPLESS_MAIN(tst_Energy)

@@ -1,6 +1,4 @@
 #include "frequency_p.h"
-#include "unit_p.h"
-#include "unitcategory_p.h"
 #include "unittable.h"
 
 #include <QTest>
@@ -96,11 +94,7 @@ void tst_Frequency::lookup()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    const UnitCategory category = Frequency::makeCategory();
-    const Unit found = category.unit(text);
-    QCOMPARE(found.isNull(), expected == InvalidUnit);
-    QCOMPARE(int(found.id()), expected);
-    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+    UnitTable::checkLookup(Frequency::makeCategory(), text, expected);
 }
 
 void tst_Frequency::convert_data()
@@ -126,11 +120,7 @@ void tst_Frequency::convert()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(double, expected);
-    UnitCategory category = Frequency::makeCategory();
-    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
-    QVERIFY(result.isValid());
-    QCOMPARE(int(result.unit().id()), to);
-    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+    UnitTable::checkConversion(Frequency::makeCategory(), amount, from, to, expected);
 }
 
 void tst_Frequency::independentCalls_data()
@@ -142,21 +132,7 @@ void tst_Frequency::independentCalls_data()
 void tst_Frequency::independentCalls()
 {
     QFETCH(int, unit);
-    UnitCategory first = Frequency::makeCategory();
-    const UnitCategory second = Frequency::makeCategory();
-    QVERIFY(first == second);
-    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
-    const Unit inFirst = first.unit(UnitId(unit));
-    const Unit inSecond = second.unit(UnitId(unit));
-    QVERIFY(!inFirst.isNull());
-    QVERIFY(inFirst == inSecond);
-    QVERIFY(UnitPrivate::get(inFirst) != UnitPrivate::get(inSecond));
-    QVERIFY(UnitCategoryPrivate::get(inSecond.category()) == UnitCategoryPrivate::get(second));
-    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
-        FrequencyCategory, UnitId(17022), 2.0, QStringLiteral("x"), QStringLiteral("x"),
-        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
-    QVERIFY(first.hasUnit(QStringLiteral("extra")));
-    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+    UnitTable::checkIndependentCalls(Frequency::makeCategory, UnitId(unit));
 }
 
 QTEST_APPLESS_MAIN(tst_Frequency)

@@ -1,11 +1,7 @@
 #include "fuelefficiency_p.h"
-#include "unit_p.h"
-#include "unitcategory_p.h"
 #include "unittable.h"
 
 #include <QTest>
-
-#include <cmath>
 
 using namespace Quantaro;
 
@@ -107,11 +103,7 @@ void tst_FuelEfficiency::lookup()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    const UnitCategory category = FuelEfficiency::makeCategory();
-    const Unit found = category.unit(text);
-    QCOMPARE(found.isNull(), expected == InvalidUnit);
-    QCOMPARE(int(found.id()), expected);
-    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+    UnitTable::checkLookup(FuelEfficiency::makeCategory(), text, expected);
 }
 
 void tst_FuelEfficiency::convert_data()
@@ -188,35 +180,12 @@ void tst_FuelEfficiency::convert()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(double, expected);
-    UnitCategory category = FuelEfficiency::makeCategory();
-    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
-    QVERIFY(result.isValid());
-    QCOMPARE(int(result.unit().id()), to);
-    const double actual = result.number();
-    if (qIsNaN(expected)) {
-        QVERIFY2(qIsNaN(actual), QByteArray::number(actual, 'g', 17));
-        return;
-    }
-    QCOMPARE(std::signbit(actual), std::signbit(expected));
-    if (qIsInf(expected))
-        QVERIFY2(qIsInf(actual), QByteArray::number(actual, 'g', 17));
-    else
-        QCOMPARE(qFloatDistance(actual, expected), quint64(0));
+    UnitTable::checkConversion(FuelEfficiency::makeCategory(), amount, from, to, expected);
 }
 
 void tst_FuelEfficiency::independentCalls()
 {
-    UnitCategory first = FuelEfficiency::makeCategory();
-    const UnitCategory second = FuelEfficiency::makeCategory();
-    QVERIFY(first == second);
-    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
-    QVERIFY(UnitPrivate::get(first.unit(MilePerUsGallon))
-            != UnitPrivate::get(second.unit(MilePerUsGallon)));
-    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
-        FuelEfficiencyCategory, UnitId(12004), 2.0, QStringLiteral("x"), QStringLiteral("x"),
-        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
-    QVERIFY(first.hasUnit(QStringLiteral("extra")));
-    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+    UnitTable::checkIndependentCalls(FuelEfficiency::makeCategory, MilePerUsGallon);
 }
 
 QTEST_APPLESS_MAIN(tst_FuelEfficiency)

@@ -1,6 +1,4 @@
 #include "permeability_p.h"
-#include "unit_p.h"
-#include "unitcategory_p.h"
 #include "unittable.h"
 
 #include <QTest>
@@ -104,11 +102,7 @@ void tst_Permeability::lookup()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    const UnitCategory category = Permeability::makeCategory();
-    const Unit found = category.unit(text);
-    QCOMPARE(found.isNull(), expected == InvalidUnit);
-    QCOMPARE(int(found.id()), expected);
-    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+    UnitTable::checkLookup(Permeability::makeCategory(), text, expected);
 }
 
 void tst_Permeability::convert_data()
@@ -133,25 +127,12 @@ void tst_Permeability::convert()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(double, expected);
-    UnitCategory category = Permeability::makeCategory();
-    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
-    QVERIFY(result.isValid());
-    QCOMPARE(int(result.unit().id()), to);
-    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+    UnitTable::checkConversion(Permeability::makeCategory(), amount, from, to, expected);
 }
 
 void tst_Permeability::independentCalls()
 {
-    UnitCategory first = Permeability::makeCategory();
-    const UnitCategory second = Permeability::makeCategory();
-    QVERIFY(first == second);
-    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
-    QVERIFY(UnitPrivate::get(first.unit(MiliDarcy)) != UnitPrivate::get(second.unit(MiliDarcy)));
-    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
-        PermeabilityCategory, UnitId(33003), 2.0, QStringLiteral("x"), QStringLiteral("x"),
-        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
-    QVERIFY(first.hasUnit(QStringLiteral("extra")));
-    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+    UnitTable::checkIndependentCalls(Permeability::makeCategory, MiliDarcy);
 }
 
 QTEST_APPLESS_MAIN(tst_Permeability)

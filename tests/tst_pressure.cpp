@@ -1,6 +1,4 @@
 #include "pressure_p.h"
-#include "unit_p.h"
-#include "unitcategory_p.h"
 #include "unittable.h"
 
 #include <QTest>
@@ -140,11 +138,7 @@ void tst_Pressure::lookup()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    const UnitCategory category = Pressure::makeCategory();
-    const Unit found = category.unit(text);
-    QCOMPARE(found.isNull(), expected == InvalidUnit);
-    QCOMPARE(int(found.id()), expected);
-    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+    UnitTable::checkLookup(Pressure::makeCategory(), text, expected);
 }
 
 void tst_Pressure::convert_data()
@@ -184,11 +178,7 @@ void tst_Pressure::convert()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(double, expected);
-    UnitCategory category = Pressure::makeCategory();
-    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
-    QVERIFY(result.isValid());
-    QCOMPARE(int(result.unit().id()), to);
-    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+    UnitTable::checkConversion(Pressure::makeCategory(), amount, from, to, expected);
 }
 
 void tst_Pressure::independentCalls_data()
@@ -200,21 +190,7 @@ void tst_Pressure::independentCalls_data()
 void tst_Pressure::independentCalls()
 {
     QFETCH(int, unit);
-    UnitCategory first = Pressure::makeCategory();
-    const UnitCategory second = Pressure::makeCategory();
-    QVERIFY(first == second);
-    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
-    const Unit inFirst = first.unit(UnitId(unit));
-    const Unit inSecond = second.unit(UnitId(unit));
-    QVERIFY(!inFirst.isNull());
-    QVERIFY(inFirst == inSecond);
-    QVERIFY(UnitPrivate::get(inFirst) != UnitPrivate::get(inSecond));
-    QVERIFY(UnitCategoryPrivate::get(inSecond.category()) == UnitCategoryPrivate::get(second));
-    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
-        PressureCategory, UnitId(5030), 2.0, QStringLiteral("x"), QStringLiteral("x"),
-        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
-    QVERIFY(first.hasUnit(QStringLiteral("extra")));
-    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+    UnitTable::checkIndependentCalls(Pressure::makeCategory, UnitId(unit));
 }
 
 QTEST_APPLESS_MAIN(tst_Pressure)

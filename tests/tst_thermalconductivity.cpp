@@ -1,6 +1,4 @@
 #include "thermalconductivity_p.h"
-#include "unit_p.h"
-#include "unitcategory_p.h"
 #include "unittable.h"
 
 #include <QTest>
@@ -109,11 +107,7 @@ void tst_ThermalConductivity::lookup()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    const UnitCategory category = ThermalConductivity::makeCategory();
-    const Unit found = category.unit(text);
-    QCOMPARE(found.isNull(), expected == InvalidUnit);
-    QCOMPARE(int(found.id()), expected);
-    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+    UnitTable::checkLookup(ThermalConductivity::makeCategory(), text, expected);
 }
 
 void tst_ThermalConductivity::convert_data()
@@ -138,27 +132,12 @@ void tst_ThermalConductivity::convert()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(double, expected);
-    UnitCategory category = ThermalConductivity::makeCategory();
-    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
-    QVERIFY(result.isValid());
-    QCOMPARE(int(result.unit().id()), to);
-    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+    UnitTable::checkConversion(ThermalConductivity::makeCategory(), amount, from, to, expected);
 }
 
 void tst_ThermalConductivity::independentCalls()
 {
-    UnitCategory first = ThermalConductivity::makeCategory();
-    const UnitCategory second = ThermalConductivity::makeCategory();
-    QVERIFY(first == second);
-    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
-    QVERIFY(UnitPrivate::get(first.unit(WattPerMeterKelvin))
-            != UnitPrivate::get(second.unit(WattPerMeterKelvin)));
-    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
-        ThermalConductivityCategory, UnitId(18003), 2.0, QStringLiteral("x"),
-        QStringLiteral("x"), QStringLiteral("extra"), TranslatableText(), TranslatableText(),
-        TranslatableText()));
-    QVERIFY(first.hasUnit(QStringLiteral("extra")));
-    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+    UnitTable::checkIndependentCalls(ThermalConductivity::makeCategory, WattPerMeterKelvin);
 }
 
 QTEST_APPLESS_MAIN(tst_ThermalConductivity)

@@ -1,6 +1,4 @@
 #include "thermalflux_p.h"
-#include "unit_p.h"
-#include "unitcategory_p.h"
 #include "unittable.h"
 
 #include <QTest>
@@ -89,11 +87,7 @@ void tst_ThermalFlux::lookup()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    const UnitCategory category = ThermalFlux::makeCategory();
-    const Unit found = category.unit(text);
-    QCOMPARE(found.isNull(), expected == InvalidUnit);
-    QCOMPARE(int(found.id()), expected);
-    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+    UnitTable::checkLookup(ThermalFlux::makeCategory(), text, expected);
 }
 
 void tst_ThermalFlux::convert_data()
@@ -114,26 +108,12 @@ void tst_ThermalFlux::convert()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(double, expected);
-    UnitCategory category = ThermalFlux::makeCategory();
-    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
-    QVERIFY(result.isValid());
-    QCOMPARE(int(result.unit().id()), to);
-    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+    UnitTable::checkConversion(ThermalFlux::makeCategory(), amount, from, to, expected);
 }
 
 void tst_ThermalFlux::independentCalls()
 {
-    UnitCategory first = ThermalFlux::makeCategory();
-    const UnitCategory second = ThermalFlux::makeCategory();
-    QVERIFY(first == second);
-    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
-    QVERIFY(UnitPrivate::get(first.unit(WattPerSquareMeter))
-            != UnitPrivate::get(second.unit(WattPerSquareMeter)));
-    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
-        ThermalFluxCategory, UnitId(19002), 2.0, QStringLiteral("x"), QStringLiteral("x"),
-        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
-    QVERIFY(first.hasUnit(QStringLiteral("extra")));
-    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+    UnitTable::checkIndependentCalls(ThermalFlux::makeCategory, WattPerSquareMeter);
 }
 
 QTEST_APPLESS_MAIN(tst_ThermalFlux)

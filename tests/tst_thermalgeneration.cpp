@@ -1,6 +1,4 @@
 #include "thermalgeneration_p.h"
-#include "unit_p.h"
-#include "unitcategory_p.h"
 #include "unittable.h"
 
 #include <QTest>
@@ -87,11 +85,7 @@ void tst_ThermalGeneration::lookup()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    const UnitCategory category = ThermalGeneration::makeCategory();
-    const Unit found = category.unit(text);
-    QCOMPARE(found.isNull(), expected == InvalidUnit);
-    QCOMPARE(int(found.id()), expected);
-    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+    UnitTable::checkLookup(ThermalGeneration::makeCategory(), text, expected);
 }
 
 void tst_ThermalGeneration::convert_data()
@@ -112,26 +106,12 @@ void tst_ThermalGeneration::convert()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(double, expected);
-    UnitCategory category = ThermalGeneration::makeCategory();
-    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
-    QVERIFY(result.isValid());
-    QCOMPARE(int(result.unit().id()), to);
-    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+    UnitTable::checkConversion(ThermalGeneration::makeCategory(), amount, from, to, expected);
 }
 
 void tst_ThermalGeneration::independentCalls()
 {
-    UnitCategory first = ThermalGeneration::makeCategory();
-    const UnitCategory second = ThermalGeneration::makeCategory();
-    QVERIFY(first == second);
-    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
-    QVERIFY(UnitPrivate::get(first.unit(WattPerCubicMeter))
-            != UnitPrivate::get(second.unit(WattPerCubicMeter)));
-    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
-        ThermalGenerationCategory, UnitId(20002), 2.0, QStringLiteral("x"), QStringLiteral("x"),
-        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
-    QVERIFY(first.hasUnit(QStringLiteral("extra")));
-    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+    UnitTable::checkIndependentCalls(ThermalGeneration::makeCategory, WattPerCubicMeter);
 }
 
 QTEST_APPLESS_MAIN(tst_ThermalGeneration)

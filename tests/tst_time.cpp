@@ -1,6 +1,4 @@
 #include "time_p.h"
-#include "unit_p.h"
-#include "unitcategory_p.h"
 #include "unittable.h"
 
 #include <QTest>
@@ -122,11 +120,7 @@ void tst_Time::lookup()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    const UnitCategory category = Time::makeCategory();
-    const Unit found = category.unit(text);
-    QCOMPARE(found.isNull(), expected == InvalidUnit);
-    QCOMPARE(int(found.id()), expected);
-    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+    UnitTable::checkLookup(Time::makeCategory(), text, expected);
 }
 
 void tst_Time::convert_data()
@@ -153,11 +147,7 @@ void tst_Time::convert()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(double, expected);
-    UnitCategory category = Time::makeCategory();
-    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
-    QVERIFY(result.isValid());
-    QCOMPARE(int(result.unit().id()), to);
-    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+    UnitTable::checkConversion(Time::makeCategory(), amount, from, to, expected);
 }
 
 void tst_Time::independentCalls_data()
@@ -169,21 +159,7 @@ void tst_Time::independentCalls_data()
 void tst_Time::independentCalls()
 {
     QFETCH(int, unit);
-    UnitCategory first = Time::makeCategory();
-    const UnitCategory second = Time::makeCategory();
-    QVERIFY(first == second);
-    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
-    const Unit inFirst = first.unit(UnitId(unit));
-    const Unit inSecond = second.unit(UnitId(unit));
-    QVERIFY(!inFirst.isNull());
-    QVERIFY(inFirst == inSecond);
-    QVERIFY(UnitPrivate::get(inFirst) != UnitPrivate::get(inSecond));
-    QVERIFY(UnitCategoryPrivate::get(inSecond.category()) == UnitCategoryPrivate::get(second));
-    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
-        TimeCategory, UnitId(11028), 2.0, QStringLiteral("x"), QStringLiteral("x"),
-        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
-    QVERIFY(first.hasUnit(QStringLiteral("extra")));
-    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+    UnitTable::checkIndependentCalls(Time::makeCategory, UnitId(unit));
 }
 
 QTEST_APPLESS_MAIN(tst_Time)

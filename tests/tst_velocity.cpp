@@ -1,5 +1,3 @@
-#include "unit_p.h"
-#include "unitcategory_p.h"
 #include "unittable.h"
 #include "velocity_p.h"
 
@@ -138,11 +136,7 @@ void tst_Velocity::lookup()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    const UnitCategory category = Velocity::makeCategory();
-    const Unit found = category.unit(text);
-    QCOMPARE(found.isNull(), expected == InvalidUnit);
-    QCOMPARE(int(found.id()), expected);
-    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+    UnitTable::checkLookup(Velocity::makeCategory(), text, expected);
 }
 
 void tst_Velocity::convert_data()
@@ -199,20 +193,7 @@ void tst_Velocity::convert()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(double, expected);
-    UnitCategory category = Velocity::makeCategory();
-    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
-    QVERIFY(result.isValid());
-    QCOMPARE(int(result.unit().id()), to);
-    const double actual = result.number();
-    if (qIsNaN(expected)) {
-        QVERIFY2(qIsNaN(actual), QByteArray::number(actual, 'g', 17));
-        return;
-    }
-    QCOMPARE(std::signbit(actual), std::signbit(expected));
-    if (qIsInf(expected))
-        QVERIFY2(qIsInf(actual), QByteArray::number(actual, 'g', 17));
-    else
-        QCOMPARE(qFloatDistance(actual, expected), quint64(0));
+    UnitTable::checkConversion(Velocity::makeCategory(), amount, from, to, expected);
 }
 
 void tst_Velocity::beaufortFourIsEightTimesFactor()
@@ -226,16 +207,7 @@ void tst_Velocity::beaufortFourIsEightTimesFactor()
 
 void tst_Velocity::independentCalls()
 {
-    UnitCategory first = Velocity::makeCategory();
-    const UnitCategory second = Velocity::makeCategory();
-    QVERIFY(first == second);
-    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
-    QVERIFY(UnitPrivate::get(first.unit(Beaufort)) != UnitPrivate::get(second.unit(Beaufort)));
-    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
-        VelocityCategory, UnitId(9009), 2.0, QStringLiteral("x"), QStringLiteral("x"),
-        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
-    QVERIFY(first.hasUnit(QStringLiteral("extra")));
-    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+    UnitTable::checkIndependentCalls(Velocity::makeCategory, Beaufort);
 }
 
 QTEST_APPLESS_MAIN(tst_Velocity)

@@ -1,11 +1,7 @@
-#include "unit_p.h"
-#include "unitcategory_p.h"
 #include "unittable.h"
 #include "voltage_p.h"
 
 #include <QTest>
-
-#include <algorithm>
 
 using namespace Quantaro;
 
@@ -64,13 +60,9 @@ void tst_Voltage::category()
 
 void tst_Voltage::allUnits()
 {
-    QStringList expected;
-    for (const UnitTable::Row &row : expectedRows())
-        expected += row.synonyms.split(QLatin1Char(';'));
-    std::sort(expected.begin(), expected.end());
     const QStringList actual = Voltage::makeCategory().allUnits();
     QCOMPARE(actual.size(), 67);
-    QCOMPARE(actual, expected);
+    QCOMPARE(actual, UnitTable::sortedSynonyms(expectedRows()));
 }
 
 void tst_Voltage::lookup_data()
@@ -100,11 +92,7 @@ void tst_Voltage::lookup()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    const UnitCategory category = Voltage::makeCategory();
-    const Unit found = category.unit(text);
-    QCOMPARE(found.isNull(), expected == InvalidUnit);
-    QCOMPARE(int(found.id()), expected);
-    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+    UnitTable::checkLookup(Voltage::makeCategory(), text, expected);
 }
 
 void tst_Voltage::convert_data()
@@ -127,25 +115,12 @@ void tst_Voltage::convert()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(double, expected);
-    UnitCategory category = Voltage::makeCategory();
-    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
-    QVERIFY(result.isValid());
-    QCOMPARE(int(result.unit().id()), to);
-    QCOMPARE(qFloatDistance(result.number(), expected), quint64(0));
+    UnitTable::checkConversion(Voltage::makeCategory(), amount, from, to, expected);
 }
 
 void tst_Voltage::independentCalls()
 {
-    UnitCategory first = Voltage::makeCategory();
-    const UnitCategory second = Voltage::makeCategory();
-    QVERIFY(first == second);
-    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
-    QVERIFY(UnitPrivate::get(first.unit(Volts)) != UnitPrivate::get(second.unit(Volts)));
-    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
-        VoltageCategory, UnitId(30022), 2.0, QStringLiteral("x"), QStringLiteral("x"),
-        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
-    QVERIFY(first.hasUnit(QStringLiteral("extra")));
-    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+    UnitTable::checkIndependentCalls(Voltage::makeCategory, Volts);
 }
 
 QTEST_APPLESS_MAIN(tst_Voltage)

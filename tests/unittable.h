@@ -1,11 +1,14 @@
 // Shared by the category tests: the expected table of a category, written as the catalogue
-// reads, and one comparison of that table with what a factory built.
+// reads, one comparison of that table with what a factory built, and the checks every
+// category's lookup, conversion and independence rows go through.
 #ifndef QUANTARO_TESTS_UNITTABLE_H
 #define QUANTARO_TESTS_UNITTABLE_H
 
 #include "siprefix_p.h"
 #include "unit_p.h"
 #include "unitcategory.h"
+#include "unitcategory_p.h"
+#include "value.h"
 
 #include <QList>
 #include <QString>
@@ -13,6 +16,8 @@
 #include <QTest>
 #include <QVector>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace UnitTable {
@@ -122,6 +127,82 @@ inline bool compare(const Quantaro::UnitCategory &category, const QVector<Row> &
         QVERIFY(UnitPrivate::get(category.defaultUnit()) == UnitPrivate::get(defaultUnit));
     }();
     return !QTest::currentTestFailed();
+}
+
+// One lookup row: text finds the unit with the expected id, or, for InvalidUnit, the null
+// unit; hasUnit() gives the same answer.
+inline void checkLookup(const Quantaro::UnitCategory &category, const QString &text, int expected)
+{
+    using namespace Quantaro;
+    const Unit found = category.unit(text);
+    QCOMPARE(found.isNull(), expected == InvalidUnit);
+    QCOMPARE(int(found.id()), expected);
+    QCOMPARE(category.hasUnit(text), expected != InvalidUnit);
+}
+
+// One conversion row, through the category's convert() by target id: a valid value in the
+// target unit whose number is expected exactly. NaN matches NaN and an infinity an infinity;
+// the sign is compared on its own, so -0.0 and +0.0 are told apart (qFloatDistance takes
+// them for equal); every other number is compared bit for bit.
+inline void checkConversion(Quantaro::UnitCategory category, double amount, int from, int to,
+                            double expected)
+{
+    using namespace Quantaro;
+    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
+    QVERIFY(result.isValid());
+    QCOMPARE(int(result.unit().id()), to);
+    const double actual = result.number();
+    const QByteArray digits = QByteArray::number(actual, 'g', 17);
+    if (qIsNaN(expected)) {
+        QVERIFY2(qIsNaN(actual), digits.constData());
+        return;
+    }
+    QCOMPARE(std::signbit(actual), std::signbit(expected));
+    if (qIsInf(expected)) {
+        QVERIFY2(qIsInf(actual), digits.constData());
+        return;
+    }
+    QVERIFY2(qIsFinite(actual), digits.constData());
+    QCOMPARE(qFloatDistance(actual, expected), quint64(0));
+}
+
+// Two calls of a factory build equal categories that share nothing: neither their data nor
+// the records of their units (probe is one of them), each unit belongs to its own call's
+// category, and a unit added to one category is not found in the other.
+inline void checkIndependentCalls(Quantaro::UnitCategory (*factory)(), Quantaro::UnitId probe)
+{
+    using namespace Quantaro;
+    UnitCategory first = factory();
+    const UnitCategory second = factory();
+    QVERIFY(first == second);
+    QVERIFY(UnitCategoryPrivate::get(first) != UnitCategoryPrivate::get(second));
+    const Unit inFirst = first.unit(probe);
+    const Unit inSecond = second.unit(probe);
+    QVERIFY(!inFirst.isNull());
+    QVERIFY(inFirst == inSecond);
+    QVERIFY(UnitPrivate::get(inFirst) != UnitPrivate::get(inSecond));
+    QVERIFY(UnitCategoryPrivate::get(inFirst.category()) == UnitCategoryPrivate::get(first));
+    QVERIFY(UnitCategoryPrivate::get(inSecond.category()) == UnitCategoryPrivate::get(second));
+    // One past the category's highest id, so the extra unit replaces none of the catalogue's.
+    int highest = 0;
+    for (const Unit &unit : first.units())
+        highest = qMax(highest, int(unit.id()));
+    UnitCategoryPrivate::get(first)->addUnit(UnitPrivate::makeUnit(
+        first.id(), UnitId(highest + 1), 2.0, QStringLiteral("x"), QStringLiteral("x"),
+        QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
+    QVERIFY(first.hasUnit(QStringLiteral("extra")));
+    QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+}
+
+// Every synonym of the rows, sorted as allUnits() sorts them. A synonym a row gives twice is
+// listed twice here, once in allUnits().
+inline QStringList sortedSynonyms(const QVector<Row> &rows)
+{
+    QStringList result;
+    for (const Row &row : rows)
+        result += row.synonyms.split(QLatin1Char(';'));
+    std::sort(result.begin(), result.end());
+    return result;
 }
 
 // The symbols of a list of units, for comparing orders readably.
