@@ -57,7 +57,8 @@ UnitCategory &mutableCategory(const UnitCategory &category)
 
 } // namespace
 
-ConverterPrivate::ConverterPrivate() : m_categories(categoryCount)
+ConverterPrivate::ConverterPrivate()
+    : m_categories(categoryCount)
 {
     for (Factory factory : factories) {
         UnitCategory category = factory();
@@ -105,7 +106,9 @@ const Converter &ConverterPrivate::processConverter()
     return converter;
 }
 
-Converter::Converter() : d(new ConverterPrivate) { }
+Converter::Converter()
+    : d(new ConverterPrivate)
+{ }
 Converter::Converter(const Converter &other) = default;
 Converter::Converter(Converter &&other) noexcept = default;
 Converter::~Converter() = default;
@@ -159,15 +162,15 @@ Unit Converter::unit(UnitId unitId) const
 
 Value Converter::convert(const Value &value, const QString &toUnit) const
 {
-    const UnitCategory *category =
-        d.constData()->categoryFor(ValuePrivate::unitOf(value).categoryId());
+    const UnitCategory *category
+        = d.constData()->categoryFor(ValuePrivate::unitOf(value).categoryId());
     return category ? mutableCategory(*category).convert(value, toUnit) : Value();
 }
 
 Value Converter::convert(const Value &value, UnitId toUnit) const
 {
-    const UnitCategory *category =
-        d.constData()->categoryFor(ValuePrivate::unitOf(value).categoryId());
+    const UnitCategory *category
+        = d.constData()->categoryFor(ValuePrivate::unitOf(value).categoryId());
     return category ? mutableCategory(*category).convert(value, toUnit) : Value();
 }
 

@@ -32,12 +32,13 @@ constexpr qreal Yocto = 1e-24;
 
 struct Row
 {
-    const char *word;   // "kilo"; empty for the unprefixed unit
+    const char *word; // "kilo"; empty for the unprefixed unit
     const char *symbol; // "k"; "\u00b5" (MICRO SIGN) for micro
     qreal factor;
 };
 
 // In block order: a prefixed run's unit at position p has the first id of its block plus p.
+// clang-format off
 constexpr Row table[21] = {
     {"yotta", "Y", Yotta}, {"zetta", "Z", Zetta}, {"exa", "E", Exa},
     {"peta", "P", Peta},   {"tera", "T", Tera},   {"giga", "G", Giga},
@@ -47,6 +48,7 @@ constexpr Row table[21] = {
     {"nano", "n", Nano},   {"pico", "p", Pico},   {"femto", "f", Femto},
     {"atto", "a", Atto},   {"zepto", "z", Zepto}, {"yocto", "y", Yocto},
 };
+// clang-format on
 
 } // namespace Quantaro::SiPrefix
 

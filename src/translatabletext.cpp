@@ -35,20 +35,23 @@ private:
 } // namespace
 
 TranslatableText::TranslatableText(const char *domain, const char *text)
-    : m_domain(domain), m_text(text)
-{
-}
+    : m_domain(domain)
+    , m_text(text)
+{ }
 
 TranslatableText::TranslatableText(const char *domain, const char *context, const char *text)
-    : m_domain(domain), m_context(context), m_text(text)
-{
-}
+    : m_domain(domain)
+    , m_context(context)
+    , m_text(text)
+{ }
 
-TranslatableText::TranslatableText(const char *domain, const char *context,
-                                   const char *singular, const char *plural)
-    : m_domain(domain), m_context(context), m_text(singular), m_plural(plural)
-{
-}
+TranslatableText::TranslatableText(const char *domain, const char *context, const char *singular,
+                                   const char *plural)
+    : m_domain(domain)
+    , m_context(context)
+    , m_text(singular)
+    , m_plural(plural)
+{ }
 
 bool TranslatableText::isEmpty() const
 {
@@ -96,8 +99,8 @@ QString TranslatableText::toString(qint64 amount) const
     if (isEmpty())
         return QString();
     bindDomain();
-    const unsigned long magnitude =
-        amount < 0 ? 0UL - static_cast<unsigned long>(amount) : static_cast<unsigned long>(amount);
+    const unsigned long magnitude = amount < 0 ? 0UL - static_cast<unsigned long>(amount)
+                                               : static_cast<unsigned long>(amount);
     if (!m_context)
         return QString::fromUtf8(dngettext(m_domain, m_text, m_plural, magnitude));
     const ContextKey key(m_context, m_text);

@@ -9,10 +9,10 @@
 
 namespace Quantaro {
 
-UnitPrivate::UnitPrivate(CategoryId categoryId, UnitId id, qreal multiplier,
-                         const QString &symbol, const QString &description,
-                         const QString &matchString, const TranslatableText &symbolString,
-                         const TranslatableText &realString, const TranslatableText &integerString)
+UnitPrivate::UnitPrivate(CategoryId categoryId, UnitId id, qreal multiplier, const QString &symbol,
+                         const QString &description, const QString &matchString,
+                         const TranslatableText &symbolString, const TranslatableText &realString,
+                         const TranslatableText &integerString)
     : m_categoryId(categoryId)
     , m_id(id)
     , m_multiplier(multiplier)
@@ -22,8 +22,7 @@ UnitPrivate::UnitPrivate(CategoryId categoryId, UnitId id, qreal multiplier,
     , m_symbolString(symbolString)
     , m_realString(realString)
     , m_integerString(integerString)
-{
-}
+{ }
 
 UnitPrivate::~UnitPrivate() = default;
 
@@ -69,7 +68,9 @@ Unit::~Unit() = default;
 Unit &Unit::operator=(const Unit &other) = default;
 Unit &Unit::operator=(Unit &&other) noexcept = default;
 
-Unit::Unit(UnitPrivate *dd) : d(dd) { }
+Unit::Unit(UnitPrivate *dd)
+    : d(dd)
+{ }
 
 bool Unit::operator==(const Unit &other) const
 {
@@ -143,8 +144,7 @@ constexpr int maxPrecision = 1074;
 // Field widths align columns; a huge one would only allocate gigabytes of fill.
 constexpr int maxFieldWidth = 4096;
 
-QString numberText(qreal number, int fieldWidth, char format, int precision,
-                   const QChar &fillChar)
+QString numberText(qreal number, int fieldWidth, char format, int precision, const QChar &fillChar)
 {
     // "-0 kilojoules" would read as a different amount from "0 kilojoules".
     if (number == 0)

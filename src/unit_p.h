@@ -28,10 +28,10 @@ public:
     virtual qreal fromDefault(qreal value) const;
     qreal unitMultiplier() const { return m_multiplier; }
 
-    static Unit makeUnit(CategoryId categoryId, UnitId id, qreal multiplier,
-                         const QString &symbol, const QString &description,
-                         const QString &matchString, const TranslatableText &symbolString,
-                         const TranslatableText &realString, const TranslatableText &integerString);
+    static Unit makeUnit(CategoryId categoryId, UnitId id, qreal multiplier, const QString &symbol,
+                         const QString &description, const QString &matchString,
+                         const TranslatableText &symbolString, const TranslatableText &realString,
+                         const TranslatableText &integerString);
     // Takes a share of a record the caller made, typically of a derived kind.
     static Unit makeUnit(UnitPrivate *dd);
     // The record of a unit, or null for the null unit; no reference is taken.

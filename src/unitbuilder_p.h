@@ -18,18 +18,17 @@ class UnitBuilder
 {
 public:
     UnitBuilder(CategoryId categoryId, const TranslatableText &symbolString)
-        : m_categoryId(categoryId), m_symbolString(symbolString)
-    {
-    }
+        : m_categoryId(categoryId)
+        , m_symbolString(symbolString)
+    { }
 
     Unit operator()(UnitId id, qreal multiplier, const TranslatableText &symbol,
                     const TranslatableText &description, const TranslatableText &synonyms,
-                    const TranslatableText &realString,
-                    const TranslatableText &integerString) const
+                    const TranslatableText &realString, const TranslatableText &integerString) const
     {
         return UnitPrivate::makeUnit(m_categoryId, id, multiplier, symbol.toString(),
-                                     description.toString(), synonyms.toString(),
-                                     m_symbolString, realString, integerString);
+                                     description.toString(), synonyms.toString(), m_symbolString,
+                                     realString, integerString);
     }
 
     // A unit of a kind with a conversion of its own; extra arguments follow the nine inputs.

@@ -36,7 +36,9 @@ void CategoryAnchor::release()
         std::this_thread::yield();
 }
 
-UnitCategoryPrivate::UnitCategoryPrivate() : m_anchor(std::make_shared<CategoryAnchor>(this)) { }
+UnitCategoryPrivate::UnitCategoryPrivate()
+    : m_anchor(std::make_shared<CategoryAnchor>(this))
+{ }
 
 UnitCategoryPrivate::UnitCategoryPrivate(CategoryId id, const QString &name,
                                          const QString &description)
@@ -44,8 +46,7 @@ UnitCategoryPrivate::UnitCategoryPrivate(CategoryId id, const QString &name,
     , m_name(name)
     , m_description(description)
     , m_anchor(std::make_shared<CategoryAnchor>(this))
-{
-}
+{ }
 
 UnitCategoryPrivate::~UnitCategoryPrivate()
 {
@@ -143,7 +144,9 @@ UnitCategory::~UnitCategory() = default;
 UnitCategory &UnitCategory::operator=(const UnitCategory &other) = default;
 UnitCategory &UnitCategory::operator=(UnitCategory &&other) noexcept = default;
 
-UnitCategory::UnitCategory(UnitCategoryPrivate *dd) : d(dd) { }
+UnitCategory::UnitCategory(UnitCategoryPrivate *dd)
+    : d(dd)
+{ }
 
 bool UnitCategory::operator==(const UnitCategory &other) const
 {

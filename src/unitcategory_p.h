@@ -22,7 +22,9 @@ namespace Quantaro {
 class CategoryAnchor
 {
 public:
-    explicit CategoryAnchor(UnitCategoryPrivate *data) : m_data(data) { }
+    explicit CategoryAnchor(UnitCategoryPrivate *data)
+        : m_data(data)
+    { }
     CategoryAnchor(const CategoryAnchor &) = delete;
     CategoryAnchor &operator=(const CategoryAnchor &) = delete;
 
@@ -32,7 +34,7 @@ public:
 
 private:
     std::atomic<UnitCategoryPrivate *> m_data;
-    mutable std::atomic<int> m_readers{0};
+    mutable std::atomic<int> m_readers {0};
 };
 
 // The shared data behind UnitCategory: the registry of units and the conversion hooks.

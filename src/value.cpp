@@ -9,18 +9,24 @@
 
 namespace Quantaro {
 
-Value::Value() : d(new ValuePrivate) { }
+Value::Value()
+    : d(new ValuePrivate)
+{ }
 
-Value::Value(qreal number, const Unit &unit) : d(new ValuePrivate(number, unit)) { }
+Value::Value(qreal number, const Unit &unit)
+    : d(new ValuePrivate(number, unit))
+{ }
 
-Value::Value(qreal number, UnitId unitId) : Value()
+Value::Value(qreal number, UnitId unitId)
+    : Value()
 {
     const Unit unit = ConverterPrivate::processConverter().unit(unitId);
     if (unit.isValid())
         *this = Value(number, unit);
 }
 
-Value::Value(qreal number, const QString &unitName) : Value()
+Value::Value(qreal number, const QString &unitName)
+    : Value()
 {
     const Unit unit = ConverterPrivate::processConverter().unit(unitName);
     if (unit.isValid())
@@ -76,8 +82,8 @@ Value &Value::round(uint decimals)
     // The exact, correctly rounded expansion, whatever the C locale's decimal point: at most
     // 309 digits before the point and 340 after it.
     char buffer[700];
-    const std::to_chars_result printed = std::to_chars(
-        buffer, buffer + sizeof buffer, number, std::chars_format::fixed, int(decimals));
+    const std::to_chars_result printed = std::to_chars(buffer, buffer + sizeof buffer, number,
+                                                       std::chars_format::fixed, int(decimals));
     qreal rounded = number;
     std::from_chars(buffer, printed.ptr, rounded);
     d->m_number = rounded;

@@ -39,8 +39,7 @@ public:
     // The arguments are those of QString::arg(double); the invalid value renders as "".
     [[nodiscard]] QString toString(int fieldWidth = 0, char format = 'g', int precision = -1,
                                    const QChar &fillChar = QLatin1Char(' ')) const;
-    [[nodiscard]] QString toSymbolString(int fieldWidth = 0, char format = 'g',
-                                         int precision = -1,
+    [[nodiscard]] QString toSymbolString(int fieldWidth = 0, char format = 'g', int precision = -1,
                                          const QChar &fillChar = QLatin1Char(' ')) const;
 
     // Rounds the number itself to that many decimals and returns this value.

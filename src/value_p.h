@@ -13,7 +13,10 @@ class ValuePrivate : public QSharedData
 {
 public:
     ValuePrivate() = default;
-    ValuePrivate(qreal number, const Unit &unit) : m_number(number), m_unit(unit) { }
+    ValuePrivate(qreal number, const Unit &unit)
+        : m_number(number)
+        , m_unit(unit)
+    { }
 
     // The unit of a value without copying its handle (hot in conversions).
     static const Unit &unitOf(const Value &value) { return value.d.constData()->m_unit; }

@@ -46,8 +46,8 @@ const char usageText[]
 */
 QStringList protectNegativeNumbers(QStringList arguments)
 {
-    static const QRegularExpression negativeNumber(
-        QStringLiteral("^-([.,]?\\d|inf|nan)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression negativeNumber(QStringLiteral("^-([.,]?\\d|inf|nan)"),
+                                                   QRegularExpression::CaseInsensitiveOption);
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (argument == QLatin1String("--"))
@@ -187,18 +187,21 @@ int main(int argc, char *argv[])
                        "  quantaro - < queries.txt    one query per line, one answer per line"));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption longOption(
-        QStringLiteral("long"), QStringLiteral("Print amounts in words, not symbols."));
-    const QCommandLineOption precisionOption({QStringLiteral("p"), QStringLiteral("precision")},
+    const QCommandLineOption longOption(QStringLiteral("long"),
+                                        QStringLiteral("Print amounts in words, not symbols."));
+    const QCommandLineOption precisionOption(
+        {QStringLiteral("p"), QStringLiteral("precision")},
         QStringLiteral("Print the result with <digits> significant digits (default 6)."),
         QStringLiteral("digits"));
-    const QCommandLineOption listOption(QStringLiteral("list"),
+    const QCommandLineOption listOption(
+        QStringLiteral("list"),
         QStringLiteral("List the categories, or the units of the category named by the "
                        "arguments: symbol, description and synonyms."));
     parser.addOption(longOption);
     parser.addOption(precisionOption);
     parser.addOption(listOption);
-    parser.addPositionalArgument(QStringLiteral("query"),
+    parser.addPositionalArgument(
+        QStringLiteral("query"),
         QStringLiteral("An amount and its unit, optionally a separator and a target unit; "
                        "'-' reads queries from standard input."),
         QStringLiteral("<query>..."));

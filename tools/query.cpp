@@ -3,7 +3,6 @@
 #include "unit.h"
 #include "value.h"
 
-
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -51,7 +50,7 @@ bool startsLikeNumber(const QStringRef &text)
     two rows are the caller's, reused from one synonym to the next.
 */
 int distance(const QString &a, const QString &b, int limit, std::vector<int> &previous,
-    std::vector<int> &current)
+             std::vector<int> &current)
 {
     const int m = a.size();
     const int n = b.size();
@@ -174,7 +173,8 @@ Answer Query::answer(const QString &text) const
             const QString target = name(tokens, begin, count);
             const quint32 both = sourceCategories & categoriesKnowing(target);
             if (both != 0)
-                return convert(number, m_categories.at(qCountTrailingZeroBits(both)), source, target);
+                return convert(number, m_categories.at(qCountTrailingZeroBits(both)), source,
+                               target);
         }
     }
     return diagnose(tokens);
@@ -216,8 +216,8 @@ bool Query::isSeparator(const QStringRef &token) const
         || token == QLatin1String("=");
 }
 
-Answer Query::convert(
-    qreal number, UnitCategory category, const QString &source, const QString &target) const
+Answer Query::convert(qreal number, UnitCategory category, const QString &source,
+                      const QString &target) const
 {
     const Value value(number, category.unit(source));
     Answer answer;
@@ -265,9 +265,10 @@ Answer Query::diagnose(const Tokens &tokens) const
         const Unit targetUnit = isTargetShort ? m_converter.unit(target) : Unit();
         if (sourceUnit.isValid() && targetUnit.isValid()) {
             return failure(quoted(source) + QLatin1String(" (")
-                + m_converter.categoryForUnit(source).name() + QLatin1String(") and ")
-                + quoted(target) + QLatin1String(" (") + m_converter.categoryForUnit(target).name()
-                + QLatin1String(") measure different quantities"));
+                           + m_converter.categoryForUnit(source).name() + QLatin1String(") and ")
+                           + quoted(target) + QLatin1String(" (")
+                           + m_converter.categoryForUnit(target).name()
+                           + QLatin1String(") measure different quantities"));
         }
         if (sourceUnit.isValid() && unknownTarget.isNull())
             unknownTarget = name(tokens, begin, count);
@@ -314,7 +315,8 @@ QString Query::unknownUnit(const QString &name) const
             candidates.push_back({d, i});
     }
     // m_synonyms is in alphabetical order already: a stable sort by distance keeps it.
-    std::stable_sort(candidates.begin(), candidates.end(),
+    std::stable_sort(
+        candidates.begin(), candidates.end(),
         [](const Candidate &a, const Candidate &b) { return a.distance < b.distance; });
     QString message = QStringLiteral("unknown unit ") + quoted(name);
     for (size_t i = 0; i < candidates.size() && i < 3; ++i) {

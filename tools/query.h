@@ -51,8 +51,8 @@ private:
     [[nodiscard]] bool isSeparator(const QStringRef &token) const;
     [[nodiscard]] quint32 categoriesKnowing(const QString &name) const;
     // The category is taken by value: converting is not const on the handle.
-    [[nodiscard]] Answer convert(
-        qreal number, UnitCategory category, const QString &source, const QString &target) const;
+    [[nodiscard]] Answer convert(qreal number, UnitCategory category, const QString &source,
+                                 const QString &target) const;
     [[nodiscard]] Answer listCommonUnits(qreal number, const QString &source) const;
     [[nodiscard]] Answer diagnose(const Tokens &tokens) const;
     [[nodiscard]] QString unknownUnit(const QString &name) const;
