@@ -2,26 +2,15 @@
 // category (energy: 95 synonyms), conversions and rendering.
 // Targets on the reference machine: a converter in at most 1 ms and at most 1 MiB of heap,
 // a synonym lookup at most 100 ns, a conversion with resolved units at most 60 ns.
-#include "acceleration_p.h"
+#include "catalogue_p.h"
 #include "converter.h"
-#include "density_p.h"
-#include "electricalcurrent_p.h"
-#include "electricalresistance_p.h"
 #include "energy_p.h"
-#include "frequency_p.h"
-#include "fuelefficiency_p.h"
-#include "permeability_p.h"
-#include "pressure_p.h"
-#include "thermalconductivity_p.h"
-#include "thermalflux_p.h"
-#include "thermalgeneration_p.h"
-#include "time_p.h"
-#include "velocity_p.h"
-#include "voltage_p.h"
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+
+#include <string>
 
 using namespace Quantaro;
 
@@ -43,21 +32,14 @@ static void buildCategory(benchmark::State &state, UnitCategory (*factory)())
     for (auto _ : state)
         benchmark::DoNotOptimize(factory());
 }
-BENCHMARK_CAPTURE(buildCategory, acceleration, &Acceleration::makeCategory);
-BENCHMARK_CAPTURE(buildCategory, density, &Density::makeCategory);
-BENCHMARK_CAPTURE(buildCategory, electricalcurrent, &ElectricalCurrent::makeCategory);
-BENCHMARK_CAPTURE(buildCategory, electricalresistance, &ElectricalResistance::makeCategory);
-BENCHMARK_CAPTURE(buildCategory, energy, &Energy::makeCategory);
-BENCHMARK_CAPTURE(buildCategory, frequency, &Frequency::makeCategory);
-BENCHMARK_CAPTURE(buildCategory, fuelefficiency, &FuelEfficiency::makeCategory);
-BENCHMARK_CAPTURE(buildCategory, permeability, &Permeability::makeCategory);
-BENCHMARK_CAPTURE(buildCategory, pressure, &Pressure::makeCategory);
-BENCHMARK_CAPTURE(buildCategory, thermalconductivity, &ThermalConductivity::makeCategory);
-BENCHMARK_CAPTURE(buildCategory, thermalflux, &ThermalFlux::makeCategory);
-BENCHMARK_CAPTURE(buildCategory, thermalgeneration, &ThermalGeneration::makeCategory);
-BENCHMARK_CAPTURE(buildCategory, time, &Time::makeCategory);
-BENCHMARK_CAPTURE(buildCategory, velocity, &Velocity::makeCategory);
-BENCHMARK_CAPTURE(buildCategory, voltage, &Voltage::makeCategory);
+// One benchmark per factory of the registry, named after its namespace.
+[[maybe_unused]] static const bool everyFactory = [] {
+    for (const Catalogue::Entry &entry : Catalogue::entries) {
+        benchmark::RegisterBenchmark((std::string("buildCategory/") + entry.name).c_str(),
+                                     buildCategory, entry.makeCategory);
+    }
+    return true;
+}();
 
 static void lookupBySynonym(benchmark::State &state, const char *name)
 {

@@ -5,48 +5,11 @@
 #include "unitcategory_p.h"
 #include "value_p.h"
 
-#include "acceleration_p.h"
-#include "density_p.h"
-#include "electricalcurrent_p.h"
-#include "electricalresistance_p.h"
-#include "energy_p.h"
-#include "frequency_p.h"
-#include "fuelefficiency_p.h"
-#include "permeability_p.h"
-#include "pressure_p.h"
-#include "thermalconductivity_p.h"
-#include "thermalflux_p.h"
-#include "thermalgeneration_p.h"
-#include "time_p.h"
-#include "velocity_p.h"
-#include "voltage_p.h"
+#include "catalogue_p.h"
 
 namespace Quantaro {
 
 namespace {
-
-using Factory = UnitCategory (*)();
-
-// Every category the library builds. A new category is one more line here.
-constexpr Factory factories[] = {
-    &Velocity::makeCategory,
-    &Pressure::makeCategory,
-    &Energy::makeCategory,
-    &Time::makeCategory,
-    &FuelEfficiency::makeCategory,
-    &Density::makeCategory,
-    &Acceleration::makeCategory,
-    &Frequency::makeCategory,
-    &ThermalConductivity::makeCategory,
-    &ThermalFlux::makeCategory,
-    &ThermalGeneration::makeCategory,
-    &Voltage::makeCategory,
-    &ElectricalCurrent::makeCategory,
-    &ElectricalResistance::makeCategory,
-    &Permeability::makeCategory,
-};
-
-constexpr int categoryCount = BinaryDataCategory + 1;
 
 // The conversions are not const on the handle, but they only read: the converter's
 // categories are never modified after construction.
@@ -58,13 +21,13 @@ UnitCategory &mutableCategory(const UnitCategory &category)
 } // namespace
 
 ConverterPrivate::ConverterPrivate()
-    : m_categories(categoryCount)
+    : m_categories(Catalogue::idCount)
 {
-    for (Factory factory : factories) {
-        UnitCategory category = factory();
-        const int id = category.id();
-        if (id >= 0 && id < categoryCount)
-            m_categories[id] = std::move(category);
+    for (const Catalogue::Entry &entry : Catalogue::entries) {
+        UnitCategory category = entry.makeCategory();
+        Q_ASSERT_X(category.id() == entry.id, entry.name, "the factory built another category");
+        if (category.id() == entry.id)
+            m_categories[entry.id] = std::move(category);
     }
     // First the lowest CategoryId claims each synonym, then a unit claims its own symbol.
     for (const UnitCategory &category : qAsConst(m_categories)) {
@@ -102,8 +65,11 @@ const UnitCategory *ConverterPrivate::categoryFor(CategoryId id) const
 
 const Converter &ConverterPrivate::processConverter()
 {
-    static const Converter converter;
-    return converter;
+    // Never destroyed: a static object's destructor, a detached thread or a plugin being
+    // unloaded may still convert while the process exits, after function-local statics are
+    // gone. The memory stays reachable until the process ends.
+    static const Converter *const converter = new Converter;
+    return *converter;
 }
 
 Converter::Converter()

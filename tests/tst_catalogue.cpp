@@ -1,26 +1,13 @@
-#include "acceleration_p.h"
-#include "density_p.h"
-#include "electricalcurrent_p.h"
-#include "electricalresistance_p.h"
-#include "energy_p.h"
-#include "frequency_p.h"
-#include "fuelefficiency_p.h"
-#include "permeability_p.h"
-#include "pressure_p.h"
-#include "thermalconductivity_p.h"
-#include "thermalflux_p.h"
-#include "thermalgeneration_p.h"
-#include "time_p.h"
+#include "catalogue_p.h"
 #include "unit_p.h"
 #include "unitcategory.h"
-#include "velocity_p.h"
-#include "voltage_p.h"
 
 #include <QHash>
 #include <QSet>
 #include <QTest>
 
 #include <algorithm>
+#include <iterator>
 #include <cstring>
 
 using namespace Quantaro;
@@ -34,57 +21,85 @@ class tst_Catalogue : public QObject
     Q_OBJECT
 
 private slots:
+    void registry();
     void factory_data();
     void factory();
 };
 
+namespace {
+
+struct Block
+{
+    int firstId; // the category's block of UnitIds
+    int lastId;
+    int unitCount;
+};
+
+// What each category of the catalogue must hold, written out apart from the registry so a
+// line dropped from or added to it shows here.
+const QHash<int, Block> &blocks()
+{
+    static const QHash<int, Block> blocks = {
+        {AccelerationCategory, {MetresPerSecondSquared, StandardGravity, 3}},
+        {PermeabilityCategory, {Darcy, PermeabilitySquareMicrometer, 3}},
+        {ThermalConductivityCategory,
+         {WattPerMeterKelvin, BtuPerSquareFootHourFahrenheitPerInch, 3}},
+        {ThermalFluxCategory, {WattPerSquareMeter, BtuPerHourPerSquareFoot, 2}},
+        {ThermalGenerationCategory, {WattPerCubicMeter, BtuPerHourPerCubicFoot, 2}},
+        {EnergyCategory, {Yottajoule, Erg, 30}},
+        {VelocityCategory, {MeterPerSecond, Beaufort, 9}},
+        {FuelEfficiencyCategory, {LitersPer100Kilometers, KilometrePerLitre, 4}},
+        {PressureCategory, {Yottapascal, MillimetersOfMercury, 30}},
+        {TimeCategory, {Yottasecond, Year, 28}},
+        {DensityCategory, {YottakilogramsPerCubicMeter, PoundPerCubicYard, 9}},
+        {FrequencyCategory, {Yottahertz, RPM, 22}},
+        {VoltageCategory, {Yottavolts, Statvolts, 22}},
+        {ElectricalCurrentCategory, {Yottaampere, Yoctoampere, 21}},
+        {ElectricalResistanceCategory, {Yottaohms, Yoctoohms, 21}},
+    };
+    return blocks;
+}
+
+} // namespace
+
+void tst_Catalogue::registry()
+{
+    // Once, in CategoryId order, each known here.
+    int previous = InvalidCategory;
+    for (const Catalogue::Entry &entry : Catalogue::entries) {
+        QVERIFY2(entry.id > previous, entry.name);
+        QVERIFY2(entry.id < Catalogue::idCount, entry.name);
+        QVERIFY2(blocks().contains(entry.id), entry.name);
+        previous = entry.id;
+    }
+    QCOMPARE(int(std::size(Catalogue::entries)), blocks().size());
+}
+
 void tst_Catalogue::factory_data()
 {
     QTest::addColumn<Factory>("makeCategory");
-    QTest::addColumn<int>("firstId"); // the category's block of UnitIds
+    QTest::addColumn<int>("categoryId");
+    QTest::addColumn<int>("firstId");
     QTest::addColumn<int>("lastId");
     QTest::addColumn<int>("unitCount");
-    QTest::newRow("acceleration") << Factory(&Acceleration::makeCategory)
-                                  << int(MetresPerSecondSquared) << int(StandardGravity) << 3;
-    QTest::newRow("permeability") << Factory(&Permeability::makeCategory) << int(Darcy)
-                                  << int(PermeabilitySquareMicrometer) << 3;
-    QTest::newRow("thermal conductivity")
-        << Factory(&ThermalConductivity::makeCategory) << int(WattPerMeterKelvin)
-        << int(BtuPerSquareFootHourFahrenheitPerInch) << 3;
-    QTest::newRow("thermal flux") << Factory(&ThermalFlux::makeCategory)
-                                  << int(WattPerSquareMeter) << int(BtuPerHourPerSquareFoot) << 2;
-    QTest::newRow("thermal generation")
-        << Factory(&ThermalGeneration::makeCategory) << int(WattPerCubicMeter)
-        << int(BtuPerHourPerCubicFoot) << 2;
-    QTest::newRow("energy") << Factory(&Energy::makeCategory) << int(Yottajoule) << int(Erg) << 30;
-    QTest::newRow("speed") << Factory(&Velocity::makeCategory) << int(MeterPerSecond)
-                           << int(Beaufort) << 9;
-    QTest::newRow("fuel efficiency") << Factory(&FuelEfficiency::makeCategory)
-                                     << int(LitersPer100Kilometers) << int(KilometrePerLitre) << 4;
-    QTest::newRow("pressure") << Factory(&Pressure::makeCategory) << int(Yottapascal)
-                              << int(MillimetersOfMercury) << 30;
-    QTest::newRow("time") << Factory(&Time::makeCategory) << int(Yottasecond) << int(Year) << 28;
-    QTest::newRow("density") << Factory(&Density::makeCategory)
-                             << int(YottakilogramsPerCubicMeter) << int(PoundPerCubicYard) << 9;
-    QTest::newRow("frequency") << Factory(&Frequency::makeCategory) << int(Yottahertz) << int(RPM)
-                               << 22;
-    QTest::newRow("voltage") << Factory(&Voltage::makeCategory) << int(Yottavolts)
-                             << int(Statvolts) << 22;
-    QTest::newRow("electrical current") << Factory(&ElectricalCurrent::makeCategory)
-                                        << int(Yottaampere) << int(Yoctoampere) << 21;
-    QTest::newRow("resistance") << Factory(&ElectricalResistance::makeCategory)
-                                << int(Yottaohms) << int(Yoctoohms) << 21;
+    for (const Catalogue::Entry &entry : Catalogue::entries) {
+        const Block block = blocks().value(entry.id, {0, -1, 0});
+        QTest::newRow(entry.name) << entry.makeCategory << int(entry.id) << block.firstId
+                                  << block.lastId << block.unitCount;
+    }
 }
 
 void tst_Catalogue::factory()
 {
     QFETCH(Factory, makeCategory);
+    QFETCH(int, categoryId);
     QFETCH(int, firstId);
     QFETCH(int, lastId);
     QFETCH(int, unitCount);
 
     const UnitCategory category = makeCategory();
     QVERIFY(!category.isNull());
+    QCOMPARE(int(category.id()), categoryId);
     QVERIFY(!category.name().isEmpty());
     QCOMPARE(category.description(), category.name());
 

@@ -1,9 +1,12 @@
+#include "catalogue_p.h"
 #include "converter.h"
 #include "unit_p.h"
 #include "unitcategory_p.h"
 
 #include <QSet>
 #include <QTest>
+
+#include <iterator>
 
 using namespace Quantaro;
 
@@ -32,17 +35,11 @@ private:
 
 void tst_Converter::categories()
 {
+    // Every category of the registry, once, in CategoryId order.
     const QList<UnitCategory> categories = m_converter.categories();
-    const QList<CategoryId> expected = {
-        VelocityCategory,          PressureCategory,          EnergyCategory,
-        TimeCategory,              FuelEfficiencyCategory,    DensityCategory,
-        AccelerationCategory,      FrequencyCategory,         ThermalConductivityCategory,
-        ThermalFluxCategory,       ThermalGenerationCategory, VoltageCategory,
-        ElectricalCurrentCategory, ElectricalResistanceCategory, PermeabilityCategory,
-    };
-    QCOMPARE(categories.size(), expected.size());
-    for (int i = 0; i < expected.size(); ++i)
-        QCOMPARE(categories.at(i).id(), expected.at(i));
+    QCOMPARE(categories.size(), int(std::size(Catalogue::entries)));
+    for (int i = 0; i < categories.size(); ++i)
+        QCOMPARE(categories.at(i).id(), Catalogue::entries[i].id);
 }
 
 void tst_Converter::categoryById_data()
