@@ -79,7 +79,12 @@ Converter::Converter(const Converter &other) = default;
 Converter::Converter(Converter &&other) noexcept = default;
 Converter::~Converter() = default;
 Converter &Converter::operator=(const Converter &other) = default;
-Converter &Converter::operator=(Converter &&other) noexcept = default;
+// Exchanges, as Qt's shared classes do: the moved-from handle takes this one's old data.
+Converter &Converter::operator=(Converter &&other) noexcept
+{
+    d.swap(other.d);
+    return *this;
+}
 
 UnitCategory Converter::category(CategoryId categoryId) const
 {

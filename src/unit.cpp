@@ -66,7 +66,12 @@ Unit::Unit(const Unit &other) = default;
 Unit::Unit(Unit &&other) noexcept = default;
 Unit::~Unit() = default;
 Unit &Unit::operator=(const Unit &other) = default;
-Unit &Unit::operator=(Unit &&other) noexcept = default;
+// Exchanges, as Qt's shared classes do: the moved-from handle takes this one's old data.
+Unit &Unit::operator=(Unit &&other) noexcept
+{
+    d.swap(other.d);
+    return *this;
+}
 
 Unit::Unit(UnitPrivate *dd)
     : d(dd)

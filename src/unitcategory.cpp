@@ -142,7 +142,12 @@ UnitCategory::UnitCategory(const UnitCategory &other) = default;
 UnitCategory::UnitCategory(UnitCategory &&other) noexcept = default;
 UnitCategory::~UnitCategory() = default;
 UnitCategory &UnitCategory::operator=(const UnitCategory &other) = default;
-UnitCategory &UnitCategory::operator=(UnitCategory &&other) noexcept = default;
+// Exchanges, as Qt's shared classes do: the moved-from handle takes this one's old data.
+UnitCategory &UnitCategory::operator=(UnitCategory &&other) noexcept
+{
+    d.swap(other.d);
+    return *this;
+}
 
 UnitCategory::UnitCategory(UnitCategoryPrivate *dd)
     : d(dd)

@@ -44,6 +44,10 @@ public:
     UnitCategoryPrivate();
     UnitCategoryPrivate(CategoryId id, const QString &name, const QString &description);
     virtual ~UnitCategoryPrivate();
+    // A copy would share the anchor its units point back through, and destroying the copy
+    // would cut the original's units loose. clone() is the one way to copy.
+    UnitCategoryPrivate(const UnitCategoryPrivate &) = delete;
+    UnitCategoryPrivate &operator=(const UnitCategoryPrivate &) = delete;
 
     static UnitCategory makeCategory(CategoryId id, const QString &name,
                                      const QString &description);

@@ -34,10 +34,19 @@ Value::Value(qreal number, const QString &unitName)
 }
 
 Value::Value(const Value &other) = default;
-Value::Value(Value &&other) noexcept = default;
+// Shares instead of stealing: a moved-from value keeps its data, so every call on it stays
+// safe (a stolen pointer would leave it without any).
+Value::Value(Value &&other) noexcept
+    : d(other.d)
+{ }
 Value::~Value() = default;
 Value &Value::operator=(const Value &other) = default;
-Value &Value::operator=(Value &&other) noexcept = default;
+// Exchanges, as Qt's shared classes do: the moved-from handle takes this one's old data.
+Value &Value::operator=(Value &&other) noexcept
+{
+    d.swap(other.d);
+    return *this;
+}
 
 bool Value::isValid() const
 {

@@ -223,6 +223,19 @@ void tst_Converter::copies()
     }
     QVERIFY(kcal.category().isNull());
     QCOMPARE(kcal.symbol(), QStringLiteral("kcal"));
+
+    // Move assignment exchanges: each converter ends with the other's categories.
+    Converter x;
+    Converter y;
+    const UnitCategoryPrivate *xEnergy = UnitCategoryPrivate::get(x.category(EnergyCategory));
+    const UnitCategoryPrivate *yEnergy = UnitCategoryPrivate::get(y.category(EnergyCategory));
+    x = std::move(y);
+    QCOMPARE(UnitCategoryPrivate::get(x.category(EnergyCategory)), yEnergy);
+    QCOMPARE(UnitCategoryPrivate::get(y.category(EnergyCategory)), xEnergy);
+    Converter constructed(std::move(x));
+    QCOMPARE(UnitCategoryPrivate::get(constructed.category(EnergyCategory)), yEnergy);
+    x = constructed;
+    QCOMPARE(UnitCategoryPrivate::get(x.category(EnergyCategory)), yEnergy);
 }
 
 QTEST_APPLESS_MAIN(tst_Converter)

@@ -58,6 +58,7 @@ class tst_Unit : public QObject
 private slots:
     void nullUnit();
     void record();
+    void handleSemantics();
     void equality_data();
     void equality();
     void derivedKind();
@@ -104,6 +105,33 @@ void tst_Unit::record()
     // Copies share the record.
     const Unit copy = unit;
     QCOMPARE(UnitPrivate::get(copy), record);
+}
+
+void tst_Unit::handleSemantics()
+{
+    Unit x = makeGravity();
+    Unit y = makeGravity();
+    const UnitPrivate *xRecord = UnitPrivate::get(x);
+    const UnitPrivate *yRecord = UnitPrivate::get(y);
+
+    Unit moved(std::move(x));
+    QVERIFY(x.isNull());
+    QCOMPARE(UnitPrivate::get(moved), xRecord);
+    QCOMPARE(xRecord->ref.loadRelaxed(), 1);
+
+    // Move assignment exchanges the records; no count changes.
+    moved = std::move(y);
+    QCOMPARE(UnitPrivate::get(moved), yRecord);
+    QCOMPARE(UnitPrivate::get(y), xRecord);
+    QCOMPARE(xRecord->ref.loadRelaxed(), 1);
+    QCOMPARE(yRecord->ref.loadRelaxed(), 1);
+
+    // Copy assignment shares.
+    x = moved;
+    QCOMPARE(UnitPrivate::get(x), yRecord);
+    QCOMPARE(yRecord->ref.loadRelaxed(), 2);
+    y = Unit();
+    QVERIFY(y.isNull());
 }
 
 void tst_Unit::equality_data()

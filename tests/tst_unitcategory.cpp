@@ -93,6 +93,7 @@ private slots:
     void equality_data();
     void equality();
     void sharing();
+    void moveAssignmentExchanges();
     void registration();
     void lookup_data();
     void lookup();
@@ -193,11 +194,34 @@ void tst_UnitCategory::sharing()
     QCOMPARE(a.units().size(), 4);
 
     UnitCategory moved = std::move(a);
+    QVERIFY(a.isNull());
     QCOMPARE(UnitCategoryPrivate::get(moved), UnitCategoryPrivate::get(b));
     UnitCategory other;
     swap(moved, other);
     QVERIFY(moved.isNull());
     QCOMPARE(UnitCategoryPrivate::get(other), UnitCategoryPrivate::get(b));
+}
+
+void tst_UnitCategory::moveAssignmentExchanges()
+{
+    UnitCategory x = makeFixture();
+    UnitCategory y = makeFixture();
+    UnitCategoryPrivate *xData = UnitCategoryPrivate::get(x);
+    UnitCategoryPrivate *yData = UnitCategoryPrivate::get(y);
+    const UnitCategory xWitness = x; // one more share of each, to watch the counts
+    const UnitCategory yWitness = y;
+
+    x = std::move(y);
+    QCOMPARE(UnitCategoryPrivate::get(x), yData);
+    QCOMPARE(UnitCategoryPrivate::get(y), xData);
+    QCOMPARE(xData->ref.loadRelaxed(), 2);
+    QCOMPARE(yData->ref.loadRelaxed(), 2);
+
+    // Copy assignment shares and releases.
+    x = xWitness;
+    QCOMPARE(UnitCategoryPrivate::get(x), xData);
+    QCOMPARE(xData->ref.loadRelaxed(), 3);
+    QCOMPARE(yData->ref.loadRelaxed(), 1);
 }
 
 void tst_UnitCategory::registration()
@@ -427,6 +451,8 @@ void tst_UnitCategory::clone()
     QCOMPARE(copy.units().size(), 2);
     QCOMPARE(recordOf(copy.units().at(1)), recordOf(source.units().at(1)));
     QCOMPARE(recordOf(copy.defaultUnit()), recordOf(source.defaultUnit()));
+    QCOMPARE(copy.mostCommonUnits(), source.mostCommonUnits());
+    QCOMPARE(copy.mostCommonUnits().size(), 1);
     QCOMPARE(UnitCategoryPrivate::get(copy)->m_symbolStringFormat.context(), "test context");
     // The copy converts with the base rule, not the source's override.
     const Value twoEuros(2.0, copy.unit(Eur));

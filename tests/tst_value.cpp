@@ -266,6 +266,21 @@ void tst_Value::sharing()
     QCOMPARE(moved.unit().id(), Joule);
     QVariant variant = QVariant::fromValue(a);
     QCOMPARE(variant.value<Value>().number(), 2.5);
+
+    // Move assignment exchanges the two values' data.
+    Value x(1.0, Joule);
+    Value y(2.0, Kilojoule);
+    x = std::move(y);
+    QCOMPARE(x.number(), 2.0);
+    QCOMPARE(x.unit().id(), Kilojoule);
+    QCOMPARE(y.number(), 1.0);
+    QCOMPARE(y.unit().id(), Joule);
+    Value constructed(std::move(x));
+    QCOMPARE(constructed.number(), 2.0);
+    // A moved-from value still answers, and takes a new value.
+    QCOMPARE(x.toSymbolString().isNull(), !x.isValid());
+    x = Value(3.0, Joule);
+    QCOMPARE(x.number(), 3.0);
 }
 
 QTEST_APPLESS_MAIN(tst_Value)
