@@ -1,5 +1,6 @@
 #include "translatabletext_p.h"
 
+#include <QProcess>
 #include <QTest>
 
 #include <clocale>
@@ -9,6 +10,13 @@
 Q_DECLARE_METATYPE(Quantaro::TranslatableText)
 
 using namespace Quantaro;
+
+namespace {
+
+// With its text, longer than the 256 bytes that the lookup key holds inline.
+constexpr char longContext[] = "test context longer than the inline buffer of the lookup key: abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghij";
+
+} // namespace
 
 // Runs under LC_ALL=C.UTF-8: gettext ignores LANGUAGE in the plain "C" locale.
 class tst_TranslatableText : public QObject
@@ -24,8 +32,11 @@ private slots:
     void render();
     void plural_data();
     void plural();
+    void pluralEdges();
     void languageAtRendering();
     void literalsAreKept();
+    void bindsItsOwnDomain_data();
+    void bindsItsOwnDomain();
 
 private:
     static void useLanguage(const char *language);
@@ -96,6 +107,11 @@ void tst_TranslatableText::render_data()
                                   << QStringLiteral("nowhere") << QStringLiteral("nowhere");
     QTest::newRow("UTF-8") << translate(domain, "test context", "\u00b5m\u00b2")
                            << QStringLiteral("\u00b5m\u00b2") << QStringLiteral("\u00b5m\u00b2");
+    QTest::newRow("key on the heap")
+        << translate(domain, longContext,
+                     "a text that, with its context, needs a key on the heap")
+        << QStringLiteral("un texte dont la cl\u00e9 vit sur le tas")
+        << QStringLiteral("a text that, with its context, needs a key on the heap");
     QTest::newRow("real format") << translate(domain, "test real amount", "%1 widgets")
                                  << QStringLiteral("%1 bidules (r\u00e9el)")
                                  << QStringLiteral("%1 widgets");
@@ -149,6 +165,23 @@ void tst_TranslatableText::plural()
                                                : QStringLiteral("%1 widget"));
 }
 
+void tst_TranslatableText::pluralEdges()
+{
+    // A plural without a context is looked up by its bare singular.
+    const TranslatableText gadgets(domain, nullptr, "%1 gadget", "%1 gadgets");
+    QCOMPARE(gadgets.toString(1), QStringLiteral("%1 gadget"));
+    QCOMPARE(gadgets.toString(2), QStringLiteral("%1 gadgets"));
+    // A text without a plural ignores the amount.
+    const TranslatableText single = translate(domain, "test context", "context text");
+    QCOMPARE(single.toString(7), QStringLiteral("context text"));
+    useLanguage("fr");
+    QCOMPARE(gadgets.toString(1), QStringLiteral("%1 machin"));
+    QCOMPARE(gadgets.toString(2), QStringLiteral("%1 machins"));
+    QCOMPARE(single.toString(0), QStringLiteral("texte avec contexte"));
+    QCOMPARE(single.toString(7), QStringLiteral("texte avec contexte"));
+    QCOMPARE(translate(domain, "plain text").toString(3), QStringLiteral("texte simple"));
+}
+
 void tst_TranslatableText::languageAtRendering()
 {
     const TranslatableText text = translate(domain, "test context", "context text");
@@ -173,6 +206,34 @@ void tst_TranslatableText::literalsAreKept()
     QCOMPARE(static_cast<const void *>(text.plural()), static_cast<const void *>(plural));
     QVERIFY(!translate(domain, "plain text").hasPlural());
     QCOMPARE(translate(domain, "plain text").context(), nullptr);
+}
+
+void tst_TranslatableText::bindsItsOwnDomain_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("text") << QStringLiteral("text") << QStringLiteral("Fu\u00df/s\u00b2");
+    QTest::newRow("plural") << QStringLiteral("plural")
+                            << QStringLiteral("%1-fache Normfallbeschleunigung");
+}
+
+// A fresh process whose first render is the library's: the domain must be bound to the
+// catalogue directory, and to UTF-8 even where the character type is plain ASCII.
+void tst_TranslatableText::bindsItsOwnDomain()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, expected);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LC_CTYPE"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QUANTARO_SELF_BINDING_PATH), {mode});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), expected);
 }
 
 QTEST_APPLESS_MAIN(tst_TranslatableText)

@@ -456,8 +456,8 @@ void tst_UnitCategory::clone()
     QCOMPARE(UnitCategoryPrivate::get(copy)->m_symbolStringFormat.context(), "test context");
     // The copy converts with the base rule, not the source's override.
     const Value twoEuros(2.0, copy.unit(Eur));
-    QCOMPARE(copy.convert(twoEuros, QStringLiteral("EUR")).number(), 2.0);
-    QCOMPARE(source.convert(twoEuros, QStringLiteral("EUR")).number(), 4.0);
+    compareBits(copy.convert(twoEuros, QStringLiteral("EUR")).number(), 2.0);
+    compareBits(source.convert(twoEuros, QStringLiteral("EUR")).number(), 4.0);
 
     UnitCategoryPrivate::get(copy)->addUnit(plainUnit(Gbp, 1.2, "GBP", "GBP", CurrencyCategory));
     QVERIFY(copy.hasUnit(QStringLiteral("GBP")));
@@ -489,9 +489,9 @@ void tst_UnitCategory::hooks()
         // The data's conversion serves all three overloads.
         data->addDefaultUnit(plainUnit(Eur, 1, "EUR", "EUR", CurrencyCategory));
         const Value value(3.0, category.unit(Eur));
-        QCOMPARE(category.convert(value, QStringLiteral("EUR")).number(), 6.0);
-        QCOMPARE(category.convert(value, Eur).number(), 6.0);
-        QCOMPARE(category.convert(value, category.unit(Eur)).number(), 6.0);
+        compareBits(category.convert(value, QStringLiteral("EUR")).number(), 6.0);
+        compareBits(category.convert(value, Eur).number(), 6.0);
+        compareBits(category.convert(value, category.unit(Eur)).number(), 6.0);
         const UnitCategory copy = category;
         category = UnitCategory();
         QVERIFY(!destroyed);
@@ -509,12 +509,12 @@ void tst_UnitCategory::derivedHandle()
 {
     NegatingCategory category(makeFixture());
     const Value value(2.0, category.unit(StandardGravity));
-    QCOMPARE(category.convert(value, QStringLiteral("ft/s2")).number(), -2.0);
-    QCOMPARE(category.convert(value, FeetPerSecondSquared).number(), -2.0);
-    QCOMPARE(category.convert(value, QString()).number(), -2.0);
+    compareBits(category.convert(value, QStringLiteral("ft/s2")).number(), -2.0);
+    compareBits(category.convert(value, FeetPerSecondSquared).number(), -2.0);
+    compareBits(category.convert(value, QString()).number(), -2.0);
     QCOMPARE(category.convert(value, QString()).unit().id(), MetresPerSecondSquared);
     UnitCategory &base = category;
-    QCOMPARE(base.convert(value, category.unit(FeetPerSecondSquared)).number(), -2.0);
+    compareBits(base.convert(value, category.unit(FeetPerSecondSquared)).number(), -2.0);
     // The protected registration works on the shared data.
     category.addUnit(plainUnit(UnitId(14003), 2.0, "x", "extra"));
     QVERIFY(category.hasUnit(QStringLiteral("extra")));

@@ -32,7 +32,7 @@ void tst_Value::invalidValue()
 {
     const Value value;
     QVERIFY(!value.isValid());
-    QCOMPARE(value.number(), 0.0);
+    QCOMPARE(qFloatDistance(value.number(), 0.0), quint64(0));
     QVERIFY(value.unit().isNull());
     QCOMPARE(value.toString(), QString());
     QCOMPARE(value.toSymbolString(), QString());
@@ -130,6 +130,16 @@ void tst_Value::rendering_data()
     QTest::newRow("largest qint64 range") << Value(-9223372036854775808.0, Joule) << 0 << 'g' << -1
                                           << blank << QStringLiteral("-9.22337e+18 joules")
                                           << QStringLiteral("-9.22337e+18 J");
+    // The erg's plural integer form ("%1 erg") tells the two formats apart at the edges.
+    QTest::newRow("-2^63 is whole") << Value(-9223372036854775808.0, Erg) << 0 << 'g' << -1
+                                    << blank << QStringLiteral("-9.22337e+18 erg")
+                                    << QStringLiteral("-9.22337e+18 Erg");
+    QTest::newRow("below 2^63 is whole") << Value(9223372036854774784.0, Erg) << 0 << 'g' << -1
+                                         << blank << QStringLiteral("9.22337e+18 erg")
+                                         << QStringLiteral("9.22337e+18 Erg");
+    QTest::newRow("2^63 is past qint64") << Value(9223372036854775808.0, Erg) << 0 << 'g' << -1
+                                         << blank << QStringLiteral("9.22337e+18 ergs")
+                                         << QStringLiteral("9.22337e+18 Erg");
     QTest::newRow("infinity") << Value(qInf(), Joule) << 0 << 'g' << -1 << blank
                               << QStringLiteral("inf joules") << QStringLiteral("inf J");
     QTest::newRow("NaN") << Value(qQNaN(), Joule) << 0 << 'g' << -1 << blank
@@ -183,6 +193,7 @@ void tst_Value::round_data()
     QTest::newRow("denormal kept at 400 decimals") << 5e-324 << 400u << 5e-324;
     QTest::newRow("many decimals") << 0.1 << 340u << 0.1;
     QTest::newRow("infinity") << qInf() << 2u << qInf();
+    QTest::newRow("largest decimals") << 1.23456 << 4294967295u << 1.23456;
 }
 
 void tst_Value::round()
@@ -202,12 +213,15 @@ void tst_Value::roundDetaches()
     const Value original(1.23456, Joule);
     Value copy = original;
     copy.round(1);
-    QCOMPARE(copy.number(), 1.2);
-    QCOMPARE(original.number(), 1.23456);
+    QCOMPARE(qFloatDistance(copy.number(), 1.2), quint64(0));
+    QCOMPARE(qFloatDistance(original.number(), 1.23456), quint64(0));
     Value nan(qQNaN(), Joule);
     QVERIFY(qIsNaN(nan.round(2).number()));
+    // Rounds to zero and keeps its sign, as std::round(-0.4) does.
     Value negativeZero(-0.0001, Joule);
-    QCOMPARE(negativeZero.round(2).number(), 0.0);
+    const qreal rounded = negativeZero.round(2).number();
+    QVERIFY(rounded == 0.0);
+    QVERIFY(std::signbit(rounded));
 }
 
 void tst_Value::convertTo_data()
@@ -255,9 +269,9 @@ void tst_Value::sharing()
 {
     Value a(1.5, Joule);
     Value b = a;
-    QCOMPARE(b.number(), 1.5);
+    QCOMPARE(qFloatDistance(b.number(), 1.5), quint64(0));
     b = Value(2.5, Kilojoule);
-    QCOMPARE(a.number(), 1.5);
+    QCOMPARE(qFloatDistance(a.number(), 1.5), quint64(0));
     QCOMPARE(a.unit().id(), Joule);
     Value moved = std::move(b);
     QCOMPARE(moved.unit().id(), Kilojoule);
@@ -265,22 +279,22 @@ void tst_Value::sharing()
     QCOMPARE(a.unit().id(), Kilojoule);
     QCOMPARE(moved.unit().id(), Joule);
     QVariant variant = QVariant::fromValue(a);
-    QCOMPARE(variant.value<Value>().number(), 2.5);
+    QCOMPARE(qFloatDistance(variant.value<Value>().number(), 2.5), quint64(0));
 
     // Move assignment exchanges the two values' data.
     Value x(1.0, Joule);
     Value y(2.0, Kilojoule);
     x = std::move(y);
-    QCOMPARE(x.number(), 2.0);
+    QCOMPARE(qFloatDistance(x.number(), 2.0), quint64(0));
     QCOMPARE(x.unit().id(), Kilojoule);
-    QCOMPARE(y.number(), 1.0);
+    QCOMPARE(qFloatDistance(y.number(), 1.0), quint64(0));
     QCOMPARE(y.unit().id(), Joule);
     Value constructed(std::move(x));
-    QCOMPARE(constructed.number(), 2.0);
+    QCOMPARE(qFloatDistance(constructed.number(), 2.0), quint64(0));
     // A moved-from value still answers, and takes a new value.
     QCOMPARE(x.toSymbolString().isNull(), !x.isValid());
     x = Value(3.0, Joule);
-    QCOMPARE(x.number(), 3.0);
+    QCOMPARE(qFloatDistance(x.number(), 3.0), quint64(0));
 }
 
 QTEST_APPLESS_MAIN(tst_Value)
