@@ -1,29 +1,51 @@
 #!/usr/bin/env bash
-# Installs whatever quantaro needs that this Debian machine lacks, then configures and builds
-# into build/. Quick and quiet when everything is already there.
-#   scripts/setup.sh [extra cmake arguments]
+# Installs whatever quantaro needs that this Debian machine lacks, then configures build/ and
+# builds into it, quietly: by default the library, its catalogues and the tool; with --tests
+# everything, tests included.
+#   scripts/setup.sh [--tests] [extra cmake arguments]
+#   scripts/setup.sh --packages <debian package>...   only install those, if missing
 set -euo pipefail
 
-packages=(cmake g++ make qtbase5-dev gettext libbenchmark-dev)
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
-done
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-if ((${#missing[@]})); then
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    ((${#missing[@]})) || return 0
     echo "setup: installing ${missing[*]}"
-    sudo=()
+    local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         sudo=(sudo)
     fi
     export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -q
-    "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "$@" > /dev/null
+}
+
+if [ "${1:-}" = "--packages" ]; then
+    shift
+    install_missing "$@"
+    exit 0
 fi
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# Configure messages go to stdout and are dropped; errors reach stderr.
-cmake -S "$root" -B "$root/build" "$@" > /dev/null
-cmake --build "$root/build" --parallel "$(nproc)"
+targets=(--target quantaro quantaro_catalogues quantaro_tool)
+if [ "${1:-}" = "--tests" ]; then
+    shift
+    targets=()
+fi
+
+install_missing cmake g++ make pkg-config qtbase5-dev gettext
+
+# Quiet on success; on failure the log says what went wrong.
+log=$root/build/setup.log
+mkdir -p "$root/build"
+if ! { cmake -S "$root" -B "$root/build" "$@" && \
+       cmake --build "$root/build" --parallel "$(nproc)" "${targets[@]}"; } > "$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    echo "setup: failed; the whole log is $log" >&2
+    exit 1
+fi

@@ -2,9 +2,13 @@
 
 #include "config_p.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QVarLengthArray>
 
 #include <cstring>
+#include <dlfcn.h>
 #include <libintl.h>
 #include <mutex>
 
@@ -31,6 +35,24 @@ public:
 private:
     QVarLengthArray<char, 256> m_key;
 };
+
+// The catalogues installed beside this very library, found from the library's own path so an
+// installed tree works wherever it was moved; else the directory the build configured.
+QByteArray localeDirectory()
+{
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void *>(&TranslatableText::bindDomain), &info) && info.dli_fname) {
+        QByteArray path(info.dli_fname);
+        const int slash = path.lastIndexOf('/');
+        if (slash >= 0) {
+            path.truncate(slash + 1);
+            path += QUANTARO_LOCALE_DIR_FROM_LIBDIR;
+            if (QFileInfo(QFile::decodeName(path)).isDir())
+                return path;
+        }
+    }
+    return QByteArrayLiteral(QUANTARO_LOCALE_DIR);
+}
 
 } // namespace
 
@@ -64,7 +86,7 @@ void TranslatableText::bindDomain()
     // binds the domain elsewhere after that must win.
     static std::once_flag bound;
     std::call_once(bound, [] {
-        bindtextdomain(domain, QUANTARO_LOCALE_DIR);
+        bindtextdomain(domain, localeDirectory().constData());
         bind_textdomain_codeset(domain, "UTF-8");
     });
 }
