@@ -31,7 +31,7 @@ void tst_Permeability::table()
          QStringLiteral("Milli-Darcy;MilliDarcy;MilliDar;mDarcy;mDar;mDarc"),
          QStringLiteral("%1 Milli-Darcy"), QStringLiteral("%1 Milli-Darcy"),
          QStringLiteral("%1 Milli-Darcys")},
-        {PermeabilitySquareMicrometer, 0.9869233, Common, QStringLiteral("\u00b5m\u00b2"),
+        {PermeabilitySquareMicrometer, 1.0132499658281449, Common, QStringLiteral("\u00b5m\u00b2"),
          QStringLiteral("squaremicrometers"),
          QStringLiteral("Permeability;P\u00b5m\u00b2;PSquare \u00b5m;squaremicrometers;P\u00b5m^2"),
          QStringLiteral("%1 micrometers\u00b2"), QStringLiteral("%1 micrometer\u00b2"),
@@ -114,11 +114,11 @@ void tst_Permeability::convert_data()
     QTest::newRow("D in mD") << 1.0 << int(Darcy) << int(MiliDarcy) << 1.0 / 0.001;
     QTest::newRow("mD in D") << 250.0 << int(MiliDarcy) << int(Darcy) << 250.0 * 0.001;
     QTest::newRow("um2 in D") << 1.0 << int(PermeabilitySquareMicrometer) << int(Darcy)
-                              << 0.9869233;
+                              << 1.0132499658281449;
     QTest::newRow("D in um2") << 1.0 << int(Darcy) << int(PermeabilitySquareMicrometer)
-                              << 1.0 / 0.9869233;
+                              << 1.0 / 1.0132499658281449;
     QTest::newRow("um2 in mD") << 1.0 << int(PermeabilitySquareMicrometer) << int(MiliDarcy)
-                               << 0.9869233 / 0.001;
+                               << 1.0132499658281449 / 0.001;
 }
 
 void tst_Permeability::convert()

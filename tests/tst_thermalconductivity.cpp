@@ -29,14 +29,14 @@ void tst_ThermalConductivity::table()
          QStringLiteral("watt per meter kelvin;watt per meter-kelvin;W/mK;W/m.K"),
          QStringLiteral("%1 watts per meter kelvin"), QStringLiteral("%1 watt per meter kelvin"),
          QStringLiteral("%1 watts per meter kelvin")},
-        {BtuPerFootHourFahrenheit, 0.5779, Common, QStringLiteral("Btu/ft\u00b7hr\u00b7\u00b0F"),
+        {BtuPerFootHourFahrenheit, 1.730734666371391, Common, QStringLiteral("Btu/ft\u00b7hr\u00b7\u00b0F"),
          QStringLiteral("btu per foot hour degree Fahrenheit"),
          QStringLiteral("btu per foot hour degree Fahrenheit;btu per foot hour Fahrenheit;"
                         "btu per foot-hour-Fahrenheit;Btu/ft-hr-F"),
          QStringLiteral("%1 btu per foot hour degree Fahrenheit"),
          QStringLiteral("%1 btu per foot hour degree Fahrenheit"),
          QStringLiteral("%1 btu per foot hour degree Fahrenheit")},
-        {BtuPerSquareFootHourFahrenheitPerInch, 6.9348, Common,
+        {BtuPerSquareFootHourFahrenheitPerInch, 0.14422788886428256, Common,
          QStringLiteral("Btu/ft\u00b2\u00b7hr\u00b7\u00b0F/in"),
          QStringLiteral("btu per square foot hour degree Fahrenheit per inch"),
          QStringLiteral("btu per square foot hour degree Fahrenheit per inch;"
@@ -117,13 +117,13 @@ void tst_ThermalConductivity::convert_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<double>("expected");
     QTest::newRow("Btu/ft.hr.F in W/m.K")
-        << 1.0 << int(BtuPerFootHourFahrenheit) << int(WattPerMeterKelvin) << 0.5779;
+        << 1.0 << int(BtuPerFootHourFahrenheit) << int(WattPerMeterKelvin) << 1.730734666371391;
     QTest::newRow("Btu/ft.hr.F in Btu/ft2.hr.F/in")
         << 1.0 << int(BtuPerFootHourFahrenheit) << int(BtuPerSquareFootHourFahrenheitPerInch)
-        << 0.5779 / 6.9348;
+        << 1.730734666371391 / 0.14422788886428256;
     QTest::newRow("W/m.K in Btu/ft2.hr.F/in")
         << 3.0 << int(WattPerMeterKelvin) << int(BtuPerSquareFootHourFahrenheitPerInch)
-        << 3.0 / 6.9348;
+        << 3.0 / 0.14422788886428256;
 }
 
 void tst_ThermalConductivity::convert()

@@ -29,7 +29,7 @@ void tst_ThermalFlux::table()
          QStringLiteral("watt per square meter;W/m2;W/m^2"),
          QStringLiteral("%1 watts per square meter"), QStringLiteral("%1 watt per square meter"),
          QStringLiteral("%1 watts per square meter")},
-        {BtuPerHourPerSquareFoot, 0.3169986, Common, QStringLiteral("Btu/hr/ft\u00b2"),
+        {BtuPerHourPerSquareFoot, 3.154590745063049, Common, QStringLiteral("Btu/hr/ft\u00b2"),
          QStringLiteral("btu per hour per square foot"),
          QStringLiteral("btu per hour per square foot;Btu/hr/ft2;Btu/hr/ft^2;Btu/ft^2/hr;"
                         "Btu/ft2/hr"),
@@ -97,9 +97,9 @@ void tst_ThermalFlux::convert_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<double>("expected");
     QTest::newRow("Btu/hr/ft2 in W/m2")
-        << 1.0 << int(BtuPerHourPerSquareFoot) << int(WattPerSquareMeter) << 0.3169986;
+        << 1.0 << int(BtuPerHourPerSquareFoot) << int(WattPerSquareMeter) << 3.154590745063049;
     QTest::newRow("W/m2 in Btu/hr/ft2")
-        << 5.0 << int(WattPerSquareMeter) << int(BtuPerHourPerSquareFoot) << 5.0 / 0.3169986;
+        << 5.0 << int(WattPerSquareMeter) << int(BtuPerHourPerSquareFoot) << 5.0 / 3.154590745063049;
 }
 
 void tst_ThermalFlux::convert()

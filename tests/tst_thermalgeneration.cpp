@@ -28,7 +28,7 @@ void tst_ThermalGeneration::table()
          QStringLiteral("watt per cubic meter"), QStringLiteral("watt per cubic meter;W/m3;W/m^3"),
          QStringLiteral("%1 watts per cubic meter"), QStringLiteral("%1 watt per cubic meter"),
          QStringLiteral("%1 watts per cubic meter")},
-        {BtuPerHourPerCubicFoot, 0.09662, Common, QStringLiteral("Btu/hr/ft\u00b3"),
+        {BtuPerHourPerCubicFoot, 10.349707168842022, Common, QStringLiteral("Btu/hr/ft\u00b3"),
          QStringLiteral("btu per hour per cubic foot"),
          QStringLiteral("btu per hour per cubic foot;Btu/hr/ft3;Btu/hr/ft^3;Btu/ft^3/hr;"
                         "Btu/ft3/hr"),
@@ -95,9 +95,9 @@ void tst_ThermalGeneration::convert_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<double>("expected");
     QTest::newRow("Btu/hr/ft3 in W/m3")
-        << 1.0 << int(BtuPerHourPerCubicFoot) << int(WattPerCubicMeter) << 0.09662;
+        << 1.0 << int(BtuPerHourPerCubicFoot) << int(WattPerCubicMeter) << 10.349707168842022;
     QTest::newRow("W/m3 in Btu/hr/ft3")
-        << 5.0 << int(WattPerCubicMeter) << int(BtuPerHourPerCubicFoot) << 5.0 / 0.09662;
+        << 5.0 << int(WattPerCubicMeter) << int(BtuPerHourPerCubicFoot) << 5.0 / 10.349707168842022;
 }
 
 void tst_ThermalGeneration::convert()
