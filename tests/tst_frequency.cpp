@@ -107,11 +107,11 @@ void tst_Frequency::convert_data()
                                   << 60 * 0.016666666666666666 / 1.0;
     QTest::newRow("Hz in RPM") << 1.0 << int(Hertz) << int(RPM) << 1.0 / 0.016666666666666666;
     QTest::newRow("kHz in RPM") << 1.0 << int(Kilohertz) << int(RPM)
-                                << SiPrefix::Kilo / 0.016666666666666666;
+                                << 1000.0 / 0.016666666666666666;
     QTest::newRow("5 MHz in Hz") << 5.0 << int(Megahertz) << int(Hertz)
-                                 << 5 * SiPrefix::Mega / 1.0;
+                                 << 5 * 1000000.0 / 1.0;
     QTest::newRow("GHz in kHz") << 1.0 << int(Gigahertz) << int(Kilohertz)
-                                << SiPrefix::Giga / SiPrefix::Kilo;
+                                << 1000000000.0 / 1000.0;
 }
 
 void tst_Frequency::convert()

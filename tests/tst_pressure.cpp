@@ -157,11 +157,11 @@ void tst_Pressure::convert_data()
                                  << 101325.0 / 3386.39;
     QTest::newRow("bar in mbar") << 1.0 << int(Bar) << int(Millibar) << 100000.0 / 100.0;
     QTest::newRow("bar in kPa") << 1.0 << int(Bar) << int(Kilopascal)
-                                << 100000.0 / SiPrefix::Kilo;
+                                << 100000.0 / 1000.0;
     QTest::newRow("dbar in bar") << 1.0 << int(Decibar) << int(Bar) << 10000.0 / 100000.0;
     // Same multipliers, separate units: the result is in the target's own id.
     QTest::newRow("hPa in mbar") << 1.0 << int(Hectopascal) << int(Millibar)
-                                 << SiPrefix::Hecto / 100.0;
+                                 << 100.0 / 100.0;
     QTest::newRow("Torr in mmHg") << 1.0 << int(Torr) << int(MillimetersOfMercury)
                                   << 133.322 / 133.322;
     QTest::newRow("mmHg in Torr") << 1.0 << int(MillimetersOfMercury) << int(Torr)
@@ -169,7 +169,7 @@ void tst_Pressure::convert_data()
     QTest::newRow("inHg in mmHg") << 1.0 << int(InchesOfMercury) << int(MillimetersOfMercury)
                                   << 3386.39 / 133.322;
     QTest::newRow("MPa in at") << 2.5 << int(Megapascal) << int(TechnicalAtmosphere)
-                               << 2.5 * SiPrefix::Mega / 98066.5;
+                               << 2.5 * 1000000.0 / 98066.5;
 }
 
 void tst_Pressure::convert()

@@ -137,8 +137,8 @@ void tst_Time::convert_data()
     QTest::newRow("year in d") << 1.0 << int(Year) << int(Day) << 31536000.0 / 86400.0;
     QTest::newRow("d in s") << 1.0 << int(Day) << int(Second) << 86400.0 / 1.0;
     QTest::newRow("ms in us") << 1.0 << int(Millisecond) << int(Microsecond)
-                              << SiPrefix::Milli / SiPrefix::Micro;
-    QTest::newRow("h in ks") << 1.0 << int(Hour) << int(Kilosecond) << 3600.0 / SiPrefix::Kilo;
+                              << 0.001 / 1e-06;
+    QTest::newRow("h in ks") << 1.0 << int(Hour) << int(Kilosecond) << 3600.0 / 1000.0;
 }
 
 void tst_Time::convert()
