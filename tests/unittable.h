@@ -188,6 +188,23 @@ inline void checkConversion(Quantaro::UnitCategory category, double amount, int 
     QCOMPARE(qFloatDistance(actual, expected), quint64(0));
 }
 
+// One reference row: amount in unit from, converted to unit to, lies within a relative
+// tolerance of the value a published source gives for it. NaN, an infinity or a null unit
+// fails.
+inline void checkReference(Quantaro::UnitCategory category, double amount, int from, int to,
+                           double expected, double tolerance)
+{
+    using namespace Quantaro;
+    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
+    QVERIFY(result.isValid());
+    QCOMPARE(int(result.unit().id()), to);
+    const double actual = result.number();
+    const double error = std::abs(actual - expected) / std::abs(expected);
+    QVERIFY2(error <= tolerance,
+             QByteArray::number(actual, 'g', 17) + ", relative error "
+                 + QByteArray::number(error, 'g', 3));
+}
+
 // Two calls of a factory build equal categories that share nothing: neither their data nor
 // the records of their units (probe is one of them), each unit belongs to its own call's
 // category, and a unit added to one category is not found in the other.
