@@ -29,11 +29,10 @@ UnitCategory makeCategory()
         translate(domain, "unit synonyms for matching user input", "Milli-Darcy;MilliDarcy;MilliDar;mDarcy;mDar;mDarc"),
         translate(domain, "amount in units (real)",                "%1 Milli-Darcy"),
         translate(domain, "amount in units (integer)",             "%1 Milli-Darcy", "%1 Milli-Darcys")));
-    // 1 D = 0.9869233 µm² (9.869233e-13 m²). The factor is that ratio itself, not its
-    // inverse, so this unit converts as 1 µm² = 0.9869233 D; stored results rely on it.
+    // 1 D = 9.869233e-13 m² (NIST SP 811, B.8), so 1 µm² = 1 / 0.9869233 D.
     // Its synonyms carry a leading "P" instead of the bare symbol, so that "µm²" typed
     // anywhere stays the area category's square micrometre.
-    d->addCommonUnit(unit(PermeabilitySquareMicrometer, 0.9869233,
+    d->addCommonUnit(unit(PermeabilitySquareMicrometer, 1.0132499658281449,
         translate(domain, "volume unit symbol",                    "\u00b5m\u00b2"),
         translate(domain, "unit description in lists",             "squaremicrometers"),
         translate(domain, "unit synonyms for matching user input", "Permeability;P\u00b5m\u00b2;PSquare \u00b5m;squaremicrometers;P\u00b5m^2"),

@@ -23,18 +23,17 @@ UnitCategory makeCategory()
         translate(domain, "unit synonyms for matching user input", "watt per meter kelvin;watt per meter-kelvin;W/mK;W/m.K"),
         translate(domain, "amount in units (real)",                "%1 watts per meter kelvin"),
         translate(domain, "amount in units (integer)",             "%1 watt per meter kelvin", "%1 watts per meter kelvin")));
-    // With the IT Btu (1055.05585262 J) 1 Btu/(ft·h·°F) = 1.7307 W/(m·K), and 1 W/(m·K) is
-    // 0.5779 of this unit. The factor is that second ratio, kept because stored results rely
-    // on it: conversions scale the inverse way.
-    d->addCommonUnit(unit(BtuPerFootHourFahrenheit, 0.5779,
+    // 1055.05585262 J / (3600 s · 0.3048 m · 5/9 K), from the exact definitions of the IT
+    // Btu, the foot and the degree Fahrenheit (NIST SP 811, B.8: 1.730735 W/(m·K)).
+    d->addCommonUnit(unit(BtuPerFootHourFahrenheit, 1.730734666371391,
         translate(domain, "thermal conductivity unit symbol",      "Btu/ft\u00b7hr\u00b7\u00b0F"),
         translate(domain, "unit description in lists",             "btu per foot hour degree Fahrenheit"),
         translate(domain, "unit synonyms for matching user input", "btu per foot hour degree Fahrenheit;btu per foot hour Fahrenheit;btu per foot-hour-Fahrenheit;Btu/ft-hr-F"),
         translate(domain, "amount in units (real)",                "%1 btu per foot hour degree Fahrenheit"),
         translate(domain, "amount in units (integer)",             "%1 btu per foot hour degree Fahrenheit", "%1 btu per foot hour degree Fahrenheit")));
-    // 1 Btu·in/(ft²·h·°F) = 0.14423 W/(m·K), and 1 W/(m·K) is about 6.93 of this unit; as
-    // above, the factor is that second ratio.
-    d->addCommonUnit(unit(BtuPerSquareFootHourFahrenheitPerInch, 6.9348,
+    // 1055.05585262 J · 0.0254 m / (3600 s · (0.3048 m)² · 5/9 K), from the same exact
+    // definitions and the inch (NIST SP 811, B.8: 0.1442279 W/(m·K)).
+    d->addCommonUnit(unit(BtuPerSquareFootHourFahrenheitPerInch, 0.14422788886428256,
         translate(domain, "thermal conductivity unit symbol",      "Btu/ft\u00b2\u00b7hr\u00b7\u00b0F/in"),
         translate(domain, "unit description in lists",             "btu per square foot hour degree Fahrenheit per inch"),
         translate(domain, "unit synonyms for matching user input", "btu per square foot hour degree Fahrenheit per inch;btu per foot squared hour Fahrenheit per inch;btu per sq foot-hour-Fahrenheit per inch;Btu/ft^2-hr-F/in"),

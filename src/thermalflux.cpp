@@ -23,10 +23,9 @@ UnitCategory makeCategory()
         translate(domain, "unit synonyms for matching user input", "watt per square meter;W/m2;W/m^2"),
         translate(domain, "amount in units (real)",                "%1 watts per square meter"),
         translate(domain, "amount in units (integer)",             "%1 watt per square meter", "%1 watts per square meter")));
-    // With the IT Btu 1 Btu/(h·ft²) = 3.15459 W/m², and 1 W/m² is 0.3169983 of this unit.
-    // The factor is that second ratio, kept because stored results rely on it: conversions
-    // scale the inverse way.
-    d->addCommonUnit(unit(BtuPerHourPerSquareFoot, 0.3169986,
+    // 1055.05585262 J / (3600 s · (0.3048 m)²), from the exact definitions of the IT Btu and
+    // the foot (NIST SP 811, B.8: 3.154591 W/m²).
+    d->addCommonUnit(unit(BtuPerHourPerSquareFoot, 3.154590745063049,
         translate(domain, "thermal flux unit symbol",              "Btu/hr/ft\u00b2"),
         translate(domain, "unit description in lists",             "btu per hour per square foot"),
         translate(domain, "unit synonyms for matching user input", "btu per hour per square foot;Btu/hr/ft2;Btu/hr/ft^2;Btu/ft^2/hr;Btu/ft2/hr"),

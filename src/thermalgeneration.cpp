@@ -22,10 +22,9 @@ UnitCategory makeCategory()
         translate(domain, "unit synonyms for matching user input", "watt per cubic meter;W/m3;W/m^3"),
         translate(domain, "amount in units (real)",                "%1 watts per cubic meter"),
         translate(domain, "amount in units (integer)",             "%1 watt per cubic meter", "%1 watts per cubic meter")));
-    // With the IT Btu 1 Btu/(h·ft³) = 10.3497 W/m³, and 1 W/m³ is 0.09662 of this unit. The
-    // factor is that second ratio, kept because stored results rely on it: conversions
-    // scale the inverse way.
-    d->addCommonUnit(unit(BtuPerHourPerCubicFoot, 0.09662,
+    // 1055.05585262 J / (3600 s · (0.3048 m)³), from the exact definitions of the IT Btu and
+    // the foot (NIST SP 811, B.8: 1 Btu/ft³ = 3.725895e4 J/m³, over 3600 s).
+    d->addCommonUnit(unit(BtuPerHourPerCubicFoot, 10.349707168842022,
         translate(domain, "thermal generation unit symbol",        "Btu/hr/ft\u00b3"),
         translate(domain, "unit description in lists",             "btu per hour per cubic foot"),
         translate(domain, "unit synonyms for matching user input", "btu per hour per cubic foot;Btu/hr/ft3;Btu/hr/ft^3;Btu/ft^3/hr;Btu/ft3/hr"),

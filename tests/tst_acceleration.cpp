@@ -17,6 +17,8 @@ private slots:
     void lookup();
     void convert_data();
     void convert();
+    void reference_data();
+    void reference();
     void independentCalls();
 };
 
@@ -112,6 +114,42 @@ void tst_Acceleration::convert()
     QFETCH(int, to);
     QFETCH(double, expected);
     UnitTable::checkConversion(Acceleration::makeCategory(), amount, from, to, expected);
+}
+
+// Published values, not the catalogue's multipliers: a factor copied wrong into both the
+// factory and the table test still fails here. The tolerance is relative and fits what the
+// catalogue stores: rounding error only for an exact factor, the last stored digit for a
+// rounded one.
+void tst_Acceleration::reference_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+    const double exact = 1e-15;
+    // NIST SP 811, B.8: foot per second squared = 3.048 E-01 m/s² exactly.
+    QTest::newRow("ft/s2 in m/s2")
+        << 1.0 << int(FeetPerSecondSquared) << int(MetresPerSecondSquared) << 0.3048 << exact;
+    QTest::newRow("m/s2 in ft/s2")
+        << 0.3048 << int(MetresPerSecondSquared) << int(FeetPerSecondSquared) << 1.0 << exact;
+    // NIST SP 811, B.8: standard acceleration of gravity, g_n = 9.80665 m/s² exactly (3rd CGPM).
+    QTest::newRow("g in m/s2") << 1.0 << int(StandardGravity) << int(MetresPerSecondSquared)
+                               << 9.80665 << exact;
+    QTest::newRow("m/s2 in g") << 9.80665 << int(MetresPerSecondSquared) << int(StandardGravity)
+                               << 1.0 << exact;
+    QTest::newRow("g in ft/s2") << 0.3048 << int(StandardGravity) << int(FeetPerSecondSquared)
+                                << 9.80665 << exact;
+}
+
+void tst_Acceleration::reference()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    UnitTable::checkReference(Acceleration::makeCategory(), amount, from, to, expected, tolerance);
 }
 
 void tst_Acceleration::independentCalls()

@@ -17,6 +17,8 @@ private slots:
     void lookup();
     void convert_data();
     void convert();
+    void reference_data();
+    void reference();
     void poundIsNotSixteenOunces();
     void undeclaredUnits_data();
     void undeclaredUnits();
@@ -158,6 +160,57 @@ void tst_Density::convert()
     QFETCH(int, to);
     QFETCH(double, expected);
     UnitTable::checkConversion(Density::makeCategory(), amount, from, to, expected);
+}
+
+// Published values, not the catalogue's multipliers: a factor copied wrong into both the
+// factory and the table test still fails here. The tolerance is relative and fits what the
+// catalogue stores: rounding error only for an exact factor, the last stored digit for a
+// rounded one.
+void tst_Density::reference_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+    const double exact = 1e-15;
+    // SI Brochure, 9th edition, Table 8: L = 1e-3 m³.
+    QTest::newRow("kg/l in kg/m3")
+        << 1.0 << int(KilogramPerLiter) << int(KilogramsPerCubicMeter) << 1000.0 << exact;
+    QTest::newRow("g/l in kg/m3") << 1.0 << int(GramPerLiter) << int(KilogramsPerCubicMeter) << 1.0
+                                  << exact;
+    QTest::newRow("g/ml in kg/m3")
+        << 1.0 << int(GramPerMilliliter) << int(KilogramsPerCubicMeter) << 1000.0 << exact;
+    QTest::newRow("g/ml in kg/l") << 1.0 << int(GramPerMilliliter) << int(KilogramPerLiter) << 1.0
+                                  << exact;
+    // From the exact pound (0.45359237 kg, the ounce 1/16 of it), inch (0.0254 m), foot and
+    // yard; NIST SP 811, B.8 gives the same to seven digits (1.729994 E+03, 1.001154 E+00,
+    // 2.767990 E+04, 1.601846 E+01, 5.932764 E-01 kg/m³). Stored to nine digits.
+    QTest::newRow("oz/in3 in kg/m3")
+        << 1.0 << int(OuncePerCubicInch) << int(KilogramsPerCubicMeter) << 1729.9940443877 << 1e-8;
+    QTest::newRow("oz/ft3 in kg/m3")
+        << 1.0 << int(OuncePerCubicFoot) << int(KilogramsPerCubicMeter) << 1.0011539608725 << 1e-8;
+    QTest::newRow("lb/in3 in kg/m3")
+        << 1.0 << int(PoundPerCubicInch) << int(KilogramsPerCubicMeter) << 27679.904710203 << 1e-8;
+    QTest::newRow("lb/ft3 in kg/m3")
+        << 1.0 << int(PoundPerCubicFoot) << int(KilogramsPerCubicMeter) << 16.018463373960 << 1e-8;
+    QTest::newRow("lb/yd3 in kg/m3")
+        << 1.0 << int(PoundPerCubicYard) << int(KilogramsPerCubicMeter) << 0.59327642125778 << 1e-8;
+    // A cubic foot is 1728 cubic inches and 16 ounces are a pound.
+    QTest::newRow("lb/in3 in lb/ft3")
+        << 1.0 << int(PoundPerCubicInch) << int(PoundPerCubicFoot) << 1728.0 << 1e-8;
+    QTest::newRow("oz/in3 in lb/in3")
+        << 16.0 << int(OuncePerCubicInch) << int(PoundPerCubicInch) << 1.0 << 1e-8;
+}
+
+void tst_Density::reference()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    UnitTable::checkReference(Density::makeCategory(), amount, from, to, expected, tolerance);
 }
 
 // The ounce and pound multipliers are rounded independently, so the ratio misses 16.

@@ -17,6 +17,8 @@ private slots:
     void lookup();
     void convert_data();
     void convert();
+    void reference_data();
+    void reference();
     void independentCalls();
 };
 
@@ -125,6 +127,40 @@ void tst_ElectricalCurrent::convert()
     QFETCH(int, to);
     QFETCH(double, expected);
     UnitTable::checkConversion(ElectricalCurrent::makeCategory(), amount, from, to, expected);
+}
+
+// Published values, not the catalogue's multipliers: a factor copied wrong into both the
+// factory and the table test still fails here. The tolerance is relative and fits what the
+// catalogue stores: rounding error only for an exact factor, the last stored digit for a
+// rounded one.
+void tst_ElectricalCurrent::reference_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+    const double exact = 1e-15;
+    // SI Brochure, 9th edition, Table 7: the prefixes are exact powers of ten.
+    QTest::newRow("YA in A") << 1.0 << int(Yottaampere) << int(Ampere) << 1e24 << exact;
+    QTest::newRow("kA in A") << 1.0 << int(Kiloampere) << int(Ampere) << 1000.0 << exact;
+    QTest::newRow("mA in A") << 1.0 << int(Milliampere) << int(Ampere) << 0.001 << exact;
+    QTest::newRow("\u00b5A in A") << 1.0 << int(Microampere) << int(Ampere) << 1e-6 << exact;
+    QTest::newRow("yA in A") << 1.0 << int(Yoctoampere) << int(Ampere) << 1e-24 << exact;
+    QTest::newRow("kA in mA") << 1.0 << int(Kiloampere) << int(Milliampere) << 1e6 << exact;
+    QTest::newRow("GA in A") << 1.0 << int(Gigaampere) << int(Ampere) << 1e9 << exact;
+    QTest::newRow("pA in A") << 1.0 << int(Picoampere) << int(Ampere) << 1e-12 << exact;
+}
+
+void tst_ElectricalCurrent::reference()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    UnitTable::checkReference(ElectricalCurrent::makeCategory(), amount, from, to, expected,
+                              tolerance);
 }
 
 void tst_ElectricalCurrent::independentCalls()

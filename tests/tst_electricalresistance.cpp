@@ -17,6 +17,8 @@ private slots:
     void lookup();
     void convert_data();
     void convert();
+    void reference_data();
+    void reference();
     void independentCalls();
 };
 
@@ -112,6 +114,40 @@ void tst_ElectricalResistance::convert()
     QFETCH(int, to);
     QFETCH(double, expected);
     UnitTable::checkConversion(ElectricalResistance::makeCategory(), amount, from, to, expected);
+}
+
+// Published values, not the catalogue's multipliers: a factor copied wrong into both the
+// factory and the table test still fails here. The tolerance is relative and fits what the
+// catalogue stores: rounding error only for an exact factor, the last stored digit for a
+// rounded one.
+void tst_ElectricalResistance::reference_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+    const double exact = 1e-15;
+    // SI Brochure, 9th edition, Table 7: the prefixes are exact powers of ten.
+    QTest::newRow("Yohm in ohm") << 1.0 << int(Yottaohms) << int(Ohms) << 1e24 << exact;
+    QTest::newRow("kohm in ohm") << 1.0 << int(Kiloohms) << int(Ohms) << 1000.0 << exact;
+    QTest::newRow("mohm in ohm") << 1.0 << int(Milliohms) << int(Ohms) << 0.001 << exact;
+    QTest::newRow("\u00b5ohm in ohm") << 1.0 << int(Microohms) << int(Ohms) << 1e-6 << exact;
+    QTest::newRow("yohm in ohm") << 1.0 << int(Yoctoohms) << int(Ohms) << 1e-24 << exact;
+    QTest::newRow("kohm in mohm") << 1.0 << int(Kiloohms) << int(Milliohms) << 1e6 << exact;
+    QTest::newRow("Mohm in kohm") << 1.0 << int(Megaohms) << int(Kiloohms) << 1000.0 << exact;
+    QTest::newRow("nohm in ohm") << 1.0 << int(Nanoohms) << int(Ohms) << 1e-9 << exact;
+}
+
+void tst_ElectricalResistance::reference()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    UnitTable::checkReference(ElectricalResistance::makeCategory(), amount, from, to, expected,
+                              tolerance);
 }
 
 void tst_ElectricalResistance::independentCalls()

@@ -24,6 +24,8 @@ private slots:
     void lookup();
     void convert_data();
     void convert();
+    void reference_data();
+    void reference();
     void moleMultipliersAreSeparate();
     void photonRoundTrip();
     void independentCalls();
@@ -221,6 +223,67 @@ void tst_Energy::convert()
     QFETCH(int, to);
     QFETCH(double, expected);
     UnitTable::checkConversion(Energy::makeCategory(), amount, from, to, expected);
+}
+
+// Published values, not the catalogue's multipliers: a factor copied wrong into both the
+// factory and the table test still fails here. The tolerance is relative and fits what the
+// catalogue stores: rounding error only for an exact factor, the last stored digit for a
+// rounded one.
+void tst_Energy::reference_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+    const double exact = 1e-15;
+    // SI Brochure, 9th edition, Table 7: the prefixes are exact powers of ten.
+    QTest::newRow("YJ in J") << 1.0 << int(Yottajoule) << int(Joule) << 1e24 << exact;
+    QTest::newRow("kJ in J") << 1.0 << int(Kilojoule) << int(Joule) << 1000.0 << exact;
+    QTest::newRow("mJ in J") << 1.0 << int(Millijoule) << int(Joule) << 0.001 << exact;
+    QTest::newRow("\u00b5J in J") << 1.0 << int(Microjoule) << int(Joule) << 1e-6 << exact;
+    QTest::newRow("yJ in J") << 1.0 << int(Yoctojoule) << int(Joule) << 1e-24 << exact;
+    QTest::newRow("kJ in mJ") << 1.0 << int(Kilojoule) << int(Millijoule) << 1e6 << exact;
+    // NIST SP 811, B.8: kilocalorie_IT = 4.1868 E+03 J and erg = 1 E-07 J, both exact.
+    QTest::newRow("kcal in J") << 1.0 << int(Kilocalorie) << int(Joule) << 4186.8 << exact;
+    QTest::newRow("erg in J") << 1.0 << int(Erg) << int(Joule) << 1e-7 << exact;
+    // NIST SP 811, B.8 and its note: Btu_IT = 1055.05585262 J exactly; stored to nine digits.
+    QTest::newRow("BTU in J") << 1.0 << int(Btu) << int(Joule) << 1055.05585262 << 1e-8;
+    // The adult reference intake of 2000 kcal (Regulation (EU) No 1169/2011, Annex XIII, Part B),
+    // in International Table kilocalories.
+    QTest::newRow("GDA in kcal") << 1.0 << int(GuidelineDailyAmount) << int(Kilocalorie) << 2000.0
+                                 << exact;
+    // SI Brochure, 9th edition (CODATA 2018): e = 1.602176634e-19 C exactly. Stored to six
+    // digits, 2.1e-6 above.
+    QTest::newRow("eV in J") << 1.0 << int(Electronvolt) << int(Joule) << 1.602176634e-19 << 5e-6;
+    // CODATA 2018: the Rydberg energy hcR = 2.1798723611035e-18 J. Stored to six digits,
+    // 1.1e-6 below.
+    QTest::newRow("Ry in J") << 1.0 << int(Rydberg) << int(Joule) << 2.1798723611035e-18 << 5e-6;
+    // Per particle, 1 J/mol is 1/N_A J, N_A = 6.02214076e23 /mol exactly (SI Brochure, 9th
+    // edition). The catalogue's N_A, 6.0221287e23, puts both units 2.0e-6 above.
+    QTest::newRow("J/mol in J") << 1.0 << int(JoulePerMole) << int(Joule) << 1.66053906717385e-24
+                                << 5e-6;
+    QTest::newRow("kJ/mol in J") << 1.0 << int(KiloJoulePerMole) << int(Joule)
+                                 << 1.66053906717385e-21 << 5e-6;
+    // A photon of wavelength l carries hc/l, with h = 6.62607015e-34 J s and c = 299792458 m/s
+    // exactly (SI Brochure, 9th edition): hc = 1.9864458571489287e-25 J m. The catalogue's hc
+    // (CODATA 2006 h) is 1.8e-7 below.
+    QTest::newRow("1 nm in J") << 1.0 << int(PhotonWavelength) << int(Joule)
+                               << 1.9864458571489287e-16 << 1e-6;
+    QTest::newRow("500 nm in J") << 500.0 << int(PhotonWavelength) << int(Joule)
+                                 << 3.9728917142978574e-19 << 1e-6;
+    QTest::newRow("1e-19 J in nm")
+        << 1e-19 << int(Joule) << int(PhotonWavelength) << 1986.4458571489287 << 1e-6;
+}
+
+void tst_Energy::reference()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    UnitTable::checkReference(Energy::makeCategory(), amount, from, to, expected, tolerance);
 }
 
 void tst_Energy::moleMultipliersAreSeparate()

@@ -17,6 +17,8 @@ private slots:
     void lookup();
     void convert_data();
     void convert();
+    void reference_data();
+    void reference();
     void independentCalls_data();
     void independentCalls();
 };
@@ -107,11 +109,11 @@ void tst_Frequency::convert_data()
                                   << 60 * 0.016666666666666666 / 1.0;
     QTest::newRow("Hz in RPM") << 1.0 << int(Hertz) << int(RPM) << 1.0 / 0.016666666666666666;
     QTest::newRow("kHz in RPM") << 1.0 << int(Kilohertz) << int(RPM)
-                                << SiPrefix::Kilo / 0.016666666666666666;
+                                << 1000.0 / 0.016666666666666666;
     QTest::newRow("5 MHz in Hz") << 5.0 << int(Megahertz) << int(Hertz)
-                                 << 5 * SiPrefix::Mega / 1.0;
+                                 << 5 * 1000000.0 / 1.0;
     QTest::newRow("GHz in kHz") << 1.0 << int(Gigahertz) << int(Kilohertz)
-                                << SiPrefix::Giga / SiPrefix::Kilo;
+                                << 1000000000.0 / 1000.0;
 }
 
 void tst_Frequency::convert()
@@ -121,6 +123,42 @@ void tst_Frequency::convert()
     QFETCH(int, to);
     QFETCH(double, expected);
     UnitTable::checkConversion(Frequency::makeCategory(), amount, from, to, expected);
+}
+
+// Published values, not the catalogue's multipliers: a factor copied wrong into both the
+// factory and the table test still fails here. The tolerance is relative and fits what the
+// catalogue stores: rounding error only for an exact factor, the last stored digit for a
+// rounded one.
+void tst_Frequency::reference_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+    const double exact = 1e-15;
+    // SI Brochure, 9th edition, Table 7: the prefixes are exact powers of ten.
+    QTest::newRow("YHz in Hz") << 1.0 << int(Yottahertz) << int(Hertz) << 1e24 << exact;
+    QTest::newRow("kHz in Hz") << 1.0 << int(Kilohertz) << int(Hertz) << 1000.0 << exact;
+    QTest::newRow("mHz in Hz") << 1.0 << int(Millihertz) << int(Hertz) << 0.001 << exact;
+    QTest::newRow("\u00b5Hz in Hz") << 1.0 << int(Microhertz) << int(Hertz) << 1e-6 << exact;
+    QTest::newRow("yHz in Hz") << 1.0 << int(Yoctohertz) << int(Hertz) << 1e-24 << exact;
+    QTest::newRow("kHz in mHz") << 1.0 << int(Kilohertz) << int(Millihertz) << 1e6 << exact;
+    QTest::newRow("GHz in MHz") << 1.0 << int(Gigahertz) << int(Megahertz) << 1000.0 << exact;
+    // One revolution per minute, min = 60 s (SI Brochure, 9th edition, Table 8).
+    QTest::newRow("rpm in Hz") << 60.0 << int(RPM) << int(Hertz) << 1.0 << exact;
+    QTest::newRow("Hz in rpm") << 1.0 << int(Hertz) << int(RPM) << 60.0 << exact;
+    QTest::newRow("kHz in rpm") << 1.0 << int(Kilohertz) << int(RPM) << 60000.0 << exact;
+}
+
+void tst_Frequency::reference()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    UnitTable::checkReference(Frequency::makeCategory(), amount, from, to, expected, tolerance);
 }
 
 void tst_Frequency::independentCalls_data()

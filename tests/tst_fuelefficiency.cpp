@@ -17,6 +17,8 @@ private slots:
     void lookup();
     void convert_data();
     void convert();
+    void reference_data();
+    void reference();
     void independentCalls();
 };
 
@@ -181,6 +183,49 @@ void tst_FuelEfficiency::convert()
     QFETCH(int, to);
     QFETCH(double, expected);
     UnitTable::checkConversion(FuelEfficiency::makeCategory(), amount, from, to, expected);
+}
+
+// Published values, not the catalogue's multipliers: a factor copied wrong into both the
+// factory and the table test still fails here. The tolerance is relative and fits what the
+// catalogue stores: rounding error only for an exact factor, the last stored digit for a
+// rounded one.
+void tst_FuelEfficiency::reference_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+    const double exact = 1e-15;
+    // NIST SP 811, B.8: mile per gallon (U.S.) = 4.251437 E-01 km/L; from the exact
+    // gallon (3.785411784 L) and mile (1.609344 km), 1 mpg is 235.2145833 L/100 km. Stored as
+    // 235.215 L/100 km, 1.8e-6 above.
+    QTest::newRow("mpg US in km/l")
+        << 1.0 << int(MilePerUsGallon) << int(KilometrePerLitre) << 0.4251437 << 5e-6;
+    QTest::newRow("mpg US in l/100 km")
+        << 1.0 << int(MilePerUsGallon) << int(LitersPer100Kilometers) << 235.2145833 << 5e-6;
+    // The imperial gallon, 4.54609 L exactly (NIST SP 811, B.8): 1 mpg is 100 × 4.54609 /
+    // 1.609344 = 282.4809363 L/100 km, or 0.3540061899 km/L.
+    QTest::newRow("mpg imp in l/100 km")
+        << 1.0 << int(MilePerImperialGallon) << int(LitersPer100Kilometers) << 282.4809363 << 1e-6;
+    QTest::newRow("mpg imp in km/l")
+        << 1.0 << int(MilePerImperialGallon) << int(KilometrePerLitre) << 0.3540061899 << 1e-6;
+    // x km/L use 100/x L per 100 km.
+    QTest::newRow("km/l in l/100 km")
+        << 20.0 << int(KilometrePerLitre) << int(LitersPer100Kilometers) << 5.0 << exact;
+    QTest::newRow("l/100 km in km/l")
+        << 4.0 << int(LitersPer100Kilometers) << int(KilometrePerLitre) << 25.0 << exact;
+}
+
+void tst_FuelEfficiency::reference()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    UnitTable::checkReference(FuelEfficiency::makeCategory(), amount, from, to, expected,
+                              tolerance);
 }
 
 void tst_FuelEfficiency::independentCalls()

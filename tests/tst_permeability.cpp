@@ -17,6 +17,8 @@ private slots:
     void lookup();
     void convert_data();
     void convert();
+    void reference_data();
+    void reference();
     void independentCalls();
 };
 
@@ -31,7 +33,7 @@ void tst_Permeability::table()
          QStringLiteral("Milli-Darcy;MilliDarcy;MilliDar;mDarcy;mDar;mDarc"),
          QStringLiteral("%1 Milli-Darcy"), QStringLiteral("%1 Milli-Darcy"),
          QStringLiteral("%1 Milli-Darcys")},
-        {PermeabilitySquareMicrometer, 0.9869233, Common, QStringLiteral("\u00b5m\u00b2"),
+        {PermeabilitySquareMicrometer, 1.0132499658281449, Common, QStringLiteral("\u00b5m\u00b2"),
          QStringLiteral("squaremicrometers"),
          QStringLiteral("Permeability;P\u00b5m\u00b2;PSquare \u00b5m;squaremicrometers;P\u00b5m^2"),
          QStringLiteral("%1 micrometers\u00b2"), QStringLiteral("%1 micrometer\u00b2"),
@@ -114,11 +116,11 @@ void tst_Permeability::convert_data()
     QTest::newRow("D in mD") << 1.0 << int(Darcy) << int(MiliDarcy) << 1.0 / 0.001;
     QTest::newRow("mD in D") << 250.0 << int(MiliDarcy) << int(Darcy) << 250.0 * 0.001;
     QTest::newRow("um2 in D") << 1.0 << int(PermeabilitySquareMicrometer) << int(Darcy)
-                              << 0.9869233;
+                              << 1.0132499658281449;
     QTest::newRow("D in um2") << 1.0 << int(Darcy) << int(PermeabilitySquareMicrometer)
-                              << 1.0 / 0.9869233;
+                              << 1.0 / 1.0132499658281449;
     QTest::newRow("um2 in mD") << 1.0 << int(PermeabilitySquareMicrometer) << int(MiliDarcy)
-                               << 0.9869233 / 0.001;
+                               << 1.0132499658281449 / 0.001;
 }
 
 void tst_Permeability::convert()
@@ -128,6 +130,39 @@ void tst_Permeability::convert()
     QFETCH(int, to);
     QFETCH(double, expected);
     UnitTable::checkConversion(Permeability::makeCategory(), amount, from, to, expected);
+}
+
+// Published values, not the catalogue's multipliers: a factor copied wrong into both the
+// factory and the table test still fails here. The tolerance is relative and fits what the
+// catalogue stores: rounding error only for an exact factor, the last stored digit for a
+// rounded one.
+void tst_Permeability::reference_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+    const double exact = 1e-15;
+    // NIST SP 811, B.8: darcy = 9.869233 E-13 m², the figure the catalogue defines it by.
+    QTest::newRow("D in um2") << 1.0 << int(Darcy) << int(PermeabilitySquareMicrometer) << 0.9869233
+                              << exact;
+    QTest::newRow("um2 in D") << 0.9869233 << int(PermeabilitySquareMicrometer) << int(Darcy) << 1.0
+                              << exact;
+    QTest::newRow("mD in um2") << 1000.0 << int(MiliDarcy) << int(PermeabilitySquareMicrometer)
+                               << 0.9869233 << exact;
+    // SI Brochure, 9th edition, Table 7: the prefixes are exact powers of ten.
+    QTest::newRow("mD in D") << 1.0 << int(MiliDarcy) << int(Darcy) << 0.001 << exact;
+}
+
+void tst_Permeability::reference()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    UnitTable::checkReference(Permeability::makeCategory(), amount, from, to, expected, tolerance);
 }
 
 void tst_Permeability::independentCalls()

@@ -17,6 +17,8 @@ private slots:
     void lookup();
     void convert_data();
     void convert();
+    void reference_data();
+    void reference();
     void independentCalls_data();
     void independentCalls();
 };
@@ -157,11 +159,11 @@ void tst_Pressure::convert_data()
                                  << 101325.0 / 3386.39;
     QTest::newRow("bar in mbar") << 1.0 << int(Bar) << int(Millibar) << 100000.0 / 100.0;
     QTest::newRow("bar in kPa") << 1.0 << int(Bar) << int(Kilopascal)
-                                << 100000.0 / SiPrefix::Kilo;
+                                << 100000.0 / 1000.0;
     QTest::newRow("dbar in bar") << 1.0 << int(Decibar) << int(Bar) << 10000.0 / 100000.0;
     // Same multipliers, separate units: the result is in the target's own id.
     QTest::newRow("hPa in mbar") << 1.0 << int(Hectopascal) << int(Millibar)
-                                 << SiPrefix::Hecto / 100.0;
+                                 << 100.0 / 100.0;
     QTest::newRow("Torr in mmHg") << 1.0 << int(Torr) << int(MillimetersOfMercury)
                                   << 133.322 / 133.322;
     QTest::newRow("mmHg in Torr") << 1.0 << int(MillimetersOfMercury) << int(Torr)
@@ -169,7 +171,7 @@ void tst_Pressure::convert_data()
     QTest::newRow("inHg in mmHg") << 1.0 << int(InchesOfMercury) << int(MillimetersOfMercury)
                                   << 3386.39 / 133.322;
     QTest::newRow("MPa in at") << 2.5 << int(Megapascal) << int(TechnicalAtmosphere)
-                               << 2.5 * SiPrefix::Mega / 98066.5;
+                               << 2.5 * 1000000.0 / 98066.5;
 }
 
 void tst_Pressure::convert()
@@ -179,6 +181,60 @@ void tst_Pressure::convert()
     QFETCH(int, to);
     QFETCH(double, expected);
     UnitTable::checkConversion(Pressure::makeCategory(), amount, from, to, expected);
+}
+
+// Published values, not the catalogue's multipliers: a factor copied wrong into both the
+// factory and the table test still fails here. The tolerance is relative and fits what the
+// catalogue stores: rounding error only for an exact factor, the last stored digit for a
+// rounded one.
+void tst_Pressure::reference_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+    const double exact = 1e-15;
+    // SI Brochure, 9th edition, Table 7: the prefixes are exact powers of ten.
+    QTest::newRow("YPa in Pa") << 1.0 << int(Yottapascal) << int(Pascal) << 1e24 << exact;
+    QTest::newRow("kPa in Pa") << 1.0 << int(Kilopascal) << int(Pascal) << 1000.0 << exact;
+    QTest::newRow("mPa in Pa") << 1.0 << int(Millipascal) << int(Pascal) << 0.001 << exact;
+    QTest::newRow("\u00b5Pa in Pa") << 1.0 << int(Micropascal) << int(Pascal) << 1e-6 << exact;
+    QTest::newRow("yPa in Pa") << 1.0 << int(Yoctopascal) << int(Pascal) << 1e-24 << exact;
+    QTest::newRow("kPa in mPa") << 1.0 << int(Kilopascal) << int(Millipascal) << 1e6 << exact;
+    QTest::newRow("hPa in Pa") << 1.0 << int(Hectopascal) << int(Pascal) << 100.0 << exact;
+    QTest::newRow("MPa in Pa") << 1.0 << int(Megapascal) << int(Pascal) << 1e6 << exact;
+    // NIST SP 811, B.8, all exact: bar = 1.0 E+05 Pa, millibar = 1.0 E+02 Pa, decibar =
+    // 1.0 E+04 Pa, technical atmosphere = 9.80665 E+04 Pa, standard atmosphere = 1.01325 E+05 Pa.
+    QTest::newRow("bar in Pa") << 1.0 << int(Bar) << int(Pascal) << 1e5 << exact;
+    QTest::newRow("mbar in Pa") << 1.0 << int(Millibar) << int(Pascal) << 100.0 << exact;
+    QTest::newRow("mbar in hPa") << 1.0 << int(Millibar) << int(Hectopascal) << 1.0 << exact;
+    QTest::newRow("dbar in Pa") << 1.0 << int(Decibar) << int(Pascal) << 1e4 << exact;
+    QTest::newRow("at in Pa") << 1.0 << int(TechnicalAtmosphere) << int(Pascal) << 98066.5 << exact;
+    QTest::newRow("atm in Pa") << 1.0 << int(Atmosphere) << int(Pascal) << 101325.0 << exact;
+    QTest::newRow("atm in bar") << 1.0 << int(Atmosphere) << int(Bar) << 1.01325 << exact;
+    // NIST SP 811, B.8: pound-force per square inch = 6.894757 E+03 Pa, inch of mercury
+    // (conventional) = 3.386389 E+03 Pa; both stored to six digits, within 1e-6.
+    QTest::newRow("psi in Pa") << 1.0 << int(PoundForcePerSquareInch) << int(Pascal) << 6894.757
+                               << 1e-6;
+    QTest::newRow("inHg in Pa") << 1.0 << int(InchesOfMercury) << int(Pascal) << 3386.389 << 1e-6;
+    // The torr is 101325/760 Pa exactly, the conventional millimetre of mercury
+    // 133.322387415 Pa (NIST SP 811, B.8: 1.333224 E+02 Pa for both). Both are stored as
+    // 133.322: 2.8e-6 and 2.9e-6 below.
+    QTest::newRow("Torr in Pa") << 1.0 << int(Torr) << int(Pascal) << 133.32236842105263 << 5e-6;
+    QTest::newRow("760 Torr in atm") << 760.0 << int(Torr) << int(Atmosphere) << 1.0 << 5e-6;
+    QTest::newRow("mmHg in Pa") << 1.0 << int(MillimetersOfMercury) << int(Pascal) << 133.322387415
+                                << 5e-6;
+}
+
+void tst_Pressure::reference()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    UnitTable::checkReference(Pressure::makeCategory(), amount, from, to, expected, tolerance);
 }
 
 void tst_Pressure::independentCalls_data()

@@ -17,6 +17,8 @@ private slots:
     void lookup();
     void convert_data();
     void convert();
+    void reference_data();
+    void reference();
     void independentCalls();
 };
 
@@ -29,7 +31,7 @@ void tst_ThermalFlux::table()
          QStringLiteral("watt per square meter;W/m2;W/m^2"),
          QStringLiteral("%1 watts per square meter"), QStringLiteral("%1 watt per square meter"),
          QStringLiteral("%1 watts per square meter")},
-        {BtuPerHourPerSquareFoot, 0.3169986, Common, QStringLiteral("Btu/hr/ft\u00b2"),
+        {BtuPerHourPerSquareFoot, 3.154590745063049, Common, QStringLiteral("Btu/hr/ft\u00b2"),
          QStringLiteral("btu per hour per square foot"),
          QStringLiteral("btu per hour per square foot;Btu/hr/ft2;Btu/hr/ft^2;Btu/ft^2/hr;"
                         "Btu/ft2/hr"),
@@ -97,9 +99,9 @@ void tst_ThermalFlux::convert_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<double>("expected");
     QTest::newRow("Btu/hr/ft2 in W/m2")
-        << 1.0 << int(BtuPerHourPerSquareFoot) << int(WattPerSquareMeter) << 0.3169986;
+        << 1.0 << int(BtuPerHourPerSquareFoot) << int(WattPerSquareMeter) << 3.154590745063049;
     QTest::newRow("W/m2 in Btu/hr/ft2")
-        << 5.0 << int(WattPerSquareMeter) << int(BtuPerHourPerSquareFoot) << 5.0 / 0.3169986;
+        << 5.0 << int(WattPerSquareMeter) << int(BtuPerHourPerSquareFoot) << 5.0 / 3.154590745063049;
 }
 
 void tst_ThermalFlux::convert()
@@ -109,6 +111,39 @@ void tst_ThermalFlux::convert()
     QFETCH(int, to);
     QFETCH(double, expected);
     UnitTable::checkConversion(ThermalFlux::makeCategory(), amount, from, to, expected);
+}
+
+// Published values, not the catalogue's multipliers: a factor copied wrong into both the
+// factory and the table test still fails here. The tolerance is relative and fits what the
+// catalogue stores: rounding error only for an exact factor, the last stored digit for a
+// rounded one.
+void tst_ThermalFlux::reference_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+    const double exact = 1e-15;
+    // NIST SP 811, B.8: Btu_IT/(h·ft²) = 3.154591 W/m², to seven digits.
+    QTest::newRow("Btu/hr/ft2 in W/m2")
+        << 1.0 << int(BtuPerHourPerSquareFoot) << int(WattPerSquareMeter) << 3.154591 << 1e-6;
+    // The same from the exact definitions, 1055.05585262 J / (3600 s · (0.3048 m)²).
+    QTest::newRow("Btu/hr/ft2 in W/m2, exact")
+        << 1.0 << int(BtuPerHourPerSquareFoot) << int(WattPerSquareMeter) << 3.1545907450630488
+        << exact;
+    QTest::newRow("W/m2 in Btu/hr/ft2, exact") << 3.1545907450630488 << int(WattPerSquareMeter)
+                                               << int(BtuPerHourPerSquareFoot) << 1.0 << exact;
+}
+
+void tst_ThermalFlux::reference()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    UnitTable::checkReference(ThermalFlux::makeCategory(), amount, from, to, expected, tolerance);
 }
 
 void tst_ThermalFlux::independentCalls()

@@ -17,6 +17,8 @@ private slots:
     void lookup();
     void convert_data();
     void convert();
+    void reference_data();
+    void reference();
     void independentCalls_data();
     void independentCalls();
 };
@@ -137,8 +139,8 @@ void tst_Time::convert_data()
     QTest::newRow("year in d") << 1.0 << int(Year) << int(Day) << 31536000.0 / 86400.0;
     QTest::newRow("d in s") << 1.0 << int(Day) << int(Second) << 86400.0 / 1.0;
     QTest::newRow("ms in us") << 1.0 << int(Millisecond) << int(Microsecond)
-                              << SiPrefix::Milli / SiPrefix::Micro;
-    QTest::newRow("h in ks") << 1.0 << int(Hour) << int(Kilosecond) << 3600.0 / SiPrefix::Kilo;
+                              << 0.001 / 1e-06;
+    QTest::newRow("h in ks") << 1.0 << int(Hour) << int(Kilosecond) << 3600.0 / 1000.0;
 }
 
 void tst_Time::convert()
@@ -148,6 +150,52 @@ void tst_Time::convert()
     QFETCH(int, to);
     QFETCH(double, expected);
     UnitTable::checkConversion(Time::makeCategory(), amount, from, to, expected);
+}
+
+// Published values, not the catalogue's multipliers: a factor copied wrong into both the
+// factory and the table test still fails here. The tolerance is relative and fits what the
+// catalogue stores: rounding error only for an exact factor, the last stored digit for a
+// rounded one.
+void tst_Time::reference_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+    const double exact = 1e-15;
+    // SI Brochure, 9th edition, Table 7: the prefixes are exact powers of ten.
+    QTest::newRow("Ys in s") << 1.0 << int(Yottasecond) << int(Second) << 1e24 << exact;
+    QTest::newRow("ks in s") << 1.0 << int(Kilosecond) << int(Second) << 1000.0 << exact;
+    QTest::newRow("ms in s") << 1.0 << int(Millisecond) << int(Second) << 0.001 << exact;
+    QTest::newRow("\u00b5s in s") << 1.0 << int(Microsecond) << int(Second) << 1e-6 << exact;
+    QTest::newRow("ys in s") << 1.0 << int(Yoctosecond) << int(Second) << 1e-24 << exact;
+    QTest::newRow("ks in ms") << 1.0 << int(Kilosecond) << int(Millisecond) << 1e6 << exact;
+    // SI Brochure, 9th edition, Table 8: min = 60 s, h = 3600 s, d = 86400 s; a week is 7 d.
+    QTest::newRow("min in s") << 1.0 << int(Minute) << int(Second) << 60.0 << exact;
+    QTest::newRow("h in s") << 1.0 << int(Hour) << int(Second) << 3600.0 << exact;
+    QTest::newRow("h in min") << 1.0 << int(Hour) << int(Minute) << 60.0 << exact;
+    QTest::newRow("d in s") << 1.0 << int(Day) << int(Second) << 86400.0 << exact;
+    QTest::newRow("week in s") << 1.0 << int(Week) << int(Second) << 604800.0 << exact;
+    QTest::newRow("week in h") << 1.0 << int(Week) << int(Hour) << 168.0 << exact;
+    // The IAU's Julian year, 365.25 d; a leap year is 366 d; NIST SP 811, B.8: year (365
+    // days) = 3.1536 E+07 s exactly.
+    QTest::newRow("Julian year in s")
+        << 1.0 << int(JulianYear) << int(Second) << 31557600.0 << exact;
+    QTest::newRow("Julian year in d") << 1.0 << int(JulianYear) << int(Day) << 365.25 << exact;
+    QTest::newRow("leap year in s") << 1.0 << int(LeapYear) << int(Second) << 31622400.0 << exact;
+    QTest::newRow("year in s") << 1.0 << int(Year) << int(Second) << 31536000.0 << exact;
+    QTest::newRow("year in d") << 1.0 << int(Year) << int(Day) << 365.0 << exact;
+}
+
+void tst_Time::reference()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    UnitTable::checkReference(Time::makeCategory(), amount, from, to, expected, tolerance);
 }
 
 void tst_Time::independentCalls_data()

@@ -31,6 +31,8 @@ private slots:
     void lookup();
     void convert_data();
     void convert();
+    void reference_data();
+    void reference();
     void beaufortFourIsEightTimesFactor();
     void independentCalls();
 };
@@ -194,6 +196,63 @@ void tst_Velocity::convert()
     QFETCH(int, to);
     QFETCH(double, expected);
     UnitTable::checkConversion(Velocity::makeCategory(), amount, from, to, expected);
+}
+
+// Published values, not the catalogue's multipliers: a factor copied wrong into both the
+// factory and the table test still fails here. The tolerance is relative and fits what the
+// catalogue stores: rounding error only for an exact factor, the last stored digit for a
+// rounded one.
+void tst_Velocity::reference_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+    const double exact = 1e-15;
+    // NIST SP 811, B.8, exact: mile per hour = 4.4704 E-01 m/s, foot per second = 3.048 E-01
+    // m/s, inch per second = 2.54 E-02 m/s.
+    QTest::newRow("mph in m/s") << 1.0 << int(MilePerHour) << int(MeterPerSecond) << 0.44704
+                                << exact;
+    QTest::newRow("ft/s in m/s") << 1.0 << int(FootPerSecond) << int(MeterPerSecond) << 0.3048
+                                 << exact;
+    QTest::newRow("in/s in m/s") << 1.0 << int(InchPerSecond) << int(MeterPerSecond) << 0.0254
+                                 << exact;
+    QTest::newRow("mph in ft/s") << 15.0 << int(MilePerHour) << int(FootPerSecond) << 22.0 << exact;
+    // NIST SP 811, B.8: kilometer per hour = 2.777778 E-01 m/s, knot = 5.144444 E-01 m/s;
+    // 1000/3600 and 1852/3600 stored to six places, 8.0e-7 above and 8.6e-7 below, so
+    // their ratio is 1.7e-6 off.
+    QTest::newRow("km/h in m/s") << 1.0 << int(KilometerPerHour) << int(MeterPerSecond) << 0.2777778
+                                 << 1e-6;
+    QTest::newRow("3.6 km/h in m/s")
+        << 3.6 << int(KilometerPerHour) << int(MeterPerSecond) << 1.0 << 1e-6;
+    QTest::newRow("knot in m/s") << 1.0 << int(Knot) << int(MeterPerSecond) << 0.5144444 << 1e-6;
+    QTest::newRow("knot in km/h") << 1.0 << int(Knot) << int(KilometerPerHour) << 1.852 << 2e-6;
+    // SI Brochure, 9th edition: c = 299792458 m/s exactly.
+    QTest::newRow("c in m/s") << 1.0 << int(SpeedOfLight) << int(MeterPerSecond) << 299792458.0
+                              << exact;
+    // Speed of sound in dry air at 20 °C, (gamma R T / M)^(1/2) with gamma = 1.4, R = 8.31432
+    // J/(mol K), M = 28.9644 g/mol (U.S. Standard Atmosphere, 1976): 343.2338 m/s. Mach 1 is
+    // stored as the whole 343, 6.8e-4 below.
+    QTest::newRow("Mach in m/s") << 1.0 << int(Mach) << int(MeterPerSecond) << 343.2338 << 1.5e-3;
+    // The empirical Beaufort relation v = 0.836 B^(3/2) m/s (WMO): force 4 is 0.836 × 8 m/s,
+    // force 9 is 0.836 × 27 m/s.
+    QTest::newRow("Beaufort 4 in m/s")
+        << 4.0 << int(Beaufort) << int(MeterPerSecond) << 6.688 << 1e-12;
+    QTest::newRow("Beaufort 9 in m/s")
+        << 9.0 << int(Beaufort) << int(MeterPerSecond) << 22.572 << 1e-12;
+    QTest::newRow("m/s in Beaufort 4")
+        << 6.688 << int(MeterPerSecond) << int(Beaufort) << 4.0 << 1e-12;
+}
+
+void tst_Velocity::reference()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    UnitTable::checkReference(Velocity::makeCategory(), amount, from, to, expected, tolerance);
 }
 
 void tst_Velocity::beaufortFourIsEightTimesFactor()

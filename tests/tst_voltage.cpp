@@ -17,6 +17,8 @@ private slots:
     void lookup();
     void convert_data();
     void convert();
+    void reference_data();
+    void reference();
     void independentCalls();
 };
 
@@ -116,6 +118,43 @@ void tst_Voltage::convert()
     QFETCH(int, to);
     QFETCH(double, expected);
     UnitTable::checkConversion(Voltage::makeCategory(), amount, from, to, expected);
+}
+
+// Published values, not the catalogue's multipliers: a factor copied wrong into both the
+// factory and the table test still fails here. The tolerance is relative and fits what the
+// catalogue stores: rounding error only for an exact factor, the last stored digit for a
+// rounded one.
+void tst_Voltage::reference_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+    const double exact = 1e-15;
+    // SI Brochure, 9th edition, Table 7: the prefixes are exact powers of ten.
+    QTest::newRow("YV in V") << 1.0 << int(Yottavolts) << int(Volts) << 1e24 << exact;
+    QTest::newRow("kV in V") << 1.0 << int(Kilovolts) << int(Volts) << 1000.0 << exact;
+    QTest::newRow("mV in V") << 1.0 << int(Millivolts) << int(Volts) << 0.001 << exact;
+    QTest::newRow("\u00b5V in V") << 1.0 << int(Microvolts) << int(Volts) << 1e-6 << exact;
+    QTest::newRow("yV in V") << 1.0 << int(Yoctovolts) << int(Volts) << 1e-24 << exact;
+    QTest::newRow("kV in mV") << 1.0 << int(Kilovolts) << int(Millivolts) << 1e6 << exact;
+    QTest::newRow("GV in MV") << 1.0 << int(Gigavolts) << int(Megavolts) << 1000.0 << exact;
+    // The electrostatic CGS volt, c/1e6 V with c = 299792458 m/s exactly (NIST SP 811, B.8:
+    // statvolt = 2.997925 E+02 V).
+    QTest::newRow("statV in V") << 1.0 << int(Statvolts) << int(Volts) << 299.792458 << exact;
+    QTest::newRow("kV in statV") << 299.792458 << int(Kilovolts) << int(Statvolts) << 1000.0
+                                 << exact;
+}
+
+void tst_Voltage::reference()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    UnitTable::checkReference(Voltage::makeCategory(), amount, from, to, expected, tolerance);
 }
 
 void tst_Voltage::independentCalls()

@@ -38,6 +38,28 @@ struct Row
     QString pluralFormat;
 };
 
+// The SI prefixes, yotta to yocto (SI Brochure, 9th edition, Table 7), written out here
+// rather than taken from the library's own table, so a wrong factor, word or symbol there
+// shows up as a mismatch instead of being copied into the expected rows.
+struct Prefix
+{
+    const char *word;
+    const char *symbol;
+    double factor;
+};
+
+// clang-format off
+constexpr Prefix prefixes[21] = {
+    {"yotta", "Y", 1e24},  {"zetta", "Z", 1e21},  {"exa", "E", 1e18},
+    {"peta", "P", 1e15},   {"tera", "T", 1e12},   {"giga", "G", 1e9},
+    {"mega", "M", 1e6},    {"kilo", "k", 1e3},    {"hecto", "h", 1e2},
+    {"deca", "da", 1e1},   {"", "", 1.0},         {"deci", "d", 1e-1},
+    {"centi", "c", 1e-2},  {"milli", "m", 1e-3},  {"micro", "\u00b5", 1e-6},
+    {"nano", "n", 1e-9},   {"pico", "p", 1e-12},  {"femto", "f", 1e-15},
+    {"atto", "a", 1e-18},  {"zepto", "z", 1e-21}, {"yocto", "y", 1e-24},
+};
+// clang-format on
+
 // The 21 rows of a prefixed run built by the catalogue's rule: yotta to yocto in front of a
 // base unit, all listed except the unprefixed one, which is the default.
 inline QVector<Row> prefixedRun(int firstId, const QString &singular, const QString &plural,
@@ -45,7 +67,7 @@ inline QVector<Row> prefixedRun(int firstId, const QString &singular, const QStr
 {
     QVector<Row> rows;
     for (int p = 0; p < 21; ++p) {
-        const Quantaro::SiPrefix::Row &prefix = Quantaro::SiPrefix::table[p];
+        const Prefix &prefix = prefixes[p];
         const QString word = QString::fromUtf8(prefix.word);
         const QString unitSymbol = QString::fromUtf8(prefix.symbol) + symbol;
         rows.append({Quantaro::UnitId(firstId + p), prefix.factor, p == 10 ? Default : Listed,
@@ -164,6 +186,23 @@ inline void checkConversion(Quantaro::UnitCategory category, double amount, int 
     }
     QVERIFY2(qIsFinite(actual), digits.constData());
     QCOMPARE(qFloatDistance(actual, expected), quint64(0));
+}
+
+// One reference row: amount in unit from, converted to unit to, lies within a relative
+// tolerance of the value a published source gives for it. NaN, an infinity or a null unit
+// fails.
+inline void checkReference(Quantaro::UnitCategory category, double amount, int from, int to,
+                           double expected, double tolerance)
+{
+    using namespace Quantaro;
+    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
+    QVERIFY(result.isValid());
+    QCOMPARE(int(result.unit().id()), to);
+    const double actual = result.number();
+    const double error = std::abs(actual - expected) / std::abs(expected);
+    QVERIFY2(error <= tolerance,
+             QByteArray::number(actual, 'g', 17) + ", relative error "
+                 + QByteArray::number(error, 'g', 3));
 }
 
 // Two calls of a factory build equal categories that share nothing: neither their data nor
