@@ -4,6 +4,9 @@
 #include "unitcategory.h"
 #include "unitcategory_p.h"
 
+#include <QDebug>
+#include <QPair>
+
 #include <cmath>
 #include <limits>
 
@@ -83,6 +86,22 @@ bool Unit::operator==(const Unit &other) const
         return !d && !other.d;
     return d.constData() == other.d.constData()
         || (d->m_id == other.d->m_id && d->m_categoryId == other.d->m_categoryId);
+}
+
+uint qHash(const Unit &unit, uint seed) noexcept
+{
+    if (unit.isNull())
+        return ::qHash(-2, seed); // no category id is -2
+    return ::qHash(qMakePair(int(unit.categoryId()), int(unit.id())), seed);
+}
+
+QDebug operator<<(QDebug debug, const Unit &unit)
+{
+    const QDebugStateSaver saver(debug);
+    debug.nospace() << "Quantaro::Unit(";
+    if (!unit.isNull())
+        debug << unit.id() << ", " << unit.symbol();
+    return debug << ')';
 }
 
 bool Unit::isNull() const

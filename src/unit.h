@@ -8,7 +8,12 @@
 #include <QMetaType>
 #include <QString>
 
+#include <functional>
+
+class QDebug;
+
 namespace Quantaro {
+Q_NAMESPACE_EXPORT(QUANTARO_EXPORT)
 
 // Identifies a category. The values are stored and passed by callers: never change one.
 enum CategoryId : int {
@@ -617,6 +622,11 @@ enum UnitId : int {
     Bit = 34033,
 };
 
+// Names for both enumerations: QMetaEnum::fromType<Quantaro::UnitId>().valueToKey(Joule) is
+// "Joule", and qDebug() prints enumerators by name.
+Q_ENUM_NS(CategoryId)
+Q_ENUM_NS(UnitId)
+
 class UnitCategory;
 class UnitPrivate;
 
@@ -669,7 +679,19 @@ inline void swap(Unit &a, Unit &b) noexcept
     a.swap(b);
 }
 
+// Consistent with operator==: by category and unit id; the null unit has a hash of its own.
+[[nodiscard]] QUANTARO_EXPORT uint qHash(const Unit &unit, uint seed = 0) noexcept;
+
+// "Quantaro::Unit(Kilojoule, \"kJ\")", or "Quantaro::Unit()" for the null unit.
+QUANTARO_EXPORT QDebug operator<<(QDebug debug, const Unit &unit);
+
 } // namespace Quantaro
+
+template<>
+struct std::hash<Quantaro::Unit>
+{
+    size_t operator()(const Quantaro::Unit &unit) const noexcept { return Quantaro::qHash(unit); }
+};
 
 Q_DECLARE_METATYPE(Quantaro::Unit)
 

@@ -4,6 +4,8 @@
 #include "unit_p.h"
 #include "value_p.h"
 
+#include <QDebug>
+
 #include <thread>
 
 namespace Quantaro {
@@ -163,6 +165,20 @@ bool UnitCategory::operator==(const UnitCategory &other) const
 bool UnitCategory::operator!=(const UnitCategory &other) const
 {
     return !(*this == other);
+}
+
+uint qHash(const UnitCategory &category, uint seed) noexcept
+{
+    return ::qHash(category.isNull() ? -2 : int(category.id()), seed); // no category id is -2
+}
+
+QDebug operator<<(QDebug debug, const UnitCategory &category)
+{
+    const QDebugStateSaver saver(debug);
+    debug.nospace() << "Quantaro::UnitCategory(";
+    if (!category.isNull())
+        debug << category.id() << ", " << category.name();
+    return debug << ')';
 }
 
 bool UnitCategory::isNull() const

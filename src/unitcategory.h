@@ -12,6 +12,9 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
+
+class QDebug;
 
 namespace Quantaro {
 
@@ -76,7 +79,22 @@ inline void swap(UnitCategory &a, UnitCategory &b) noexcept
     a.swap(b);
 }
 
+// Consistent with operator==: by category id.
+[[nodiscard]] QUANTARO_EXPORT uint qHash(const UnitCategory &category, uint seed = 0) noexcept;
+
+// "Quantaro::UnitCategory(EnergyCategory, \"Energy\")", or "Quantaro::UnitCategory()".
+QUANTARO_EXPORT QDebug operator<<(QDebug debug, const UnitCategory &category);
+
 } // namespace Quantaro
+
+template<>
+struct std::hash<Quantaro::UnitCategory>
+{
+    size_t operator()(const Quantaro::UnitCategory &category) const noexcept
+    {
+        return Quantaro::qHash(category);
+    }
+};
 
 Q_DECLARE_METATYPE(Quantaro::UnitCategory)
 

@@ -48,6 +48,22 @@ Value &Value::operator=(Value &&other) noexcept
     return *this;
 }
 
+bool Value::operator==(const Value &other) const
+{
+    const ValuePrivate *data = d.constData();
+    const ValuePrivate *otherData = other.d.constData();
+    return data->m_number == otherData->m_number && data->m_unit == otherData->m_unit;
+}
+
+QDebug operator<<(QDebug debug, const Value &value)
+{
+    const QDebugStateSaver saver(debug);
+    debug.nospace() << "Quantaro::Value(";
+    if (value.isValid())
+        debug << value.number() << ", " << value.unit().symbol();
+    return debug << ')';
+}
+
 bool Value::isValid() const
 {
     return d.constData()->m_unit.isValid();

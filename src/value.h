@@ -5,6 +5,7 @@
 #include "unit.h"
 
 #include <QChar>
+#include <QDebug>
 #include <QMetaType>
 #include <QSharedDataPointer>
 #include <QString>
@@ -30,6 +31,11 @@ public:
     Value &operator=(const Value &other);
     Value &operator=(Value &&other) noexcept;
     void swap(Value &other) noexcept { d.swap(other.d); }
+
+    // The same unit (as Unit compares) and the same number; NaN equals nothing, as in IEEE
+    // arithmetic, and 0 equals -0.
+    [[nodiscard]] bool operator==(const Value &other) const;
+    [[nodiscard]] bool operator!=(const Value &other) const { return !(*this == other); }
 
     // False when the unit is not valid.
     [[nodiscard]] bool isValid() const;
@@ -61,10 +67,39 @@ inline void swap(Value &a, Value &b) noexcept
     a.swap(b);
 }
 
+// "Quantaro::Value(5, \"kJ\")"; the invalid value is "Quantaro::Value()".
+QUANTARO_EXPORT QDebug operator<<(QDebug debug, const Value &value);
+
 } // namespace Quantaro
 
 Q_DECLARE_TYPEINFO(Quantaro::Value, Q_MOVABLE_TYPE);
 
-Q_DECLARE_METATYPE(Quantaro::Value)
+// Q_DECLARE_METATYPE, plus the equality and debug operators, registered when a program first
+// asks for the type (a QVariant of a Value, say), so two QVariants of equal values compare
+// equal and qDebug() prints one. Loading the library registers nothing.
+template<>
+struct QMetaTypeId<Quantaro::Value>
+{
+    enum { Defined = 1 };
+    static int qt_metatype_id()
+    {
+        static QBasicAtomicInt metatypeId = Q_BASIC_ATOMIC_INITIALIZER(0);
+        // Registering the operators asks for the id again, from this thread, before it is
+        // published: answer that call, and publish only once the operators are in place.
+        static thread_local int registering = 0;
+        if (const int id = metatypeId.loadAcquire())
+            return id;
+        if (registering)
+            return registering;
+        registering = qRegisterMetaType<Quantaro::Value>(
+            "Quantaro::Value", reinterpret_cast<Quantaro::Value *>(quintptr(-1)));
+        QMetaType::registerEqualsComparator<Quantaro::Value>();
+        QMetaType::registerDebugStreamOperator<Quantaro::Value>();
+        const int id = registering;
+        registering = 0;
+        metatypeId.storeRelease(id);
+        return id;
+    }
+};
 
 #endif // QUANTARO_VALUE_H

@@ -3,10 +3,12 @@
 #include "unit_p.h"
 #include "unitcategory_p.h"
 
+#include <QDebug>
 #include <QSet>
 #include <QTest>
 
 #include <iterator>
+#include <unordered_set>
 
 using namespace Quantaro;
 
@@ -28,6 +30,7 @@ private slots:
     void convert_data();
     void convert();
     void copies();
+    void hashesAndDebugStreams();
 
 private:
     const Converter m_converter;
@@ -236,6 +239,43 @@ void tst_Converter::copies()
     QCOMPARE(UnitCategoryPrivate::get(constructed.category(EnergyCategory)), yEnergy);
     x = constructed;
     QCOMPARE(UnitCategoryPrivate::get(x.category(EnergyCategory)), yEnergy);
+}
+
+// Units and categories of two converters are equal, so they hash alike and share a set slot.
+void tst_Converter::hashesAndDebugStreams()
+{
+    const Converter other;
+    QSet<Unit> units;
+    std::unordered_set<Unit> standardUnits;
+    QSet<UnitCategory> categories;
+    std::unordered_set<UnitCategory> standardCategories;
+    int unitCount = 0;
+    for (const Converter *converter : {&m_converter, &other}) {
+        for (const UnitCategory &category : converter->categories()) {
+            categories.insert(category);
+            standardCategories.insert(category);
+            for (const Unit &unit : category.units()) {
+                units.insert(unit);
+                standardUnits.insert(unit);
+                ++unitCount;
+            }
+        }
+    }
+    QCOMPARE(units.size(), unitCount / 2);
+    QCOMPARE(int(standardUnits.size()), unitCount / 2);
+    QCOMPARE(categories.size(), m_converter.categories().size());
+    QCOMPARE(int(standardCategories.size()), m_converter.categories().size());
+    QCOMPARE(qHash(m_converter.unit(Joule), 7), qHash(other.unit(Joule), 7));
+    QVERIFY(!units.contains(Unit()));
+    QVERIFY(!categories.contains(UnitCategory()));
+
+    QString text;
+    QDebug(&text) << m_converter.unit(Kilocalorie) << Unit() << m_converter.category(EnergyCategory)
+                  << UnitCategory();
+    QCOMPARE(text.trimmed(),
+             QStringLiteral("Quantaro::Unit(Quantaro::Kilocalorie, \"kcal\") Quantaro::Unit() "
+                            "Quantaro::UnitCategory(Quantaro::EnergyCategory, \"Energy\") "
+                            "Quantaro::UnitCategory()"));
 }
 
 QTEST_APPLESS_MAIN(tst_Converter)

@@ -1,5 +1,6 @@
 #include "unit.h"
 
+#include <QMetaEnum>
 #include <QString>
 #include <QTest>
 
@@ -77,6 +78,8 @@ class tst_Identifiers : public QObject
 
 private slots:
     void implicitConversion();
+    void names_data();
+    void names();
 };
 
 namespace {
@@ -100,6 +103,37 @@ void tst_Identifiers::implicitConversion()
     // Arithmetic on ids stays in int and reads back as the enumerator it lands on.
     QCOMPARE(UnitId(Yottajoule + 10), Joule);
     QCOMPARE(CategoryId(BinaryDataCategory - 1), PermeabilityCategory);
+}
+
+void tst_Identifiers::names_data()
+{
+    QTest::addColumn<bool>("isUnit");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("InvalidCategory") << false << int(InvalidCategory) << QByteArray("InvalidCategory");
+    QTest::newRow("LengthCategory") << false << int(LengthCategory) << QByteArray("LengthCategory");
+    QTest::newRow("BinaryDataCategory") << false << 24 << QByteArray("BinaryDataCategory");
+    QTest::newRow("InvalidUnit") << true << -1 << QByteArray("InvalidUnit");
+    QTest::newRow("Joule") << true << 7010 << QByteArray("Joule");
+    QTest::newRow("MiliDarcy") << true << 33001 << QByteArray("MiliDarcy");
+    QTest::newRow("Bit") << true << 34033 << QByteArray("Bit");
+}
+
+// A program can print and parse the enumerators by name.
+void tst_Identifiers::names()
+{
+    QFETCH(bool, isUnit);
+    QFETCH(int, value);
+    QFETCH(QByteArray, name);
+    const QMetaEnum metaEnum =
+        isUnit ? QMetaEnum::fromType<UnitId>() : QMetaEnum::fromType<CategoryId>();
+    QVERIFY(metaEnum.isValid());
+    QCOMPARE(QByteArray(metaEnum.valueToKey(value)), name);
+    bool found = false;
+    QCOMPARE(metaEnum.keyToValue(name.constData(), &found), value);
+    QVERIFY(found);
+    QCOMPARE(metaEnum.keyCount(), isUnit ? 522 : 26);
+    QCOMPARE(metaEnum.valueToKey(isUnit ? 999 : 25), nullptr);
 }
 
 QTEST_APPLESS_MAIN(tst_Identifiers)

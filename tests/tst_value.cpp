@@ -2,7 +2,9 @@
 #include "value.h"
 #include "value_p.h"
 
+#include <QDebug>
 #include <QLocale>
+#include <QVariant>
 #include <QTest>
 
 #include <cmath>
@@ -26,6 +28,9 @@ private slots:
     void convertTo_data();
     void convertTo();
     void sharing();
+    void equality_data();
+    void equality();
+    void debugStream();
 };
 
 void tst_Value::invalidValue()
@@ -295,6 +300,45 @@ void tst_Value::sharing()
     QCOMPARE(x.toSymbolString().isNull(), !x.isValid());
     x = Value(3.0, Joule);
     QCOMPARE(qFloatDistance(x.number(), 3.0), quint64(0));
+}
+
+void tst_Value::equality_data()
+{
+    QTest::addColumn<Value>("a");
+    QTest::addColumn<Value>("b");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("made apart") << Value(5, Kilojoule) << Value(5, QStringLiteral("kJ")) << true;
+    QTest::newRow("other number") << Value(5, Kilojoule) << Value(5.000000000000001, Kilojoule)
+                                  << false;
+    QTest::newRow("other unit") << Value(5, Kilojoule) << Value(5, Joule) << false;
+    QTest::newRow("zero and minus zero") << Value(0.0, Joule) << Value(-0.0, Joule) << true;
+    QTest::newRow("NaN") << Value(qQNaN(), Joule) << Value(qQNaN(), Joule) << false;
+    QTest::newRow("both invalid") << Value() << Value(5, InvalidUnit) << true;
+    QTest::newRow("invalid and valid") << Value() << Value(0, Joule) << false;
+}
+
+void tst_Value::equality()
+{
+    QFETCH(Value, a);
+    QFETCH(Value, b);
+    QFETCH(bool, equal);
+    QCOMPARE(a == b, equal);
+    QCOMPARE(b == a, equal);
+    QCOMPARE(a != b, !equal);
+    // A QVariant compares what it holds the same way.
+    QCOMPARE(QVariant::fromValue(a) == QVariant::fromValue(b), equal);
+    QCOMPARE(QVariant::fromValue(a).value<Value>() == b, equal);
+}
+
+void tst_Value::debugStream()
+{
+    QString text;
+    QDebug(&text) << Value(5, Kilojoule) << Value() << Kilojoule << EnergyCategory;
+    QCOMPARE(text.trimmed(), QStringLiteral("Quantaro::Value(5, \"kJ\") Quantaro::Value() "
+                                            "Quantaro::Kilojoule Quantaro::EnergyCategory"));
+    QString viaVariant;
+    QDebug(&viaVariant) << QVariant::fromValue(Value(2.5, Joule));
+    QCOMPARE(viaVariant.trimmed(), QStringLiteral("QVariant(Quantaro::Value, Quantaro::Value(2.5, \"J\"))"));
 }
 
 QTEST_APPLESS_MAIN(tst_Value)

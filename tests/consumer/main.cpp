@@ -5,7 +5,14 @@
 #include <quantaro/quantaro_version.h>
 #include <value.h>
 
+#include <QDebug>
+#include <QMetaEnum>
+#include <QSet>
+#include <QVariant>
+
 #include <cstdio>
+#include <cstring>
+#include <unordered_set>
 
 static_assert(QUANTARO_VERSION >= QUANTARO_VERSION_CHECK(0, 1, 0), "a quantaro of 0.1 or later");
 static_assert(QUANTARO_VERSION < QUANTARO_VERSION_CHECK(QUANTARO_VERSION_MAJOR + 1, 0, 0),
@@ -18,5 +25,14 @@ int main()
     const Quantaro::Value value(1.0, acceleration.unit(QStringLiteral("g")));
     const Quantaro::Value result = acceleration.convert(value, QStringLiteral("m/s2"));
     std::printf("%s %s\n", QUANTARO_VERSION_STRING, qPrintable(result.toSymbolString()));
-    return result.isValid() && result.number() == 9.80665 ? 0 : 1;
+
+    // The conventions of Qt's own value types hold for the handles.
+    const QSet<Quantaro::Unit> units {result.unit(), value.unit()};
+    const std::unordered_set<Quantaro::UnitCategory> categories {acceleration};
+    qDebug() << result << result.unit() << acceleration;
+    const bool conventions = units.size() == 2 && categories.count(acceleration) == 1
+        && QVariant::fromValue(result) == QVariant::fromValue(Quantaro::Value(result.number(), result.unit()))
+        && std::strcmp(QMetaEnum::fromType<Quantaro::UnitId>().valueToKey(Quantaro::Joule),
+                       "Joule") == 0;
+    return result.isValid() && result.number() == 9.80665 && conventions ? 0 : 1;
 }
