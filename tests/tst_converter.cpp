@@ -162,7 +162,8 @@ void tst_Converter::categoryLookupKeepsItsOwnUnit()
     const UnitCategory acceleration = m_converter.category(AccelerationCategory);
     QCOMPARE(int(acceleration.unit(QStringLiteral("g")).id()), int(StandardGravity));
     const Value gravity(1.0, acceleration.unit(StandardGravity));
-    const Value inG = m_converter.convert(Value(9.80665, MetresPerSecondSquared), QStringLiteral("g"));
+    const Value inG
+        = m_converter.convert(Value(9.80665, MetresPerSecondSquared), QStringLiteral("g"));
     QCOMPARE(int(inG.unit().id()), int(StandardGravity));
     QCOMPARE(qFloatDistance(inG.number(), 9.80665 * 1.0 / 9.80665), quint64(0));
     QCOMPARE(int(m_converter.convert(gravity, QStringLiteral("ft/s2")).unit().id()),

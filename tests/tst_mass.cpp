@@ -49,8 +49,8 @@ private slots:
 void tst_Mass::table()
 {
     using namespace UnitTable;
-    QVector<Row> run =
-        prefixedRun(4000, QStringLiteral("gram"), QStringLiteral("grams"), QStringLiteral("g"));
+    QVector<Row> run
+        = prefixedRun(4000, QStringLiteral("gram"), QStringLiteral("grams"), QStringLiteral("g"));
     for (int p = 0; p < 21; ++p)
         run[p].multiplier = kilograms[p];
     rowOf(run, Gram).tier = Common;
@@ -81,8 +81,7 @@ void tst_Mass::table()
          QStringLiteral("troy ounce;troy ounces;ozt"), QStringLiteral("%1 troy ounces"),
          QStringLiteral("%1 troy ounce"), QStringLiteral("%1 troy ounces")},
         {MassNewton, massNewton, Listed, QStringLiteral("N (mass)"),
-         QStringLiteral("newtons (mass)"),
-         QStringLiteral("newton (mass);newtons (mass);N (mass)"),
+         QStringLiteral("newtons (mass)"), QStringLiteral("newton (mass);newtons (mass);N (mass)"),
          QStringLiteral("%1 newtons (mass)"), QStringLiteral("%1 newton (mass)"),
          QStringLiteral("%1 newtons (mass)")},
         {Kilonewton, massKilonewton, Listed, QStringLiteral("kN (mass)"),
