@@ -188,8 +188,9 @@ UnitCategory makeCategory()
         translate(domain, "unit synonyms for matching user input", "troy ounce;troy ounces;ozt"),
         translate(domain, "amount in units (real)",                "%1 troy ounces"),
         translate(domain, "amount in units (integer)",             "%1 troy ounce", "%1 troy ounces")));
-    // The mass that weighs one newton under standard gravity, 9.80665 m/s^2 (CGPM 1901): 1/9.80665 kg,
-    // the nearest double. Its names are qualified: "N" and "newton" are the force unit's.
+    // The mass that weighs one newton under standard gravity, 9.80665 m/s^2 (CGPM 1901):
+    // 1/9.80665 kg, the nearest double. Its names are qualified: "N" and "newton" are the force
+    // unit's, and mass comes first in the converter.
     d->addUnit(unit(MassNewton, 0.10197162129779283,
         translate(domain, "mass unit symbol",                      "N (mass)"),
         translate(domain, "unit description in lists",             "newtons (mass)"),
