@@ -182,8 +182,7 @@ void tst_Tool::query_data()
         QStringLiteral("1 standard gravity = %1 feet per second squared")
             .arg(amount(1 * 9.80665 / 0.3048)));
     row("--long without target", {QStringLiteral("--long"), QStringLiteral("2"), gravity},
-        acceleration,
-        0, Out,
+        acceleration, 0, Out,
         QStringLiteral("2 times standard gravity = %1 meters per second squared")
             .arg(amount(2 * 9.80665 / 1.0)));
     row("nan", {QStringLiteral("nan"), g, ms2}, acceleration, 0, Out,
@@ -207,6 +206,7 @@ void tst_Tool::query_data()
     row("sign alone", {QStringLiteral("+"), g}, nothing, 2, Err, QStringLiteral("bad number '+'"));
     row("digits after the glued number", {QStringLiteral("5..3g")}, nothing, 2, Err,
         QStringLiteral("bad number '5..3g'"));
+    // Case folded, the gigagram's "Gg" is no edit away, so it comes first.
     row("unknown unit", {QStringLiteral("1"), QStringLiteral("gg")}, {MassCategory}, 2, Err,
         QStringLiteral("unknown unit 'gg'; did you mean: Gg, "));
     row("unknown source of several words",
