@@ -11,20 +11,24 @@
 // clang-format off
 #define QUANTARO_FOR_EACH_CATEGORY(F) \
     F(Velocity,             VelocityCategory) \
+    F(Mass,                 MassCategory) \
     F(Pressure,             PressureCategory) \
     F(Energy,               EnergyCategory) \
     F(Time,                 TimeCategory) \
     F(FuelEfficiency,       FuelEfficiencyCategory) \
     F(Density,              DensityCategory) \
     F(Acceleration,         AccelerationCategory) \
+    F(Angle,                AngleCategory) \
     F(Frequency,            FrequencyCategory) \
+    F(Force,                ForceCategory) \
     F(ThermalConductivity,  ThermalConductivityCategory) \
     F(ThermalFlux,          ThermalFluxCategory) \
     F(ThermalGeneration,    ThermalGenerationCategory) \
     F(Voltage,              VoltageCategory) \
     F(ElectricalCurrent,    ElectricalCurrentCategory) \
     F(ElectricalResistance, ElectricalResistanceCategory) \
-    F(Permeability,         PermeabilityCategory)
+    F(Permeability,         PermeabilityCategory) \
+    F(BinaryData,           BinaryDataCategory)
 // clang-format on
 
 namespace Quantaro {

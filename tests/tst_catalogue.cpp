@@ -56,6 +56,10 @@ const QHash<int, Block> &blocks()
         {VoltageCategory, {Yottavolts, Statvolts, 22}},
         {ElectricalCurrentCategory, {Yottaampere, Yoctoampere, 21}},
         {ElectricalResistanceCategory, {Yottaohms, Yoctoohms, 21}},
+        {MassCategory, {Yottagram, Stone, 29}},
+        {ForceCategory, {Yottanewton, Poundal, 25}},
+        {AngleCategory, {Degree, ArcSecond, 5}},
+        {BinaryDataCategory, {Yobibyte, Bit, 34}},
     };
     return blocks;
 }

@@ -101,7 +101,8 @@ void tst_Concurrency::firstUse()
     std::vector<quint64> bits(threadCount);
     std::vector<QString> texts(threadCount);
     runTogether([&](int i) {
-        const Value value(1.0, QStringLiteral("g"));
+        // By its long name: in the converter "g" is the gram.
+        const Value value(1.0, QStringLiteral("standard gravity"));
         bits[i] = bitsOf(value.convertTo(QStringLiteral("ft/s2")).number());
         texts[i] = value.toString();
     });

@@ -25,6 +25,7 @@ private slots:
     void unitByName_data();
     void unitByName();
     void sharedSynonymsResolveByRule();
+    void categoryLookupKeepsItsOwnUnit();
     void unitById_data();
     void unitById();
     void convert_data();
@@ -52,7 +53,7 @@ void tst_Converter::categoryById_data()
     QTest::newRow("energy") << int(EnergyCategory) << true;
     QTest::newRow("permeability") << int(PermeabilityCategory) << true;
     QTest::newRow("not built: length") << int(LengthCategory) << false;
-    QTest::newRow("not built: binary data") << int(BinaryDataCategory) << false;
+    QTest::newRow("binary data") << int(BinaryDataCategory) << true;
     QTest::newRow("InvalidCategory") << int(InvalidCategory) << false;
     QTest::newRow("past the last") << 25 << false;
     QTest::newRow("negative") << -1000 << false;
@@ -101,6 +102,22 @@ void tst_Converter::unitByName_data()
     // The millisecond's symbol beats the meter per second's spelling without a slash.
     QTest::newRow("ms") << QStringLiteral("ms") << int(Millisecond) << int(TimeCategory);
     QTest::newRow("m/s") << QStringLiteral("m/s") << int(MeterPerSecond) << int(VelocityCategory);
+    // The gram and standard gravity both have the symbol "g": the lower CategoryId wins.
+    QTest::newRow("g") << QStringLiteral("g") << int(Gram) << int(MassCategory);
+    QTest::newRow("kg") << QStringLiteral("kg") << int(Kilogram) << int(MassCategory);
+    QTest::newRow("t") << QStringLiteral("t") << int(Ton) << int(MassCategory);
+    // The mass units named after the newton do not take its names from force.
+    QTest::newRow("N") << QStringLiteral("N") << int(Newton) << int(ForceCategory);
+    QTest::newRow("kN") << QStringLiteral("kN") << int(KilonewtonForce) << int(ForceCategory);
+    QTest::newRow("newton") << QStringLiteral("newton") << int(Newton) << int(ForceCategory);
+    QTest::newRow("N (mass)") << QStringLiteral("N (mass)") << int(MassNewton)
+                              << int(MassCategory);
+    QTest::newRow("kgf") << QStringLiteral("kgf") << int(Kilopond) << int(ForceCategory);
+    QTest::newRow("degree sign") << QStringLiteral("\u00b0") << int(Degree) << int(AngleCategory);
+    QTest::newRow("prime") << QStringLiteral("\u2032") << int(ArcMinute) << int(AngleCategory);
+    QTest::newRow("B") << QStringLiteral("B") << int(Byte) << int(BinaryDataCategory);
+    QTest::newRow("bit") << QStringLiteral("bit") << int(Bit) << int(BinaryDataCategory);
+    QTest::newRow("KB") << QStringLiteral("KB") << int(InvalidUnit) << int(InvalidCategory);
     QTest::newRow("other case") << QStringLiteral("KCAL") << int(InvalidUnit) << int(InvalidCategory);
     QTest::newRow("padded") << QStringLiteral(" kcal") << int(InvalidUnit) << int(InvalidCategory);
     QTest::newRow("null") << QString() << int(InvalidUnit) << int(InvalidCategory);
@@ -142,6 +159,20 @@ void tst_Converter::sharedSynonymsResolveByRule()
     QVERIFY(shared > 0);
 }
 
+void tst_Converter::categoryLookupKeepsItsOwnUnit()
+{
+    // The converter's choice for a shared name does not reach into a category's own lookup.
+    const UnitCategory acceleration = m_converter.category(AccelerationCategory);
+    QCOMPARE(int(acceleration.unit(QStringLiteral("g")).id()), int(StandardGravity));
+    const Value gravity(1.0, acceleration.unit(StandardGravity));
+    const Value inG
+        = m_converter.convert(Value(9.80665, MetresPerSecondSquared), QStringLiteral("g"));
+    QCOMPARE(int(inG.unit().id()), int(StandardGravity));
+    QCOMPARE(qFloatDistance(inG.number(), 9.80665 * 1.0 / 9.80665), quint64(0));
+    QCOMPARE(int(m_converter.convert(gravity, QStringLiteral("ft/s2")).unit().id()),
+             int(FeetPerSecondSquared));
+}
+
 void tst_Converter::unitById_data()
 {
     QTest::addColumn<int>("id");
@@ -150,6 +181,8 @@ void tst_Converter::unitById_data()
     QTest::newRow("Beaufort") << int(Beaufort) << true;
     QTest::newRow("PermeabilitySquareMicrometer") << int(PermeabilitySquareMicrometer) << true;
     QTest::newRow("declared, no unit") << int(OuncePerCubicYard) << false;
+    QTest::newRow("Stone") << int(Stone) << true;
+    QTest::newRow("Bit") << int(Bit) << true;
     QTest::newRow("category not built") << int(Meter) << false;
     QTest::newRow("InvalidUnit") << int(InvalidUnit) << false;
     QTest::newRow("NoUnit") << int(NoUnit) << false;
@@ -195,6 +228,15 @@ void tst_Converter::convert_data()
     QTest::newRow("invalid value by id") << converter.convert(Value(), Kilocalorie)
                                          << int(InvalidUnit) << 0.0;
     QTest::newRow("null target") << converter.convert(kj, Unit()) << int(InvalidUnit) << 0.0;
+    const Value kg(5, converter.unit(Kilogram));
+    QTest::newRow("g in a mass") << converter.convert(kg, QStringLiteral("g")) << int(Gram)
+                                 << 5 * 1.0 / 0.001;
+    QTest::newRow("mass to a force name") << converter.convert(kg, QStringLiteral("N"))
+                                          << int(InvalidUnit) << 0.0;
+    QTest::newRow("mass to a force id") << converter.convert(kg, Newton) << int(InvalidUnit)
+                                        << 0.0;
+    QTest::newRow("mass to the mass newton") << converter.convert(kg, MassNewton)
+                                             << int(MassNewton) << 5 * 1.0 / 0.10197162129779283;
 }
 
 void tst_Converter::convert()

@@ -152,7 +152,10 @@ void tst_Tool::query_data()
             QStringLiteral("second"), QStringLiteral("squared")},
         acceleration, 0, Out,
         QStringLiteral("1 g = %1 ft/s\u00b2").arg(amount(1 * 9.80665 / 0.3048)));
-    row("no target: every common unit", {QStringLiteral("1"), g}, acceleration, 0, Out,
+    // Alone, "g" is the gram: it is the symbol of the gram and of standard gravity, and the
+    // converter gives it to the category with the lower id.
+    const QString gravity = QStringLiteral("standard gravity");
+    row("no target: every common unit", {QStringLiteral("1"), gravity}, acceleration, 0, Out,
         QStringLiteral("1 g = %1 m/s\u00b2\n1 g = %2 ft/s\u00b2")
             .arg(amount(1 * 9.80665 / 1.0), amount(1 * 9.80665 / 0.3048)));
     row("no target, in a common unit", {QStringLiteral("3"), ms2}, acceleration, 0, Out,
@@ -178,8 +181,8 @@ void tst_Tool::query_data()
     row("--long", {QStringLiteral("--long"), QStringLiteral("1"), g, fts2}, acceleration, 0, Out,
         QStringLiteral("1 standard gravity = %1 feet per second squared")
             .arg(amount(1 * 9.80665 / 0.3048)));
-    row("--long without target", {QStringLiteral("--long"), QStringLiteral("2"), g}, acceleration,
-        0, Out,
+    row("--long without target", {QStringLiteral("--long"), QStringLiteral("2"), gravity},
+        acceleration, 0, Out,
         QStringLiteral("2 times standard gravity = %1 meters per second squared")
             .arg(amount(2 * 9.80665 / 1.0)));
     row("nan", {QStringLiteral("nan"), g, ms2}, acceleration, 0, Out,
@@ -203,8 +206,9 @@ void tst_Tool::query_data()
     row("sign alone", {QStringLiteral("+"), g}, nothing, 2, Err, QStringLiteral("bad number '+'"));
     row("digits after the glued number", {QStringLiteral("5..3g")}, nothing, 2, Err,
         QStringLiteral("bad number '5..3g'"));
-    row("unknown unit", {QStringLiteral("1"), QStringLiteral("gg")}, acceleration, 2, Err,
-        QStringLiteral("unknown unit 'gg'; did you mean: g"));
+    // Case folded, the gigagram's "Gg" is no edit away, so it comes first.
+    row("unknown unit", {QStringLiteral("1"), QStringLiteral("gg")}, {MassCategory}, 2, Err,
+        QStringLiteral("unknown unit 'gg'; did you mean: Gg, "));
     row("unknown source of several words",
         {QStringLiteral("1"), QStringLiteral("standard"), QStringLiteral("gravty"), fts2},
         acceleration, 2, Err,
@@ -293,6 +297,26 @@ void tst_Tool::query_data()
     row("different quantities", {QStringLiteral("5"), QStringLiteral("kJ"), QStringLiteral("mph")},
         {EnergyCategory, VelocityCategory}, 2, Err,
         QStringLiteral("'kJ' (Energy) and 'mph' (Speed) measure different quantities"));
+    const QVector<int> mass = {MassCategory};
+    row("mass", {QStringLiteral("150"), QStringLiteral("lb"), QStringLiteral("kg")}, mass, 0, Out,
+        QStringLiteral("150 lb = %1 kg").arg(amount(150 * 0.45359237 / 1.0)));
+    row("binary data", {QStringLiteral("1"), QStringLiteral("GiB"), QStringLiteral("MB")},
+        {BinaryDataCategory}, 0, Out,
+        QStringLiteral("1 GiB = %1 MB").arg(amount(1 * 1073741824.0 / 1000000.0)));
+    // "KB" means 1000 bytes to some and 1024 to others: the tool names the decimal unit.
+    row("'KB' is no unit", {QStringLiteral("1"), QStringLiteral("KB")}, {BinaryDataCategory}, 2,
+        Err, QStringLiteral("unknown unit 'KB'; did you mean: kB"));
+    row("angle", {QStringLiteral("90"), QStringLiteral("deg"), QStringLiteral("rad")},
+        {AngleCategory}, 0, Out,
+        QStringLiteral("90 \u00b0 = %1 rad").arg(amount(90 * 1.0 / 57.29577951308232)));
+    row("force", {QStringLiteral("10"), QStringLiteral("kN"), QStringLiteral("lbf")},
+        {ForceCategory}, 0, Out,
+        QStringLiteral("10 kN = %1 lbf").arg(amount(10 * 1000.0 / 4.4482216152605)));
+    row("'g' alone is the gram", {QStringLiteral("1"), g}, mass, 0, Out,
+        QStringLiteral("1 g = %1 kg").arg(amount(1 * 0.001 / 1.0)));
+    row("mass and force", {QStringLiteral("5"), QStringLiteral("kg"), QStringLiteral("N")},
+        {MassCategory, ForceCategory}, 2, Err,
+        QStringLiteral("'kg' (Mass) and 'N' (Force) measure different quantities"));
 }
 
 void tst_Tool::query()
@@ -360,7 +384,7 @@ void tst_Tool::batch()
                              "\n"
                              "1 gg\n"
                              "2 m/s2 in g\r\n"
-                             "1 g\n"
+                             "1 standard gravity\n"
                              "1 g to\n"
                              "3 ft/s2 m/s2";
     const Run run = runTool({QStringLiteral("-")}, input);
@@ -386,7 +410,7 @@ void tst_Tool::batch()
 
 void tst_Tool::batchWithoutFailures()
 {
-    const Run run = runTool({QStringLiteral("-")}, "1 g ft/s2\n\n  \n2g\n");
+    const Run run = runTool({QStringLiteral("-")}, "1 g ft/s2\n\n  \n2 standard gravity\n");
     QVERIFY(run.hasFinished);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
