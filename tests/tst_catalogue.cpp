@@ -56,6 +56,7 @@ const QHash<int, Block> &blocks()
         {VoltageCategory, {Yottavolts, Statvolts, 22}},
         {ElectricalCurrentCategory, {Yottaampere, Yoctoampere, 21}},
         {ElectricalResistanceCategory, {Yottaohms, Yoctoohms, 21}},
+        {TemperatureCategory, {Kelvin, Romer, 8}},
     };
     return blocks;
 }
