@@ -14,6 +14,7 @@
     F(Velocity,             VelocityCategory) \
     F(Pressure,             PressureCategory) \
     F(Energy,               EnergyCategory) \
+    F(Power,                PowerCategory) \
     F(Time,                 TimeCategory) \
     F(FuelEfficiency,       FuelEfficiencyCategory) \
     F(Density,              DensityCategory) \

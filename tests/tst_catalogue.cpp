@@ -57,6 +57,7 @@ const QHash<int, Block> &blocks()
         {ElectricalCurrentCategory, {Yottaampere, Yoctoampere, 21}},
         {ElectricalResistanceCategory, {Yottaohms, Yoctoohms, 21}},
         {TemperatureCategory, {Kelvin, Romer, 8}},
+        {PowerCategory, {Yottawatt, DecibelMicrowatt, 26}},
     };
     return blocks;
 }
