@@ -1,8 +1,11 @@
 // Conversions through the unit kinds with rules of their own (photon wavelength, Beaufort,
 // reciprocal fuel economy) beside a plain one, and building the three categories that hold them.
+// Temperature scales and decibel levels too, with their two categories.
 // Target on the reference machine: a conversion with resolved units at most 60 ns.
 #include "energy_p.h"
 #include "fuelefficiency_p.h"
+#include "power_p.h"
+#include "temperature_p.h"
 #include "unitcategory.h"
 #include "velocity_p.h"
 
@@ -55,6 +58,24 @@ static void convertMpgToKmpl(benchmark::State &state)
 }
 BENCHMARK(convertMpgToKmpl);
 
+static void convertCelsiusToFahrenheit(benchmark::State &state)
+{
+    convertResolved(state, Temperature::makeCategory(), Celsius, Fahrenheit, 37.0);
+}
+BENCHMARK(convertCelsiusToFahrenheit);
+
+static void convertWattToDecibelMilliwatt(benchmark::State &state)
+{
+    convertResolved(state, Power::makeCategory(), Watt, DecibelMilliwatt, 2.0);
+}
+BENCHMARK(convertWattToDecibelMilliwatt);
+
+static void convertDecibelMilliwattToWatt(benchmark::State &state)
+{
+    convertResolved(state, Power::makeCategory(), DecibelMilliwatt, Watt, 33.0);
+}
+BENCHMARK(convertDecibelMilliwattToWatt);
+
 static void buildEnergy(benchmark::State &state)
 {
     for (auto _ : state)
@@ -75,5 +96,19 @@ static void buildFuelEfficiency(benchmark::State &state)
         benchmark::DoNotOptimize(FuelEfficiency::makeCategory());
 }
 BENCHMARK(buildFuelEfficiency);
+
+static void buildTemperature(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Temperature::makeCategory());
+}
+BENCHMARK(buildTemperature);
+
+static void buildPower(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Power::makeCategory());
+}
+BENCHMARK(buildPower);
 
 BENCHMARK_MAIN();

@@ -10,10 +10,12 @@
 // the benchmarks all walk this list, so a new category is its two files plus one line here.
 // clang-format off
 #define QUANTARO_FOR_EACH_CATEGORY(F) \
+    F(Temperature,          TemperatureCategory) \
     F(Velocity,             VelocityCategory) \
     F(Mass,                 MassCategory) \
     F(Pressure,             PressureCategory) \
     F(Energy,               EnergyCategory) \
+    F(Power,                PowerCategory) \
     F(Time,                 TimeCategory) \
     F(FuelEfficiency,       FuelEfficiencyCategory) \
     F(Density,              DensityCategory) \

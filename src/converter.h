@@ -23,6 +23,10 @@ class ConverterPrivate;
     second in speed) resolves to the unit whose symbol it is, if there is one ("ms" is the
     millisecond's symbol); otherwise to the unit of the category with the lowest CategoryId.
     Lookups by name are exact: case-sensitive, nothing trimmed.
+
+    Temperatures convert as points on a scale, not as differences: 10 °C converts to 50 °F,
+    though a rise of 10 °C is a rise of 18 °F. Decibel units are levels: 0 W is -inf dBm, and
+    a negative power converts to NaN.
 */
 class QUANTARO_EXPORT Converter
 {

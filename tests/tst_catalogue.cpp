@@ -60,6 +60,8 @@ const QHash<int, Block> &blocks()
         {ForceCategory, {Yottanewton, Poundal, 25}},
         {AngleCategory, {Degree, ArcSecond, 5}},
         {BinaryDataCategory, {Yobibyte, Bit, 34}},
+        {TemperatureCategory, {Kelvin, Romer, 8}},
+        {PowerCategory, {Yottawatt, DecibelMicrowatt, 26}},
     };
     return blocks;
 }

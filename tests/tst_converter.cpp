@@ -52,6 +52,8 @@ void tst_Converter::categoryById_data()
     QTest::addColumn<bool>("found");
     QTest::newRow("energy") << int(EnergyCategory) << true;
     QTest::newRow("permeability") << int(PermeabilityCategory) << true;
+    QTest::newRow("temperature") << int(TemperatureCategory) << true;
+    QTest::newRow("power") << int(PowerCategory) << true;
     QTest::newRow("not built: length") << int(LengthCategory) << false;
     QTest::newRow("binary data") << int(BinaryDataCategory) << true;
     QTest::newRow("InvalidCategory") << int(InvalidCategory) << false;
@@ -118,6 +120,15 @@ void tst_Converter::unitByName_data()
     QTest::newRow("B") << QStringLiteral("B") << int(Byte) << int(BinaryDataCategory);
     QTest::newRow("bit") << QStringLiteral("bit") << int(Bit) << int(BinaryDataCategory);
     QTest::newRow("KB") << QStringLiteral("KB") << int(InvalidUnit) << int(InvalidCategory);
+    // Short names no other category knows: the converter finds them all in theirs.
+    QTest::newRow("C") << QStringLiteral("C") << int(Celsius) << int(TemperatureCategory);
+    QTest::newRow("F") << QStringLiteral("F") << int(Fahrenheit) << int(TemperatureCategory);
+    QTest::newRow("K") << QStringLiteral("K") << int(Kelvin) << int(TemperatureCategory);
+    QTest::newRow("\u00b0C") << QStringLiteral("\u00b0C") << int(Celsius) << int(TemperatureCategory);
+    QTest::newRow("c is light") << QStringLiteral("c") << int(SpeedOfLight) << int(VelocityCategory);
+    QTest::newRow("W") << QStringLiteral("W") << int(Watt) << int(PowerCategory);
+    QTest::newRow("hp") << QStringLiteral("hp") << int(Horsepower) << int(PowerCategory);
+    QTest::newRow("dBm") << QStringLiteral("dBm") << int(DecibelMilliwatt) << int(PowerCategory);
     QTest::newRow("other case") << QStringLiteral("KCAL") << int(InvalidUnit) << int(InvalidCategory);
     QTest::newRow("padded") << QStringLiteral(" kcal") << int(InvalidUnit) << int(InvalidCategory);
     QTest::newRow("null") << QString() << int(InvalidUnit) << int(InvalidCategory);
@@ -180,6 +191,8 @@ void tst_Converter::unitById_data()
     QTest::newRow("Kilojoule") << int(Kilojoule) << true;
     QTest::newRow("Beaufort") << int(Beaufort) << true;
     QTest::newRow("PermeabilitySquareMicrometer") << int(PermeabilitySquareMicrometer) << true;
+    QTest::newRow("Romer") << int(Romer) << true;
+    QTest::newRow("DecibelMicrowatt") << int(DecibelMicrowatt) << true;
     QTest::newRow("declared, no unit") << int(OuncePerCubicYard) << false;
     QTest::newRow("Stone") << int(Stone) << true;
     QTest::newRow("Bit") << int(Bit) << true;
@@ -237,6 +250,13 @@ void tst_Converter::convert_data()
                                         << 0.0;
     QTest::newRow("mass to the mass newton") << converter.convert(kg, MassNewton)
                                              << int(MassNewton) << 5 * 1.0 / 0.10197162129779283;
+    // A temperature converts as a point on its scale, not as a difference.
+    const Value fahrenheit(72, converter.unit(QStringLiteral("F")));
+    QTest::newRow("temperature by name") << converter.convert(fahrenheit, QStringLiteral("C"))
+                                         << int(Celsius) << (72 - 32) * 5 / 9.0 + 273.15 - 273.15;
+    QTest::newRow("level by name")
+        << converter.convert(Value(30, converter.unit(QStringLiteral("dBm"))), QStringLiteral("W"))
+        << int(Watt) << 1.0;
 }
 
 void tst_Converter::convert()

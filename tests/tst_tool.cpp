@@ -317,6 +317,38 @@ void tst_Tool::query_data()
     row("mass and force", {QStringLiteral("5"), QStringLiteral("kg"), QStringLiteral("N")},
         {MassCategory, ForceCategory}, 2, Err,
         QStringLiteral("'kg' (Mass) and 'N' (Force) measure different quantities"));
+    const QVector<int> temperature = {TemperatureCategory};
+    const QVector<int> power = {PowerCategory};
+    row("temperature", {QStringLiteral("72"), QStringLiteral("F"), QStringLiteral("C")},
+        temperature, 0, Out, QStringLiteral("72 \u00b0F = 22.2222 \u00b0C"));
+    row("temperature, symbols", {QStringLiteral("37"), QStringLiteral("\u00b0C"),
+            QStringLiteral("\u00b0F")},
+        temperature, 0, Out, QStringLiteral("37 \u00b0C = 98.6 \u00b0F"));
+    row("temperature from kelvins", {QStringLiteral("300"), QStringLiteral("K"),
+            QStringLiteral("C")},
+        temperature, 0, Out, QStringLiteral("300 K = 26.85 \u00b0C"));
+    row("temperature, negative", {QStringLiteral("-40"), QStringLiteral("C"), QStringLiteral("F")},
+        temperature, 0, Out, QStringLiteral("-40 \u00b0C = -40 \u00b0F"));
+    row("temperature, glued", {QStringLiteral("100\u00b0C"), QStringLiteral("in"),
+            QStringLiteral("\u00b0F")},
+        temperature, 0, Out, QStringLiteral("100 \u00b0C = 212 \u00b0F"));
+    row("absolute zero", {QStringLiteral("0 K in F")}, temperature, 0, Out,
+        QStringLiteral("0 K = -459.67 \u00b0F"));
+    row("temperature, no target", {QStringLiteral("20"), QStringLiteral("C")}, temperature, 0,
+        Out,
+        QStringLiteral("20 \u00b0C = 293.15 K\n20 \u00b0C = 20 \u00b0C\n20 \u00b0C = 68 \u00b0F"));
+    row("decibels", {QStringLiteral("30"), QStringLiteral("dBm"), QStringLiteral("W")}, power, 0,
+        Out, QStringLiteral("30 dBm = 1 W"));
+    row("no power in decibels", {QStringLiteral("0"), QStringLiteral("W"), QStringLiteral("dBm")},
+        power, 0, Out, QStringLiteral("0 W = -inf dBm"));
+    row("negative power in decibels",
+        {QStringLiteral("-1"), QStringLiteral("W"), QStringLiteral("dBm")}, power, 0, Out,
+        QStringLiteral("-1 W = nan dBm"));
+    row("horsepower", {QStringLiteral("100"), QStringLiteral("hp"), QStringLiteral("kW")}, power,
+        0, Out, QStringLiteral("100 hp = %1 kW").arg(amount(100 * 745.6998715822702 / 1000.0)));
+    row("temperature and power", {QStringLiteral("1"), QStringLiteral("K"), QStringLiteral("W")},
+        {TemperatureCategory, PowerCategory}, 2, Err,
+        QStringLiteral("'K' (Temperature) and 'W' (Power) measure different quantities"));
 }
 
 void tst_Tool::query()
@@ -365,6 +397,8 @@ void tst_Tool::help()
         {"Usage:", "--help", "--version", "--long", "--precision <digits>", "--list"}) {
         QVERIFY2(run.out.contains(QLatin1String(option)), option);
     }
+    QVERIFY2(run.out.contains(QStringLiteral("Temperatures convert as points on a scale")),
+        qPrintable(run.out));
 }
 
 void tst_Tool::version()

@@ -181,6 +181,8 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Converts an amount between units of one quantity.\n"
+                       "Temperatures convert as points on a scale, not as differences:\n"
+                       "\"quantaro 20 C F\" gives 68 F, though a rise of 20 C is one of 36 F.\n"
                        "  quantaro 5 kJ kcal          5 kJ = 1.19423 kcal\n"
                        "  quantaro 100 km/h to mph    also \"in\", \"as\", \"into\" or \"=\"\n"
                        "  quantaro 5kJ                5 kJ in every common unit of energy\n"

@@ -1,0 +1,321 @@
+#include "temperature_p.h"
+#include "unittable.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace Quantaro;
+
+namespace {
+
+// The distance from x to the next double away from zero.
+double ulp(double x)
+{
+    return std::nextafter(std::fabs(x), std::numeric_limits<double>::infinity()) - std::fabs(x);
+}
+
+} // namespace
+
+class tst_Temperature : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void table();
+    void category();
+    void allUnits();
+    void lookup_data();
+    void lookup();
+    void convert_data();
+    void convert();
+    void roundTrip_data();
+    void roundTrip();
+    void independentCalls();
+};
+
+void tst_Temperature::table()
+{
+    using namespace UnitTable;
+    // The multipliers of the scales are the sizes of their degrees in kelvins.
+    const QVector<Row> rows = {
+        {Kelvin, 1.0, Default, QStringLiteral("K"), QStringLiteral("kelvins"),
+         QStringLiteral("kelvin;kelvins;K"), QStringLiteral("%1 kelvins"),
+         QStringLiteral("%1 kelvin"), QStringLiteral("%1 kelvins")},
+        {Celsius, 1.0, Common, QStringLiteral("\u00b0C"), QStringLiteral("degrees Celsius"),
+         QStringLiteral("degree Celsius;degrees Celsius;\u00b0C;C;Celsius;celsius;degC;centigrade"),
+         QStringLiteral("%1 degrees Celsius"), QStringLiteral("%1 degree Celsius"),
+         QStringLiteral("%1 degrees Celsius")},
+        {Fahrenheit, 5.0 / 9, Common, QStringLiteral("\u00b0F"),
+         QStringLiteral("degrees Fahrenheit"),
+         QStringLiteral(
+             "degree Fahrenheit;degrees Fahrenheit;\u00b0F;F;Fahrenheit;fahrenheit;degF"),
+         QStringLiteral("%1 degrees Fahrenheit"), QStringLiteral("%1 degree Fahrenheit"),
+         QStringLiteral("%1 degrees Fahrenheit")},
+        {Rankine, 5.0 / 9, Listed, QStringLiteral("\u00b0R"), QStringLiteral("degrees Rankine"),
+         QStringLiteral("degree Rankine;degrees Rankine;\u00b0R;Rankine;rankine;degR"),
+         QStringLiteral("%1 degrees Rankine"), QStringLiteral("%1 degree Rankine"),
+         QStringLiteral("%1 degrees Rankine")},
+        {Delisle, 2.0 / 3, Listed, QStringLiteral("\u00b0De"), QStringLiteral("degrees Delisle"),
+         QStringLiteral("degree Delisle;degrees Delisle;\u00b0De;Delisle;delisle"),
+         QStringLiteral("%1 degrees Delisle"), QStringLiteral("%1 degree Delisle"),
+         QStringLiteral("%1 degrees Delisle")},
+        {TemperatureNewton, 100.0 / 33, Listed, QStringLiteral("\u00b0N"),
+         QStringLiteral("degrees Newton"), QStringLiteral("degree Newton;degrees Newton;\u00b0N"),
+         QStringLiteral("%1 degrees Newton"), QStringLiteral("%1 degree Newton"),
+         QStringLiteral("%1 degrees Newton")},
+        {Reaumur, 5.0 / 4, Listed, QStringLiteral("\u00b0R\u00e9"),
+         QStringLiteral("degrees R\u00e9aumur"),
+         QStringLiteral("degree R\u00e9aumur;degrees R\u00e9aumur;\u00b0R\u00e9;\u00b0Re;"
+                        "R\u00e9aumur;Reaumur;reaumur"),
+         QStringLiteral("%1 degrees R\u00e9aumur"), QStringLiteral("%1 degree R\u00e9aumur"),
+         QStringLiteral("%1 degrees R\u00e9aumur")},
+        {Romer, 40.0 / 21, Listed, QStringLiteral("\u00b0R\u00f8"),
+         QStringLiteral("degrees R\u00f8mer"),
+         QStringLiteral("degree R\u00f8mer;degrees R\u00f8mer;\u00b0R\u00f8;\u00b0Ro;R\u00f8mer;"
+                        "Romer;romer"),
+         QStringLiteral("%1 degrees R\u00f8mer"), QStringLiteral("%1 degree R\u00f8mer"),
+         QStringLiteral("%1 degrees R\u00f8mer")},
+    };
+    QVERIFY(compare(Temperature::makeCategory(), rows, "%1 value, %2 unit symbol (temperature)"));
+}
+
+void tst_Temperature::category()
+{
+    const UnitCategory category = Temperature::makeCategory();
+    QCOMPARE(category.id(), TemperatureCategory);
+    QCOMPARE(category.name(), QStringLiteral("Temperature"));
+    QCOMPARE(category.description(), QStringLiteral("Temperature"));
+    QCOMPARE(UnitTable::symbols(category.units()),
+             QStringList({QStringLiteral("K"), QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F"),
+                          QStringLiteral("\u00b0R"), QStringLiteral("\u00b0De"),
+                          QStringLiteral("\u00b0N"), QStringLiteral("\u00b0R\u00e9"),
+                          QStringLiteral("\u00b0R\u00f8")}));
+    QCOMPARE(
+        UnitTable::symbols(category.mostCommonUnits()),
+        QStringList({QStringLiteral("K"), QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F")}));
+    QCOMPARE(category.defaultUnit().id(), Kelvin);
+    QVERIFY(!category.hasOnlineConversionTable());
+}
+
+void tst_Temperature::allUnits()
+{
+    // 3 + 8 + 7 + 6 + 5 + 3 + 7 + 7, none given twice.
+    QCOMPARE(Temperature::makeCategory().allUnits().size(), 46);
+}
+
+void tst_Temperature::lookup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected"); // a UnitId, or InvalidUnit for "no match"
+    QTest::newRow("K") << QStringLiteral("K") << int(Kelvin);
+    QTest::newRow("kelvin") << QStringLiteral("kelvin") << int(Kelvin);
+    QTest::newRow("kelvins") << QStringLiteral("kelvins") << int(Kelvin);
+    QTest::newRow("k") << QStringLiteral("k") << int(InvalidUnit);
+    QTest::newRow("\u00b0K, no longer a symbol") << QStringLiteral("\u00b0K") << int(InvalidUnit);
+    QTest::newRow("C") << QStringLiteral("C") << int(Celsius);
+    QTest::newRow("\u00b0C") << QStringLiteral("\u00b0C") << int(Celsius);
+    QTest::newRow("celsius") << QStringLiteral("celsius") << int(Celsius);
+    QTest::newRow("Celsius") << QStringLiteral("Celsius") << int(Celsius);
+    QTest::newRow("degC") << QStringLiteral("degC") << int(Celsius);
+    QTest::newRow("degree Celsius") << QStringLiteral("degree Celsius") << int(Celsius);
+    QTest::newRow("degrees Celsius") << QStringLiteral("degrees Celsius") << int(Celsius);
+    QTest::newRow("centigrade") << QStringLiteral("centigrade") << int(Celsius);
+    QTest::newRow("c is not Celsius") << QStringLiteral("c") << int(InvalidUnit);
+    // U+2103 DEGREE CELSIUS is a compatibility character; only the two-character form counts.
+    QTest::newRow("U+2103") << QStringLiteral("\u2103") << int(InvalidUnit);
+    QTest::newRow("F") << QStringLiteral("F") << int(Fahrenheit);
+    QTest::newRow("\u00b0F") << QStringLiteral("\u00b0F") << int(Fahrenheit);
+    QTest::newRow("fahrenheit") << QStringLiteral("fahrenheit") << int(Fahrenheit);
+    QTest::newRow("degF") << QStringLiteral("degF") << int(Fahrenheit);
+    QTest::newRow("degrees Fahrenheit") << QStringLiteral("degrees Fahrenheit") << int(Fahrenheit);
+    QTest::newRow("f") << QStringLiteral("f") << int(InvalidUnit);
+    QTest::newRow("rankine") << QStringLiteral("rankine") << int(Rankine);
+    QTest::newRow("\u00b0R") << QStringLiteral("\u00b0R") << int(Rankine);
+    QTest::newRow("R") << QStringLiteral("R") << int(InvalidUnit);
+    QTest::newRow("\u00b0De") << QStringLiteral("\u00b0De") << int(Delisle);
+    QTest::newRow("delisle") << QStringLiteral("delisle") << int(Delisle);
+    QTest::newRow("\u00b0N") << QStringLiteral("\u00b0N") << int(TemperatureNewton);
+    QTest::newRow("degrees Newton") << QStringLiteral("degrees Newton") << int(TemperatureNewton);
+    QTest::newRow("newton is force") << QStringLiteral("newton") << int(InvalidUnit);
+    QTest::newRow("N is force") << QStringLiteral("N") << int(InvalidUnit);
+    QTest::newRow("\u00b0R\u00e9") << QStringLiteral("\u00b0R\u00e9") << int(Reaumur);
+    QTest::newRow("\u00b0Re") << QStringLiteral("\u00b0Re") << int(Reaumur);
+    QTest::newRow("reaumur") << QStringLiteral("reaumur") << int(Reaumur);
+    QTest::newRow("R\u00e9aumur") << QStringLiteral("R\u00e9aumur") << int(Reaumur);
+    // A decomposed é (e and U+0301 COMBINING ACUTE ACCENT): names are not normalised.
+    QTest::newRow("decomposed R\u00e9aumur") << QStringLiteral("Re\u0301aumur") << int(InvalidUnit);
+    QTest::newRow("\u00b0R\u00f8") << QStringLiteral("\u00b0R\u00f8") << int(Romer);
+    QTest::newRow("\u00b0Ro") << QStringLiteral("\u00b0Ro") << int(Romer);
+    QTest::newRow("romer") << QStringLiteral("romer") << int(Romer);
+    QTest::newRow("degree alone") << QStringLiteral("\u00b0") << int(InvalidUnit);
+    QTest::newRow("trailing blank") << QStringLiteral("C ") << int(InvalidUnit);
+    QTest::newRow("null") << QString() << int(InvalidUnit);
+    QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit);
+}
+
+void tst_Temperature::lookup()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    UnitTable::checkLookup(Temperature::makeCategory(), text, expected);
+}
+
+void tst_Temperature::convert_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    // 0 for exact; 1 where the decimal point is one rounding step away from what comes out.
+    QTest::addColumn<int>("maxDistance");
+    const double inf = qInf();
+    const double nan = qQNaN();
+    const auto row = [](const char *tag, double amount, UnitId from, UnitId to, double expected,
+                        int maxDistance = 0) {
+        QTest::newRow(tag) << amount << int(from) << int(to) << expected << maxDistance;
+    };
+
+    // The fixed points of the scales, each both ways, through kelvins.
+    row("0 C in K", 0.0, Celsius, Kelvin, 273.15);
+    row("273.15 K in C", 273.15, Kelvin, Celsius, 0.0);
+    row("100 C in F", 100.0, Celsius, Fahrenheit, 212.0);
+    row("212 F in C", 212.0, Fahrenheit, Celsius, 100.0);
+    row("-40 C in F", -40.0, Celsius, Fahrenheit, -40.0);
+    row("-40 F in C", -40.0, Fahrenheit, Celsius, -40.0);
+    row("32 F in C", 32.0, Fahrenheit, Celsius, 0.0);
+    row("0 C in F", 0.0, Celsius, Fahrenheit, 32.0);
+    row("0 K in F", 0.0, Kelvin, Fahrenheit, -459.67, 1);
+    row("-459.67 F in K", -459.67, Fahrenheit, Kelvin, 0.0);
+    row("100 C in De", 100.0, Celsius, Delisle, 0.0);
+    row("0 De in C", 0.0, Delisle, Celsius, 100.0);
+    row("100 C in N", 100.0, Celsius, TemperatureNewton, 33.0);
+    row("33 N in C", 33.0, TemperatureNewton, Celsius, 100.0);
+    row("100 C in Re", 100.0, Celsius, Reaumur, 80.0);
+    row("80 Re in C", 80.0, Reaumur, Celsius, 100.0);
+    row("100 C in Ro", 100.0, Celsius, Romer, 60.0);
+    row("60 Ro in C", 60.0, Romer, Celsius, 100.0);
+    // The boiling point from Fahrenheit, and the ice point, on the historical scales.
+    row("212 F in De", 212.0, Fahrenheit, Delisle, 0.0);
+    row("212 F in N", 212.0, Fahrenheit, TemperatureNewton, 33.0);
+    row("212 F in Re", 212.0, Fahrenheit, Reaumur, 80.0);
+    row("212 F in Ro", 212.0, Fahrenheit, Romer, 60.0);
+    row("212 F in K", 212.0, Fahrenheit, Kelvin, 373.15);
+    row("373.15 K in De", 373.15, Kelvin, Delisle, 0.0);
+    row("0 C in De", 0.0, Celsius, Delisle, 150.0);
+    row("150 De in K", 150.0, Delisle, Kelvin, 273.15);
+    row("0 C in N", 0.0, Celsius, TemperatureNewton, 0.0);
+    row("0 C in Re", 0.0, Celsius, Reaumur, 0.0);
+    row("0 C in Ro", 0.0, Celsius, Romer, 7.5);
+    row("7.5 Ro in K", 7.5, Romer, Kelvin, 273.15);
+    row("37 C in F", 37.0, Celsius, Fahrenheit, 98.6);
+    row("98.6 F in C", 98.6, Fahrenheit, Celsius, 37.0);
+    // Absolute zero.
+    row("0 K in C", 0.0, Kelvin, Celsius, -273.15);
+    row("-273.15 C in K", -273.15, Celsius, Kelvin, 0.0);
+    row("0 K in R", 0.0, Kelvin, Rankine, 0.0);
+    row("0 R in K", 0.0, Rankine, Kelvin, 0.0);
+    row("0 R in F", 0.0, Rankine, Fahrenheit, -459.67, 1);
+    row("0 K in De", 0.0, Kelvin, Delisle, 559.725, 1);
+    row("491.67 R in F", 491.67, Rankine, Fahrenheit, 32.0);
+    row("32 F in R", 32.0, Fahrenheit, Rankine, 491.67, 1);
+    row("9 R in K", 9.0, Rankine, Kelvin, 5.0);
+    // Below absolute zero is no temperature, but the arithmetic runs on.
+    row("-10 K in C", -10.0, Kelvin, Celsius, -283.15);
+    row("-1 K in R", -1.0, Kelvin, Rankine, -1.8);
+    row("-0 C in K", -0.0, Celsius, Kelvin, 273.15);
+    // Delisle counts down: infinities change sign on the way through it.
+    row("inf C in K", inf, Celsius, Kelvin, inf);
+    row("-inf F in K", -inf, Fahrenheit, Kelvin, -inf);
+    row("inf K in De", inf, Kelvin, Delisle, -inf);
+    row("inf De in C", inf, Delisle, Celsius, -inf);
+    row("-inf Ro in Re", -inf, Romer, Reaumur, -inf);
+    // 1e308 × 5 overflows; 1e308 / 9 × 5 does not, and 32 and 273.15 vanish beside it.
+    row("1e308 F in K", 1e308, Fahrenheit, Kelvin, 1e308 / 9 * 5);
+    row("-1e308 K in N", -1e308, Kelvin, TemperatureNewton, -1e308 / 100 * 33);
+    row("max F in De", std::numeric_limits<double>::max(), Fahrenheit, Delisle,
+        std::numeric_limits<double>::max() / 9 * 5 / 2 * -3);
+    row("NaN C in K", nan, Celsius, Kelvin, nan);
+    row("NaN K in F", nan, Kelvin, Fahrenheit, nan);
+    row("NaN De in N", nan, Delisle, TemperatureNewton, nan);
+}
+
+void tst_Temperature::convert()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    QFETCH(int, maxDistance);
+    UnitCategory category = Temperature::makeCategory();
+    if (maxDistance == 0) {
+        UnitTable::checkConversion(category, amount, from, to, expected);
+        return;
+    }
+    const Value result = category.convert(Value(amount, category.unit(UnitId(from))), UnitId(to));
+    QVERIFY(result.isValid());
+    QCOMPARE(int(result.unit().id()), to);
+    QVERIFY2(qFloatDistance(result.number(), expected) <= quint64(maxDistance),
+             QByteArray::number(result.number(), 'g', 17));
+}
+
+void tst_Temperature::roundTrip_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("degreesPerKelvin");
+    QTest::addColumn<double>("amount");
+    const struct
+    {
+        const char *name;
+        UnitId id;
+        double degreesPerKelvin;
+    } scales[] = {
+        {"C", Celsius, 1.0},      {"F", Fahrenheit, 9.0 / 5},     {"R", Rankine, 9.0 / 5},
+        {"De", Delisle, 3.0 / 2}, {"N", TemperatureNewton, 0.33}, {"Re", Reaumur, 4.0 / 5},
+        {"Ro", Romer, 21.0 / 40},
+    };
+    const double amounts[] = {0.0,     0.1,     -0.1,   1.0,  20.5,  -40.0, 98.6,   212.0,
+                              -459.67, 559.725, 1234.5, -1e6, 3.7e9, 1e300, -1e300, 5e-324};
+    for (const auto &scale : scales) {
+        for (double amount : amounts) {
+            QTest::addRow("%s %g", scale.name, amount)
+                << int(scale.id) << scale.degreesPerKelvin << amount;
+        }
+    }
+}
+
+/*
+    Each direction rounds four times, each time by at most half a step of the largest number in
+    play, measured in the scale's degrees: the reading, or the kelvins plus the ice point. So a
+    round trip comes back within four such steps, which can be many steps of a small reading:
+    0.1 °C comes back as 0.10000000000002274, as kelvins near 273.15 keep only about 13 decimals
+    after the point.
+*/
+void tst_Temperature::roundTrip()
+{
+    QFETCH(int, unit);
+    QFETCH(double, degreesPerKelvin);
+    QFETCH(double, amount);
+    UnitCategory category = Temperature::makeCategory();
+    const Value kelvins = category.convert(Value(amount, category.unit(UnitId(unit))), Kelvin);
+    QVERIFY(kelvins.isValid());
+    QVERIFY2(qIsFinite(kelvins.number()), QByteArray::number(kelvins.number(), 'g', 17));
+    const Value back = category.convert(kelvins, UnitId(unit));
+    QVERIFY(back.isValid());
+    QCOMPARE(int(back.unit().id()), unit);
+    const double largest
+        = qMax(std::fabs(amount), (std::fabs(kelvins.number()) + 273.15) * degreesPerKelvin);
+    const double error = std::fabs(back.number() - amount);
+    QVERIFY2(error <= 4 * ulp(largest),
+             QByteArray::number(back.number(), 'g', 17) + " back, "
+                 + QByteArray::number(error / ulp(largest), 'g', 3) + " steps away");
+}
+
+void tst_Temperature::independentCalls()
+{
+    UnitTable::checkIndependentCalls(Temperature::makeCategory, Fahrenheit);
+}
+
+QTEST_APPLESS_MAIN(tst_Temperature)
+#include "tst_temperature.moc"
