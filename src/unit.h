@@ -12,10 +12,20 @@
 
 class QDebug;
 
+/*!
+    \namespace Quantaro
+    \brief Everything of quantaro: the handles, the identifiers and their helpers.
+*/
 namespace Quantaro {
 Q_NAMESPACE_EXPORT(QUANTARO_EXPORT)
 
-// Identifies a category. The values are stored and passed by callers: never change one.
+/*!
+    \brief Identifies a category, independently of any language.
+
+    The values are stored and passed by callers and never change. Real categories run from 0
+    (LengthCategory) to 24 (BinaryDataCategory) without a gap; InvalidCategory (-1) is the id
+    of the null category. Names are available through QMetaEnum::fromType<CategoryId>().
+*/
 enum CategoryId : int {
     InvalidCategory = -1,
     LengthCategory = 0,
@@ -45,8 +55,15 @@ enum CategoryId : int {
     BinaryDataCategory = 24,
 };
 
-// Identifies a unit. Each category owns a block starting at a multiple of 1000; the values
-// are stored and passed by callers: never change one.
+/*!
+    \brief Identifies a unit, independently of any language.
+
+    Each category owns a block of ids that starts at a multiple of 1000 (Joule is 7010, Bit
+    34033); InvalidUnit (-1) is the id of the null unit, and NoUnit and Percent belong to no
+    category. The values are stored and passed by callers and never change. An id that names
+    no unit of a category gives the null unit there. Names are available through
+    QMetaEnum::fromType<UnitId>().
+*/
 enum UnitId : int {
     InvalidUnit = -1,
     NoUnit = 0,
@@ -630,35 +647,81 @@ Q_ENUM_NS(UnitId)
 class UnitCategory;
 class UnitPrivate;
 
-// One unit of a category: its symbol, description, conversion and formats. Copies share
-// one record; a default-constructed Unit is the null unit.
+/*!
+    \brief One unit of a category: its symbol, description, conversion and formats.
+
+    A Unit is a handle: copies share one record, which lives as long as a handle or its
+    category refers to it. A default-constructed Unit is the null unit, which answers every
+    query with an empty result. Units are obtained from a UnitCategory or a Converter, and
+    converted through their category.
+
+    Every operation is const and may be called from many threads at once; copying and
+    dropping handles is thread-safe too.
+*/
 class QUANTARO_EXPORT Unit
 {
 public:
+    /*! Constructs the null unit. */
     Unit();
+    /*! Constructs a handle that shares the record of \a other. */
     Unit(const Unit &other);
+    /*! Constructs a handle that takes over the record of \a other. */
     Unit(Unit &&other) noexcept;
+    /*! Releases this handle's share of the record. */
     virtual ~Unit();
+    /*! Makes this handle share the record of \a other, and returns it. */
     Unit &operator=(const Unit &other);
+    /*! Exchanges the records of this handle and \a other, and returns this handle. */
     Unit &operator=(Unit &&other) noexcept;
+    /*! Exchanges the records of this handle and \a other. */
     void swap(Unit &other) noexcept { d.swap(other.d); }
 
-    // Equal when both are null, or when both have the same category and unit id.
+    /*!
+        True when both units are null, or when both have the same category and unit id (a
+        unit of one converter equals the same unit of another).
+    */
     [[nodiscard]] bool operator==(const Unit &other) const;
+    /*! The opposite of operator==(). */
     [[nodiscard]] bool operator!=(const Unit &other) const { return !(*this == other); }
 
+    /*! True for the null unit, which has no record. */
     [[nodiscard]] bool isNull() const;
+    /*! False for the null unit; every unit a category hands out is valid. */
     [[nodiscard]] bool isValid() const;
+    /*! The unit's id; InvalidUnit for the null unit. */
     [[nodiscard]] UnitId id() const;
+    /*! The id of the unit's category; InvalidCategory for the null unit. */
     [[nodiscard]] CategoryId categoryId() const;
+    /*! The symbol ("kJ"), in the language current when the category was built. */
     [[nodiscard]] QString symbol() const;
+    /*! The description for lists ("kilojoules"), in the language of the category. */
     [[nodiscard]] QString description() const;
-    // The category that registered this unit; the null category once that is gone.
+    /*!
+        The category that registered this unit; the null category once that category's data
+        is gone (a unit may outlive its converter), and for the null unit.
+    */
     [[nodiscard]] UnitCategory category() const;
 
+    /*!
+        Renders \a number in this unit with its translated format: the integer format when
+        the number is whole and fits a qint64 ("1 kilojoule", "2 kilojoules", plural forms
+        by the current language's rule), the real format otherwise ("2.5 kilojoules").
+
+        The number follows the default QLocale and the arguments of QString::arg(double):
+        \a fieldWidth, \a format ('g', 'f', 'e', ...), \a precision (-1 means six digits)
+        and \a fillChar. Precisions above 1074 count as 1074 and field widths beyond 4096
+        either way as 4096. -0 renders as 0; infinities and NaN render as Qt prints them.
+        The null unit renders as an empty string. The format is looked up in the language
+        current at the call.
+    */
     [[nodiscard]] QString toString(qreal number, int fieldWidth = 0, char format = 'g',
                                    int precision = -1,
                                    const QChar &fillChar = QLatin1Char(' ')) const;
+    /*!
+        Renders \a number and the unit's symbol through the category's symbol format
+        ("6.1415 m"); the arguments are those of toString(). The null unit renders as an
+        empty string.
+    */
     [[nodiscard]] QString toSymbolString(qreal number, int fieldWidth = 0, char format = 'g',
                                          int precision = -1,
                                          const QChar &fillChar = QLatin1Char(' ')) const;
@@ -674,24 +737,36 @@ private:
     QExplicitlySharedDataPointer<UnitPrivate> d;
 };
 
+/*! Exchanges the records of \a a and \a b. \relates Unit */
 inline void swap(Unit &a, Unit &b) noexcept
 {
     a.swap(b);
 }
 
-// Consistent with operator==: by category and unit id; the null unit has a hash of its own.
+/*!
+    \relates Unit
+    A hash of \a unit with \a seed, consistent with Unit::operator==() (by category and unit
+    id), so units serve as keys of QHash and QSet; std::hash<Unit> gives the same.
+*/
 [[nodiscard]] QUANTARO_EXPORT uint qHash(const Unit &unit, uint seed = 0) noexcept;
 
-// "Quantaro::Unit(Kilojoule, \"kJ\")", or "Quantaro::Unit()" for the null unit.
+/*!
+    \relates Unit
+    Writes \a unit to \a debug as "Quantaro::Unit(Quantaro::Kilojoule, "kJ")", or
+    "Quantaro::Unit()" for the null unit.
+*/
 QUANTARO_EXPORT QDebug operator<<(QDebug debug, const Unit &unit);
 
 } // namespace Quantaro
 
+//! \cond
 template<>
 struct std::hash<Quantaro::Unit>
 {
     size_t operator()(const Quantaro::Unit &unit) const noexcept { return Quantaro::qHash(unit); }
 };
+
+//! \endcond
 
 Q_DECLARE_METATYPE(Quantaro::Unit)
 
