@@ -56,6 +56,9 @@ const QHash<int, Block> &blocks()
         {VoltageCategory, {Yottavolts, Statvolts, 22}},
         {ElectricalCurrentCategory, {Yottaampere, Yoctoampere, 21}},
         {ElectricalResistanceCategory, {Yottaohms, Yoctoohms, 21}},
+        {LengthCategory, {Yottameter, Angstrom, 31}},
+        {AreaCategory, {SquareYottameter, SquareMile, 25}},
+        {VolumeCategory, {CubicYottameter, PintUS, 54}},
     };
     return blocks;
 }
