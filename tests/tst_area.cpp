@@ -13,7 +13,7 @@ namespace {
 // prefix table: (1e24)^2 is 1e48, and multiplying two doubles would not always give the
 // double nearest to it.
 constexpr double squaredFactors[21] = {
-    1e48, 1e42, 1e36, 1e30, 1e24, 1e18, 1e12, 1e6, 1e4, 1e2, 1.0,
+    1e48, 1e42, 1e36, 1e30,  1e24,  1e18,  1e12,  1e6,   1e4,   1e2,   1.0,
     1e-2, 1e-4, 1e-6, 1e-12, 1e-18, 1e-24, 1e-30, 1e-36, 1e-42, 1e-48,
 };
 
@@ -87,7 +87,8 @@ void tst_Area::table()
          QStringLiteral("square foot;square feet;ft\u00b2;ft2;ft^2;sq ft"),
          QStringLiteral("%1 square feet"), QStringLiteral("%1 square foot"),
          QStringLiteral("%1 square feet")},
-        {SquareInch, 0.00064516, Common, QStringLiteral("in\u00b2"), QStringLiteral("square inches"),
+        {SquareInch, 0.00064516, Common, QStringLiteral("in\u00b2"),
+         QStringLiteral("square inches"),
          QStringLiteral("square inch;square inches;in\u00b2;in2;in^2;sq in"),
          QStringLiteral("%1 square inches"), QStringLiteral("%1 square inch"),
          QStringLiteral("%1 square inches")},
@@ -106,14 +107,16 @@ void tst_Area::category()
     QCOMPARE(category.id(), AreaCategory);
     QCOMPARE(category.name(), QStringLiteral("Area"));
     QCOMPARE(category.description(), QStringLiteral("Area"));
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
-             QStringList({QStringLiteral("km\u00b2"), QStringLiteral("ha"),
-                          QStringLiteral("m\u00b2"), QStringLiteral("cm\u00b2"),
-                          QStringLiteral("ac"), QStringLiteral("ft\u00b2"),
-                          QStringLiteral("in\u00b2"), QStringLiteral("mi\u00b2")}));
+    QCOMPARE(
+        UnitTable::symbols(category.mostCommonUnits()),
+        QStringList({QStringLiteral("km\u00b2"), QStringLiteral("ha"), QStringLiteral("m\u00b2"),
+                     QStringLiteral("cm\u00b2"), QStringLiteral("ac"), QStringLiteral("ft\u00b2"),
+                     QStringLiteral("in\u00b2"), QStringLiteral("mi\u00b2")}));
     QCOMPARE(category.defaultUnit().id(), SquareMeter);
-    QCOMPARE(Value(2.5, category.unit(SquareHectometer)).toString(), QStringLiteral("2.5 hectares"));
-    QCOMPARE(Value(100, category.unit(SquareMeter)).toSymbolString(), QStringLiteral("100 m\u00b2"));
+    QCOMPARE(Value(2.5, category.unit(SquareHectometer)).toString(),
+             QStringLiteral("2.5 hectares"));
+    QCOMPARE(Value(100, category.unit(SquareMeter)).toSymbolString(),
+             QStringLiteral("100 m\u00b2"));
 }
 
 void tst_Area::lookup_data()
@@ -197,14 +200,14 @@ void tst_Area::convert_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<double>("expected");
-    QTest::newRow("100 m\u00b2 in ft\u00b2") << 100.0 << int(SquareMeter) << int(SquareFoot)
-                                            << 100 * 1.0 / 0.09290304;
-    QTest::newRow("2 ha in acres") << 2.0 << int(SquareHectometer) << int(Acre)
-                                   << 2 * 10000.0 / 4046.8564224;
-    QTest::newRow("3 km\u00b2 in ha") << 3.0 << int(SquareKilometer) << int(SquareHectometer)
-                                     << 3 * 1e6 / 1e4;
-    QTest::newRow("1 mm\u00b2 in \u00b5m\u00b2") << 1.0 << int(SquareMillimeter)
-                                                << int(SquareMicrometer) << 1e-6 / 1e-12;
+    QTest::newRow("100 m\u00b2 in ft\u00b2")
+        << 100.0 << int(SquareMeter) << int(SquareFoot) << 100 * 1.0 / 0.09290304;
+    QTest::newRow("2 ha in acres")
+        << 2.0 << int(SquareHectometer) << int(Acre) << 2 * 10000.0 / 4046.8564224;
+    QTest::newRow("3 km\u00b2 in ha")
+        << 3.0 << int(SquareKilometer) << int(SquareHectometer) << 3 * 1e6 / 1e4;
+    QTest::newRow("1 mm\u00b2 in \u00b5m\u00b2")
+        << 1.0 << int(SquareMillimeter) << int(SquareMicrometer) << 1e-6 / 1e-12;
     QTest::newRow("-0") << -0.0 << int(Acre) << int(SquareMeter) << -0.0;
     QTest::newRow("overflow") << 1e300 << int(SquareYottameter) << int(SquareMeter) << qInf();
     QTest::newRow("underflow") << 1e-300 << int(SquareYoctometer) << int(SquareMeter) << 0.0;
@@ -230,12 +233,11 @@ void tst_Area::relations_data()
     QTest::newRow("acre: 43560 ft\u00b2") << int(Acre) << int(SquareFoot) << 43560.0;
     QTest::newRow("square mile: 640 acres") << int(SquareMile) << int(Acre) << 640.0;
     QTest::newRow("square foot: 144 in\u00b2") << int(SquareFoot) << int(SquareInch) << 144.0;
-    QTest::newRow("square kilometre: 100 ha") << int(SquareKilometer) << int(SquareHectometer)
-                                              << 100.0;
-    QTest::newRow("hectare: 100 dam\u00b2") << int(SquareHectometer) << int(SquareDecameter)
-                                           << 100.0;
-    QTest::newRow("square metre: 1e4 cm\u00b2") << int(SquareMeter) << int(SquareCentimeter)
-                                               << 1e4;
+    QTest::newRow("square kilometre: 100 ha")
+        << int(SquareKilometer) << int(SquareHectometer) << 100.0;
+    QTest::newRow("hectare: 100 dam\u00b2")
+        << int(SquareHectometer) << int(SquareDecameter) << 100.0;
+    QTest::newRow("square metre: 1e4 cm\u00b2") << int(SquareMeter) << int(SquareCentimeter) << 1e4;
 }
 
 void tst_Area::relations()

@@ -35,11 +35,11 @@ void tst_Length::table()
     // Every metric row also takes the "-re" spelling, after the rule's three names.
     for (int p = 0; p < 21; ++p) {
         const QString word = QString::fromUtf8(SiPrefix::table[p].word);
-        rows[p].synonyms += QLatin1Char(';') + word + QLatin1String("metre;") + word
-            + QLatin1String("metres");
+        rows[p].synonyms
+            += QLatin1Char(';') + word + QLatin1String("metre;") + word + QLatin1String("metres");
     }
-    rowOf(rows, Micrometer).synonyms = QStringLiteral(
-        "micrometer;micrometers;\u00b5m;um;micrometre;micrometres;micron;microns");
+    rowOf(rows, Micrometer).synonyms
+        = QStringLiteral("micrometer;micrometers;\u00b5m;um;micrometre;micrometres;micron;microns");
     rowOf(rows, Kilometer).tier = Common;
     rowOf(rows, Centimeter).tier = Common;
     rowOf(rows, Millimeter).tier = Common;
@@ -243,10 +243,10 @@ void tst_Length::relations_data()
     QTest::newRow("mile: 5280 feet") << int(Mile) << int(Foot) << 5280.0;
     QTest::newRow("mile: 1760 yards") << int(Mile) << int(Yard) << 1760.0;
     QTest::newRow("inch: 1000 thou") << int(Inch) << int(Thou) << 1000.0;
-    QTest::newRow("parsec: 648000/pi au") << int(Parsec) << int(AstronomicalUnit)
-                                          << 648000.0 / M_PI;
-    QTest::newRow("light-year: c x Julian year") << int(LightYear) << int(Meter)
-                                                 << 299792458.0 * 31557600.0;
+    QTest::newRow("parsec: 648000/pi au")
+        << int(Parsec) << int(AstronomicalUnit) << 648000.0 / M_PI;
+    QTest::newRow("light-year: c x Julian year")
+        << int(LightYear) << int(Meter) << 299792458.0 * 31557600.0;
     QTest::newRow("nanometre: 10 angstroms") << int(Nanometer) << int(Angstrom) << 10.0;
     QTest::newRow("kilometre: 1e27 yoctometres") << int(Kilometer) << int(Yoctometer) << 1e27;
 }

@@ -13,11 +13,11 @@ namespace {
 // out here rather than computed from the prefix table: products of its doubles miss the
 // nearest double for several prefixes (0.1 x 0.1 x 0.1 is not 0.001).
 constexpr double cubedFactors[21] = {
-    1e72, 1e63, 1e54, 1e45, 1e36, 1e27, 1e18, 1e9, 1e6, 1e3, 1.0,
+    1e72, 1e63, 1e54, 1e45,  1e36,  1e27,  1e18,  1e9,   1e6,   1e3,   1.0,
     1e-3, 1e-6, 1e-9, 1e-18, 1e-27, 1e-36, 1e-45, 1e-54, 1e-63, 1e-72,
 };
 constexpr double litreFactors[21] = {
-    1e21, 1e18, 1e15, 1e12, 1e9, 1e6, 1e3, 1.0, 1e-1, 1e-2, 1e-3,
+    1e21, 1e18, 1e15, 1e12, 1e9,   1e6,   1e3,   1.0,   1e-1,  1e-2,  1e-3,
     1e-4, 1e-5, 1e-6, 1e-9, 1e-12, 1e-15, 1e-18, 1e-21, 1e-24, 1e-27,
 };
 
@@ -54,14 +54,14 @@ QVector<UnitTable::Row> litreRun()
         const QString prefix = QString::fromUtf8(SiPrefix::table[p].symbol);
         const QString singular = word + QLatin1String("liter");
         const QString plural = singular + QLatin1Char('s');
-        rows.append({UnitId(Yottaliter + p), litreFactors[p], UnitTable::Listed,
-                     prefix + QLatin1Char('l'), plural,
-                     QStringList({singular, plural, prefix + QLatin1Char('l'),
-                                  prefix + QLatin1Char('L'), word + QLatin1String("litre"),
-                                  word + QLatin1String("litres")})
-                         .join(QLatin1Char(';')),
-                     QLatin1String("%1 ") + plural, QLatin1String("%1 ") + singular,
-                     QLatin1String("%1 ") + plural});
+        rows.append(
+            {UnitId(Yottaliter + p), litreFactors[p], UnitTable::Listed, prefix + QLatin1Char('l'),
+             plural,
+             QStringList({singular, plural, prefix + QLatin1Char('l'), prefix + QLatin1Char('L'),
+                          word + QLatin1String("litre"), word + QLatin1String("litres")})
+                 .join(QLatin1Char(';')),
+             QLatin1String("%1 ") + plural, QLatin1String("%1 ") + singular,
+             QLatin1String("%1 ") + plural});
     }
     return rows;
 }
@@ -95,13 +95,14 @@ void tst_Volume::table()
         "cubic micrometre;cubic micrometres");
     rowOf(rows, CubicCentimeter).synonyms += QStringLiteral(";cc");
     rowOf(rows, CubicCentimeter).tier = Common;
-    rowOf(rows, Microliter).synonyms =
-        QStringLiteral("microliter;microliters;\u00b5l;ul;\u00b5L;uL;microlitre;microlitres");
+    rowOf(rows, Microliter).synonyms
+        = QStringLiteral("microliter;microliters;\u00b5l;ul;\u00b5L;uL;microlitre;microlitres");
     rowOf(rows, Liter).tier = Common;
     rowOf(rows, Milliliter).tier = Common;
     // Created in the order of use, not of their ids.
     rows += {
-        {CubicFoot, 0.028316846592, Common, QStringLiteral("ft\u00b3"), QStringLiteral("cubic feet"),
+        {CubicFoot, 0.028316846592, Common, QStringLiteral("ft\u00b3"),
+         QStringLiteral("cubic feet"),
          QStringLiteral("cubic foot;cubic feet;ft\u00b3;ft3;ft^3;cu ft"),
          QStringLiteral("%1 cubic feet"), QStringLiteral("%1 cubic foot"),
          QStringLiteral("%1 cubic feet")},
@@ -127,7 +128,8 @@ void tst_Volume::table()
          QStringLiteral("%1 imperial gallons")},
         {PintUS, 0.000473176473, Common, QStringLiteral("pt (US)"), QStringLiteral("US pints"),
          QStringLiteral("US pint;US pints;pint;pints;pt;pt (US);US pt"),
-         QStringLiteral("%1 US pints"), QStringLiteral("%1 US pint"), QStringLiteral("%1 US pints")},
+         QStringLiteral("%1 US pints"), QStringLiteral("%1 US pint"),
+         QStringLiteral("%1 US pints")},
         {PintImperial, 0.00056826125, Common, QStringLiteral("pt (imperial)"),
          QStringLiteral("imperial pints"),
          QStringLiteral("imperial pint;imperial pints;pt (imperial);imp pt;UK pint;UK pints"),
@@ -164,14 +166,14 @@ void tst_Volume::category()
     QCOMPARE(category.name(), QStringLiteral("Volume"));
     QCOMPARE(category.description(), QStringLiteral("Volume"));
     // The cubic metre run comes whole before the litre run, so cm³ precedes l and ml.
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
-             QStringList({QStringLiteral("m\u00b3"), QStringLiteral("cm\u00b3"),
-                          QStringLiteral("l"), QStringLiteral("ml"), QStringLiteral("ft\u00b3"),
-                          QStringLiteral("in\u00b3"), QStringLiteral("gal (US)"),
-                          QStringLiteral("gal (imperial)"), QStringLiteral("pt (US)"),
-                          QStringLiteral("pt (imperial)"), QStringLiteral("fl oz"),
-                          QStringLiteral("cup"), QStringLiteral("tbsp"), QStringLiteral("tsp"),
-                          QStringLiteral("bbl")}));
+    QCOMPARE(
+        UnitTable::symbols(category.mostCommonUnits()),
+        QStringList({QStringLiteral("m\u00b3"), QStringLiteral("cm\u00b3"), QStringLiteral("l"),
+                     QStringLiteral("ml"), QStringLiteral("ft\u00b3"), QStringLiteral("in\u00b3"),
+                     QStringLiteral("gal (US)"), QStringLiteral("gal (imperial)"),
+                     QStringLiteral("pt (US)"), QStringLiteral("pt (imperial)"),
+                     QStringLiteral("fl oz"), QStringLiteral("cup"), QStringLiteral("tbsp"),
+                     QStringLiteral("tsp"), QStringLiteral("bbl")}));
     QCOMPARE(category.defaultUnit().id(), CubicMeter);
     QCOMPARE(Value(2, category.unit(Liter)).toString(), QStringLiteral("2 liters"));
     QCOMPARE(Value(1.5, category.unit(FluidOunce)).toSymbolString(), QStringLiteral("1.5 fl oz"));
@@ -325,8 +327,8 @@ void tst_Volume::relations_data()
     QTest::newRow("imperial gallon: 8 pints") << int(GallonImperial) << int(PintImperial) << 8.0;
     QTest::newRow("barrel: 42 US gallons") << int(OilBarrel) << int(GallonUS) << 42.0;
     QTest::newRow("cubic foot: 1728 in\u00b3") << int(CubicFoot) << int(CubicInch) << 1728.0;
-    QTest::newRow("cubic mile: 5280\u00b3 ft\u00b3") << int(CubicMile) << int(CubicFoot)
-                                                    << 5280.0 * 5280.0 * 5280.0;
+    QTest::newRow("cubic mile: 5280\u00b3 ft\u00b3")
+        << int(CubicMile) << int(CubicFoot) << 5280.0 * 5280.0 * 5280.0;
     QTest::newRow("litre: 1000 ml") << int(Liter) << int(Milliliter) << 1000.0;
     QTest::newRow("kilolitre: 1 m\u00b3") << int(Kiloliter) << int(CubicMeter) << 1.0;
     QTest::newRow("cubic decimetre: 1 l") << int(CubicDecimeter) << int(Liter) << 1.0;
