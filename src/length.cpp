@@ -185,8 +185,8 @@ UnitCategory makeCategory()
         translate(domain, "unit synonyms for matching user input", "light year;light years;light-year;light-years;ly"),
         translate(domain, "amount in units (real)",                "%1 light-years"),
         translate(domain, "amount in units (integer)",             "%1 light-year", "%1 light-years")));
-    // 648000/pi au (IAU 2015 Resolution B2), 30856775814913672.79 m: the nearest double,
-    // which 648000.0 / M_PI * 149597870700.0 also gives.
+    // 648000/pi au (IAU 2015 Resolution B2), 30856775814913672.79 m: the shortest decimal of
+    // the double nearest it, the same double that 648000.0 / M_PI * 149597870700.0 gives.
     d->addUnit(unit(Parsec, 3.085677581491367e+16,
         translate(domain, "length unit symbol",                    "pc"),
         translate(domain, "unit description in lists",             "parsecs"),

@@ -276,7 +276,8 @@ UnitCategory makeCategory()
         translate(domain, "amount in units (integer)",             "%1 yoctoliter", "%1 yoctoliters")));
     // The cubes of the international foot, inch and mile, exact in decimals; the cubic
     // mile's 4168181825.440579584 m³ has more digits than a double keeps.
-    // The units below are created in the order of their use, not of their ids.
+    // The customary units are created in the order of their list of most common units,
+    // not of their ids.
     d->addCommonUnit(unit(CubicFoot, 0.028316846592,
         translate(domain, "volume unit symbol",                    "ft\u00b3"),
         translate(domain, "unit description in lists",             "cubic feet"),
