@@ -10,6 +10,9 @@
 // the benchmarks all walk this list, so a new category is its two files plus one line here.
 // clang-format off
 #define QUANTARO_FOR_EACH_CATEGORY(F) \
+    F(Length,               LengthCategory) \
+    F(Area,                 AreaCategory) \
+    F(Volume,               VolumeCategory) \
     F(Temperature,          TemperatureCategory) \
     F(Velocity,             VelocityCategory) \
     F(Mass,                 MassCategory) \

@@ -62,6 +62,9 @@ const QHash<int, Block> &blocks()
         {BinaryDataCategory, {Yobibyte, Bit, 34}},
         {TemperatureCategory, {Kelvin, Romer, 8}},
         {PowerCategory, {Yottawatt, DecibelMicrowatt, 26}},
+        {LengthCategory, {Yottameter, Angstrom, 31}},
+        {AreaCategory, {SquareYottameter, SquareMile, 25}},
+        {VolumeCategory, {CubicYottameter, PintUS, 54}},
     };
     return blocks;
 }

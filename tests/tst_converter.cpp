@@ -54,8 +54,10 @@ void tst_Converter::categoryById_data()
     QTest::newRow("permeability") << int(PermeabilityCategory) << true;
     QTest::newRow("temperature") << int(TemperatureCategory) << true;
     QTest::newRow("power") << int(PowerCategory) << true;
-    QTest::newRow("not built: length") << int(LengthCategory) << false;
     QTest::newRow("binary data") << int(BinaryDataCategory) << true;
+    QTest::newRow("length") << int(LengthCategory) << true;
+    QTest::newRow("volume") << int(VolumeCategory) << true;
+    QTest::newRow("not built: currency") << int(CurrencyCategory) << false;
     QTest::newRow("InvalidCategory") << int(InvalidCategory) << false;
     QTest::newRow("past the last") << 25 << false;
     QTest::newRow("negative") << -1000 << false;
@@ -129,6 +131,24 @@ void tst_Converter::unitByName_data()
     QTest::newRow("W") << QStringLiteral("W") << int(Watt) << int(PowerCategory);
     QTest::newRow("hp") << QStringLiteral("hp") << int(Horsepower) << int(PowerCategory);
     QTest::newRow("dBm") << QStringLiteral("dBm") << int(DecibelMilliwatt) << int(PowerCategory);
+    // Length, area and volume have the lowest category ids: where they share a name with
+    // another category they win it, so each such name must mean their unit to a person.
+    // "nm" is the symbol of both the nanometre and the photon wavelength; a length it is.
+    QTest::newRow("nm") << QStringLiteral("nm") << int(Nanometer) << int(LengthCategory);
+    QTest::newRow("m") << QStringLiteral("m") << int(Meter) << int(LengthCategory);
+    QTest::newRow("in") << QStringLiteral("in") << int(Inch) << int(LengthCategory);
+    // The permeability unit has "\u00b5m\u00b2" as its symbol, not as a synonym.
+    QTest::newRow("\u00b5m\u00b2") << QStringLiteral("\u00b5m\u00b2") << int(SquareMicrometer)
+                                 << int(AreaCategory);
+    QTest::newRow("l") << QStringLiteral("l") << int(Liter) << int(VolumeCategory);
+    QTest::newRow("L") << QStringLiteral("L") << int(Liter) << int(VolumeCategory);
+    QTest::newRow("gal") << QStringLiteral("gal") << int(GallonUS) << int(VolumeCategory);
+    QTest::newRow("pt") << QStringLiteral("pt") << int(PintUS) << int(VolumeCategory);
+    QTest::newRow("fl oz") << QStringLiteral("fl oz") << int(FluidOunce) << int(VolumeCategory);
+    // Exact names: the current's hectoampere keeps "hA", the area the hectare's "ha".
+    QTest::newRow("ha") << QStringLiteral("ha") << int(SquareHectometer) << int(AreaCategory);
+    QTest::newRow("hA") << QStringLiteral("hA") << int(Hectoampere)
+                        << int(ElectricalCurrentCategory);
     QTest::newRow("other case") << QStringLiteral("KCAL") << int(InvalidUnit) << int(InvalidCategory);
     QTest::newRow("padded") << QStringLiteral(" kcal") << int(InvalidUnit) << int(InvalidCategory);
     QTest::newRow("null") << QString() << int(InvalidUnit) << int(InvalidCategory);
@@ -196,7 +216,10 @@ void tst_Converter::unitById_data()
     QTest::newRow("declared, no unit") << int(OuncePerCubicYard) << false;
     QTest::newRow("Stone") << int(Stone) << true;
     QTest::newRow("Bit") << int(Bit) << true;
-    QTest::newRow("category not built") << int(Meter) << false;
+    QTest::newRow("Meter") << int(Meter) << true;
+    QTest::newRow("SquareMile") << int(SquareMile) << true;
+    QTest::newRow("PintUS, the last volume id") << int(PintUS) << true;
+    QTest::newRow("category not built") << int(Eur) << false;
     QTest::newRow("InvalidUnit") << int(InvalidUnit) << false;
     QTest::newRow("NoUnit") << int(NoUnit) << false;
     QTest::newRow("Percent") << int(Percent) << false;
@@ -228,6 +251,21 @@ void tst_Converter::convert_data()
                            << 5 * 1000.0 / 4186.8;
     QTest::newRow("by unit") << converter.convert(kj, converter.unit(Kilocalorie))
                              << int(Kilocalorie) << 5 * 1000.0 / 4186.8;
+    // A name given to convert() is looked up in the value's own category, so "nm" stays a
+    // photon wavelength for an energy and a nanometre for a length.
+    const Value wavelength(500, converter.unit(PhotonWavelength));
+    const double hc = 1.9864455003959036e-25;
+    QTest::newRow("nm in energy") << converter.convert(wavelength, QStringLiteral("nm"))
+                                  << int(PhotonWavelength) << hc / (hc / (500 * 1e-09)) / 1e-09;
+    QTest::newRow("eV to nm in energy")
+        << converter.convert(Value(1, converter.unit(Electronvolt)), QStringLiteral("nm"))
+        << int(PhotonWavelength) << hc / 1.60218e-19 / 1e-09;
+    QTest::newRow("um to nm in length")
+        << converter.convert(Value(3, converter.unit(QStringLiteral("um"))), QStringLiteral("nm"))
+        << int(Nanometer) << 3 * 1e-06 / 1e-09;
+    QTest::newRow("ft to m") << converter.convert(Value(5, converter.unit(QStringLiteral("ft"))),
+                                                  QStringLiteral("m"))
+                             << int(Meter) << 5 * 0.3048 / 1.0;
     QTest::newRow("empty name: default unit") << converter.convert(kj, QString()) << int(Joule)
                                               << 5 * 1000.0;
     QTest::newRow("name known elsewhere only") << converter.convert(kj, QStringLiteral("km/h"))

@@ -290,6 +290,46 @@ void tst_Tool::query_data()
             QStringLiteral("(imperial)")},
         {FuelEfficiencyCategory}, 0, Out,
         QStringLiteral("8 l/100 km = %1 mpg (imperial)").arg(amount(282.481 / (8 * 1.0))));
+    const QVector<int> length = {LengthCategory};
+    row("length", {QStringLiteral("5"), QStringLiteral("ft"), QStringLiteral("m")}, length, 0, Out,
+        QStringLiteral("5 ft = %1 m").arg(amount(5 * 0.3048 / 1.0)));
+    // "in" is the inch and a separator word: taken as the separator first, then as the unit.
+    row("'in' as unit and separator",
+        {QStringLiteral("5"), QStringLiteral("in"), QStringLiteral("in"), QStringLiteral("cm")},
+        length, 0, Out, QStringLiteral("5 in = %1 cm").arg(amount(5 * 0.0254 / 0.01)));
+    row("'in' before a unit of two words",
+        {QStringLiteral("5"), QStringLiteral("in"), QStringLiteral("in"), QStringLiteral("nautical"),
+            QStringLiteral("miles")},
+        length, 0, Out, QStringLiteral("5 in = %1 nmi").arg(amount(5 * 0.0254 / 1852.0)));
+    row("'in' as the last word is the target", {QStringLiteral("5"), QStringLiteral("m"),
+        QStringLiteral("in")}, length, 0, Out,
+        QStringLiteral("5 m = %1 in").arg(amount(5 * 1.0 / 0.0254)));
+    row("'in' alone lists the lengths", {QStringLiteral("2"), QStringLiteral("in")}, length, 0,
+        Out, QStringLiteral("2 in = %1 cm").arg(amount(2 * 0.0254 / 0.01)));
+    // "nm" is a length and an energy's photon wavelength: the other name decides.
+    row("'nm' with a length", {QStringLiteral("500"), QStringLiteral("nm"), QStringLiteral("um")},
+        length, 0, Out, QStringLiteral("500 nm = %1 \u00b5m").arg(amount(500 * 1e-09 / 1e-06)));
+    row("'nm' with an energy", {QStringLiteral("500"), QStringLiteral("nm"), QStringLiteral("eV")},
+        {LengthCategory, EnergyCategory}, 0, Out,
+        QStringLiteral("500 nm = %1 eV")
+            .arg(amount(1.9864455003959036e-25 / (500 * 1e-09) / 1.60218e-19)));
+    row("'nm' alone is the nanometre", {QStringLiteral("500"), QStringLiteral("nm")}, length, 0,
+        Out, QStringLiteral("500 nm = %1 m").arg(amount(500 * 1e-09 / 1.0)));
+    row("area", {QStringLiteral("100"), QStringLiteral("m\u00b2"), QStringLiteral("ft\u00b2")},
+        {AreaCategory}, 0, Out,
+        QStringLiteral("100 m\u00b2 = %1 ft\u00b2").arg(amount(100 * 1.0 / 0.09290304)));
+    row("area, ASCII names", {QStringLiteral("3"), QStringLiteral("ha"), QStringLiteral("in"),
+        QStringLiteral("sq"), QStringLiteral("ft")}, {AreaCategory}, 0, Out,
+        QStringLiteral("3 ha = %1 ft\u00b2").arg(amount(3 * 10000.0 / 0.09290304)));
+    row("volume", {QStringLiteral("2"), QStringLiteral("l"), QStringLiteral("fl oz")},
+        {VolumeCategory}, 0, Out,
+        QStringLiteral("2 l = %1 fl oz").arg(amount(2 * 0.001 / 2.95735295625e-05)));
+    row("volume, --long", {QStringLiteral("--long"), QStringLiteral("1"), QStringLiteral("gal"),
+        QStringLiteral("to"), QStringLiteral("L")}, {VolumeCategory}, 0, Out,
+        QStringLiteral("1 US gallon = %1 liters").arg(amount(0.003785411784 / 0.001)));
+    row("length and area differ", {QStringLiteral("5"), QStringLiteral("m"), QStringLiteral("m2")},
+        {LengthCategory, AreaCategory}, 2, Err,
+        QStringLiteral("'m' (Length) and 'm2' (Area) measure different quantities"));
     row("missing number before energy units", {QStringLiteral("kJ"), QStringLiteral("kcal")},
         nothing, 2, Err, QStringLiteral("missing number"));
     row("unknown energy unit", {QStringLiteral("1"), QStringLiteral("kcall")}, energy, 2, Err,
