@@ -54,6 +54,22 @@ ConverterPrivate::ConverterPrivate()
                 *claimed = unit;
         }
     }
+    // Every symbol a list shows can be typed back, also where the category lists it as no
+    // synonym of its unit ("J/mol", "W/m²"): the converter knows it, the category's own
+    // lookups stay as they are.
+    for (const UnitCategory &category : qAsConst(m_categories)) {
+        const UnitCategoryPrivate *data = UnitCategoryPrivate::get(category);
+        if (!data)
+            continue;
+        for (const Unit &unit : data->m_units) {
+            const QString symbol = unit.symbol();
+            if (symbol.isEmpty() || data->m_unitMap.contains(symbol))
+                continue;
+            m_unitsBySymbol.insert(qMakePair(int(category.id()), symbol), unit);
+            if (!m_unitsByName.contains(symbol))
+                m_unitsByName.insert(symbol, unit);
+        }
+    }
 }
 
 const UnitCategory *ConverterPrivate::categoryFor(CategoryId id) const
@@ -133,9 +149,16 @@ Unit Converter::unit(UnitId unitId) const
 
 Value Converter::convert(const Value &value, const QString &toUnit) const
 {
-    const UnitCategory *category
-        = d.constData()->categoryFor(ValuePrivate::unitOf(value).categoryId());
-    return category ? mutableCategory(*category).convert(value, toUnit) : Value();
+    const CategoryId categoryId = ValuePrivate::unitOf(value).categoryId();
+    const UnitCategory *category = d.constData()->categoryFor(categoryId);
+    if (!category)
+        return Value();
+    if (!toUnit.isEmpty() && !category->hasUnit(toUnit)) {
+        const Unit bySymbol = d.constData()->m_unitsBySymbol.value(qMakePair(int(categoryId), toUnit));
+        if (!bySymbol.isNull())
+            return mutableCategory(*category).convert(value, bySymbol);
+    }
+    return mutableCategory(*category).convert(value, toUnit);
 }
 
 Value Converter::convert(const Value &value, UnitId toUnit) const

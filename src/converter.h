@@ -24,7 +24,9 @@ class ConverterPrivate;
     A synonym known to several categories (for example "ms": millisecond in time, meter per
     second in speed) resolves to the unit whose symbol it is, if there is one ("ms" is the
     millisecond's symbol); otherwise to the unit of the category with the lowest CategoryId.
-    Lookups by name are exact: case-sensitive, nothing trimmed.
+    Lookups by name are exact: case-sensitive, nothing trimmed. Every symbol a category shows
+    can be typed back: where a category lists a unit's symbol as none of its synonyms
+    ("J/mol", "W/m²"), the converter still finds the unit by it, and converts to it.
 
     Temperatures convert as points on a scale, not as differences: 10 °C converts to 50 °F,
     though a rise of 10 °C is a rise of 18 °F. Decibel units are levels: 0 W is -inf dBm, and
@@ -76,8 +78,9 @@ public:
 
     /*!
         Converts \a value to the unit named \a toUnit, looked up in the category of the
-        value's unit, so a value in milliseconds converted to "ms" stays in time. The invalid
-        value when the value is invalid or that category has no such synonym.
+        value's unit, so a value in milliseconds converted to "ms" stays in time; a symbol of
+        that category's units serves as well. The invalid value when the value is invalid or
+        that category has no unit by that name.
     */
     [[nodiscard]] Value convert(const Value &value, const QString &toUnit) const;
     /*! Converts \a value to the unit with the id \a toUnit of its category; see above. */

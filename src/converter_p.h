@@ -5,6 +5,7 @@
 #include "converter.h"
 
 #include <QHash>
+#include <QPair>
 #include <QSharedData>
 #include <QVector>
 
@@ -26,6 +27,8 @@ public:
     // Every synonym of every category, resolved as the class documentation says.
     QHash<QString, Unit> m_unitsByName;
     QHash<int, Unit> m_unitsById;
+    // Symbols that their category lists as no synonym, by category id and symbol.
+    QHash<QPair<int, QString>, Unit> m_unitsBySymbol;
 };
 
 } // namespace Quantaro

@@ -32,6 +32,7 @@ private slots:
     void convert();
     void copies();
     void hashesAndDebugStreams();
+    void symbolsTypeBack();
 
 private:
     const Converter m_converter;
@@ -376,6 +377,34 @@ void tst_Converter::hashesAndDebugStreams()
              QStringLiteral("Quantaro::Unit(Quantaro::Kilocalorie, \"kcal\") Quantaro::Unit() "
                             "Quantaro::UnitCategory(Quantaro::EnergyCategory, \"Energy\") "
                             "Quantaro::UnitCategory()"));
+}
+
+// What a list shows can be typed back: each symbol finds a unit with that symbol (its own
+// unless another category's unit claims it), and converts within the value's category.
+void tst_Converter::symbolsTypeBack()
+{
+    for (const UnitCategory &category : m_converter.categories()) {
+        for (const Unit &unit : category.units()) {
+            const QString symbol = unit.symbol();
+            const QByteArray where = symbol.toUtf8() + " (" + category.name().toUtf8() + ")";
+            QVERIFY2(m_converter.unit(symbol).symbol() == symbol, where.constData());
+            const Value one(1, category.defaultUnit());
+            const Value converted = m_converter.convert(one, symbol);
+            QVERIFY2(converted.isValid() && converted.unit() == unit, where.constData());
+        }
+    }
+    // The category's own lookups stay exact: "J/mol" is no synonym of the energy category.
+    const UnitCategory energy = m_converter.category(EnergyCategory);
+    QVERIFY(!energy.hasUnit(QStringLiteral("J/mol")));
+    QCOMPARE(m_converter.unit(QStringLiteral("J/mol")).id(), JoulePerMole);
+    QCOMPARE(m_converter.unit(QStringLiteral("W/m\u00b2")).id(), WattPerSquareMeter);
+    QCOMPARE(m_converter.convert(Value(2, m_converter.unit(Kilojoule)), QStringLiteral("kJ/mol"))
+                 .unit()
+                 .id(),
+             KiloJoulePerMole);
+    // A symbol of another category is no target.
+    QVERIFY(!m_converter.convert(Value(2, m_converter.unit(Kilojoule)), QStringLiteral("W/m\u00b2"))
+                 .isValid());
 }
 
 QTEST_APPLESS_MAIN(tst_Converter)
