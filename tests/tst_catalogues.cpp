@@ -31,7 +31,10 @@ struct Entry
     QStringList strings; // msgstr, or msgstr[0], msgstr[1], ...
     bool fuzzy = false;
 
-    QString key() const { return context + QLatin1Char('\x04') + id + QLatin1Char('\x04') + plural; }
+    QString key() const
+    {
+        return context + QLatin1Char('\x04') + id + QLatin1Char('\x04') + plural;
+    }
     bool isTranslated() const
     {
         return !fuzzy && !strings.isEmpty()
@@ -221,9 +224,10 @@ void tst_Catalogues::synonymsKeepTheEnglishOnes_data()
                       "msgctxt \"unit synonyms for matching user input\"\n"
                       "msgid \"hour;hours;h\"\n"
                       "msgstr \"hour;hours;h;Stunde;Stunden\"\n")
-        << QStringList{QStringLiteral("kilojoule;kilojoules;kJ: does not start with the English list"),
-                       QStringLiteral("joule;joules;J: does not start with the English list"),
-                       QStringLiteral("gram;grams;g: empty synonym")};
+        << QStringList {
+               QStringLiteral("kilojoule;kilojoules;kJ: does not start with the English list"),
+               QStringLiteral("joule;joules;J: does not start with the English list"),
+               QStringLiteral("gram;grams;g: empty synonym")};
 }
 
 void tst_Catalogues::synonymsKeepTheEnglishOnes()
@@ -252,9 +256,9 @@ void tst_Catalogues::formatsKeepTheirPlaceholders_data()
                       "msgctxt \"amount in units (real)\"\n"
                       "msgid \"Mach %1\"\n"
                       "msgstr \"Mach %1\"\n")
-        << QStringList{QStringLiteral("%1 kilojoules: 'Kilojoule' lost %1"),
-                       QStringLiteral("%1 second: 'Sekunden' lost %1"),
-                       QStringLiteral("%1 %2: '%1' lost %2")};
+        << QStringList {QStringLiteral("%1 kilojoules: 'Kilojoule' lost %1"),
+                        QStringLiteral("%1 second: 'Sekunden' lost %1"),
+                        QStringLiteral("%1 %2: '%1' lost %2")};
 }
 
 void tst_Catalogues::formatsKeepTheirPlaceholders()
@@ -297,10 +301,10 @@ void tst_Catalogues::coverageFindsMissingFuzzyAndForeignEntries()
                                            "msgstr[0] \"%1 Joule\"\nmsgstr[1] \"\"\n\n"
                                            "msgid \"Colour\"\nmsgstr \"Farbe\"\n\n"
                                            "#~ msgid \"Length\"\n#~ msgstr \"L\xc3\xa4nge\"\n");
-    const QStringList expected{QStringLiteral("%1 joule: untranslated or fuzzy"),
-                               QStringLiteral("%1 joules: missing"),
-                               QStringLiteral("Colour: not in the template"),
-                               QStringLiteral("Time: untranslated or fuzzy")};
+    const QStringList expected {QStringLiteral("%1 joule: untranslated or fuzzy"),
+                                QStringLiteral("%1 joules: missing"),
+                                QStringLiteral("Colour: not in the template"),
+                                QStringLiteral("Time: untranslated or fuzzy")};
     QCOMPARE(coverageProblems(templateEntries, catalogue), expected);
 }
 
