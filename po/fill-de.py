@@ -20,6 +20,7 @@ After new categories reach the template: msgmerge --update po/de.po po/quantaro5
 this script, read the new entries, and commit po/de.po.
 """
 
+import datetime
 import os
 import re
 import subprocess
@@ -391,28 +392,32 @@ HEADER = """# German translation of quantaro.
 """
 
 
-def header_msgstr(version):
+def header_msgstr(version, revised):
     return ("Project-Id-Version: quantaro %s\n"
             "Report-Msgid-Bugs-To: https://quantaro.invalid/issues\n"
-            "PO-Revision-Date: 2026-12-21 12:00+0000\n"
+            "PO-Revision-Date: %s\n"
             "Last-Translator: The quantaro developers\n"
             "Language-Team: German\n"
             "Language: de\n"
             "MIME-Version: 1.0\n"
             "Content-Type: text/plain; charset=UTF-8\n"
             "Content-Transfer-Encoding: 8bit\n"
-            "Plural-Forms: nplurals=2; plural=(n != 1);\n" % version)
+            "Plural-Forms: nplurals=2; plural=(n != 1);\n" % (version, revised))
 
 
 def main():
     refresh = "--refresh" in sys.argv[1:]
     pot = parse(POT)
     old = {}
+    revised = None
     if os.path.exists(PO) and not refresh:
         for e in parse(PO):
+            if e.get("msgid") == "":
+                m = re.search(r"PO-Revision-Date: ([^\n]*)", e["msgstr"].get(0, ""))
+                revised = m and m.group(1)
             fuzzy = any(c.startswith("#,") and "fuzzy" in c for c in e["comments"])
             strings = [e["msgstr"][n] for n in sorted(e["msgstr"])]
-            if e["msgid"] and not fuzzy and all(strings):
+            if e.get("msgid") and not fuzzy and all(strings):
                 old[entry_key(e)] = strings
     made, problems = translate_all(pot)
     for e in pot:
@@ -422,8 +427,11 @@ def main():
         print("\n".join(problems), file=sys.stderr)
         return 1
 
+    made_any = any(entry_key(e) not in old for e in pot if e["msgid"])
+    if made_any or not revised:
+        revised = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M+0000")
     version = re.search(r"Project-Id-Version: quantaro (\S+)", pot[0]["msgstr"][0]).group(1)
-    out = [HEADER + 'msgid ""\nmsgstr ' + quote(header_msgstr(version)) + "\n"]
+    out = [HEADER + 'msgid ""\nmsgstr ' + quote(header_msgstr(version, revised)) + "\n"]
     for e in pot[1:]:
         key = entry_key(e)
         strings = old.get(key) or made[key]
