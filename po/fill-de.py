@@ -392,9 +392,10 @@ HEADER = """# German translation of quantaro.
 """
 
 
-def header_msgstr(version, revised):
+def header_msgstr(version, created, revised):
     return ("Project-Id-Version: quantaro %s\n"
             "Report-Msgid-Bugs-To: https://quantaro.invalid/issues\n"
+            "POT-Creation-Date: %s\n"
             "PO-Revision-Date: %s\n"
             "Last-Translator: The quantaro developers\n"
             "Language-Team: German\n"
@@ -402,7 +403,7 @@ def header_msgstr(version, revised):
             "MIME-Version: 1.0\n"
             "Content-Type: text/plain; charset=UTF-8\n"
             "Content-Transfer-Encoding: 8bit\n"
-            "Plural-Forms: nplurals=2; plural=(n != 1);\n" % (version, revised))
+            "Plural-Forms: nplurals=2; plural=(n != 1);\n" % (version, created, revised))
 
 
 def main():
@@ -430,8 +431,9 @@ def main():
     made_any = any(entry_key(e) not in old for e in pot if e["msgid"])
     if made_any or not revised:
         revised = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M+0000")
+    created = re.search(r"POT-Creation-Date: ([^\n]*)", pot[0]["msgstr"][0]).group(1)
     version = re.search(r"Project-Id-Version: quantaro (\S+)", pot[0]["msgstr"][0]).group(1)
-    out = [HEADER + 'msgid ""\nmsgstr ' + quote(header_msgstr(version, revised)) + "\n"]
+    out = [HEADER + 'msgid ""\nmsgstr ' + quote(header_msgstr(version, created, revised)) + "\n"]
     for e in pot[1:]:
         key = entry_key(e)
         strings = old.get(key) or made[key]
