@@ -185,6 +185,8 @@ void tst_German::lookups_data()
         << int(AccelerationCategory) << QStringLiteral("Erdbeschleunigung") << int(StandardGravity);
     QTest::newRow("German name with a sharp s")
         << int(VelocityCategory) << QStringLiteral("Fu\u00df pro Sekunde") << int(FootPerSecond);
+    QTest::newRow("null") << int(EnergyCategory) << QString() << int(InvalidUnit);
+    QTest::newRow("empty") << int(EnergyCategory) << QStringLiteral("") << int(InvalidUnit);
     QTest::newRow("lookups stay case-sensitive")
         << int(EnergyCategory) << QStringLiteral("KILOJOULE") << int(InvalidUnit);
 }
