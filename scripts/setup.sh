@@ -26,6 +26,25 @@ install_missing() {
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "$@" > /dev/null
 }
 
+# The German end-to-end test runs the tool under de_DE.UTF-8; Debian generates only the
+# locales enabled in /etc/locale.gen.
+ensure_locale() {
+    local name=$1 normalized
+    normalized=$(echo "$name" | sed 's/UTF-8$/utf8/')
+    locale -a 2>/dev/null | grep -qx -e "$name" -e "$normalized" && return 0
+    install_missing locales
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    if grep -q "^# *$name UTF-8" /etc/locale.gen; then
+        "${sudo[@]}" sed -i "s/^# *\($name UTF-8\)/\1/" /etc/locale.gen
+    elif ! grep -q "^$name UTF-8" /etc/locale.gen; then
+        echo "$name UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen > /dev/null
+    fi
+    "${sudo[@]}" locale-gen > /dev/null
+}
+
 if [ "${1:-}" = "--packages" ]; then
     shift
     install_missing "$@"
@@ -39,6 +58,7 @@ if [ "${1:-}" = "--tests" ]; then
 fi
 
 install_missing cmake g++ make pkg-config qtbase5-dev gettext
+ensure_locale de_DE.UTF-8
 
 # Quiet on success; on failure the log says what went wrong.
 log=$root/build/setup.log

@@ -1,0 +1,458 @@
+#!/usr/bin/env python3
+"""Fills the German catalogue po/de.po from po/quantaro5.pot and the word tables below.
+
+    python3 po/fill-de.py            # keep every translation already in po/de.po
+    python3 po/fill-de.py --refresh  # retranslate from the tables (drops hand edits)
+
+Every entry of the template is written in template order. An entry that po/de.po already
+translates keeps its translation (so hand edits survive), except under --refresh; the others are
+made from the tables. The script groups the template's entries into units by their source lines
+(a factory writes symbol, description, synonyms, real format and integer format on consecutive
+lines), names each unit in German from UNITS or from PREFIXES + BASES, and builds:
+
+  description   the German plural ("Kilojoule", "Sekunden"), or the table's own text
+  synonyms      the English list unchanged, then every German name not already in it
+  formats       "%1 " + German name, or the table's own formats
+  symbol        unchanged, unless SYMBOLS gives the German spelling (which also joins the synonyms)
+
+It prints each text it cannot translate and exits 1 without writing: add the words to the tables.
+After new categories reach the template: msgmerge --update po/de.po po/quantaro5.pot, then run
+this script, read the new entries, and commit po/de.po.
+"""
+
+import datetime
+import os
+import re
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+POT = os.path.join(HERE, "quantaro5.pot")
+PO = os.path.join(HERE, "de.po")
+
+# fmt: off
+CATEGORIES = {
+    "Acceleration": "Beschleunigung",
+    "Angle": "Winkel",
+    "Binary Data": "Datenmenge",
+    "Density": "Dichte",
+    "ElectricalCurrent": "Elektrische Stromstärke",
+    "Resistance": "Elektrischer Widerstand",
+    "Energy": "Energie",
+    "Force": "Kraft",
+    "Frequency": "Frequenz",
+    "Fuel Efficiency": "Kraftstoffverbrauch",
+    "Mass": "Masse",
+    "Permeability": "Permeabilität",
+    "Pressure": "Druck",
+    "Thermal Conductivity": "Wärmeleitfähigkeit",
+    "Thermal Flux Density": "Wärmestromdichte",
+    "Thermal Generation": "Wärmeerzeugung",
+    "Time": "Zeit",
+    "Speed": "Geschwindigkeit",
+    "Voltage": "Elektrische Spannung",
+}
+
+# English prefix (as the descriptions spell it) -> German prefix.
+PREFIXES = {
+    "yotta": "Yotta", "zetta": "Zetta", "exa": "Exa", "peta": "Peta", "tera": "Tera",
+    "giga": "Giga", "mega": "Mega", "kilo": "Kilo", "hecto": "Hekto", "deca": "Deka",
+    "deci": "Dezi", "centi": "Zenti", "milli": "Milli", "micro": "Mikro", "nano": "Nano",
+    "pico": "Piko", "femto": "Femto", "atto": "Atto", "zepto": "Zepto", "yocto": "Yokto",
+    # IEC 80000-13 binary prefixes
+    "kibi": "Kibi", "mebi": "Mebi", "gibi": "Gibi", "tebi": "Tebi", "pebi": "Pebi",
+    "exbi": "Exbi", "zebi": "Zebi", "yobi": "Yobi",
+}
+
+# English description of an unprefixed unit that takes prefixes -> German singular, plural.
+# A prefixed unit is the German prefix glued to the lower-cased German word: "Kilosekunden".
+BASES = {
+    "amperes": ("Ampere", "Ampere"),
+    "ohms": ("Ohm", "Ohm"),
+    "joules": ("Joule", "Joule"),
+    "newtons": ("Newton", "Newton"),
+    "newtons (mass)": ("Newton (Masse)", "Newton (Masse)"),
+    "hertzs": ("Hertz", "Hertz"),
+    "grams": ("Gramm", "Gramm"),
+    "pascals": ("Pascal", "Pascal"),
+    "seconds": ("Sekunde", "Sekunden"),
+    "volts": ("Volt", "Volt"),
+    "bytes": ("Byte", "Byte"),
+    "bits": ("Bit", "Bit"),
+    "bars": ("Bar", "Bar"),
+    "calories": ("Kalorie", "Kalorien"),
+    "ponds": ("Pond", "Pond"),
+}
+
+# English description -> German texts of a unit that is not (only) a prefix and a base.
+#   sg, pl    singular and plural, as an integer amount uses them ("1 Stunde", "2 Stunden")
+#   desc      the description in lists (default: pl)
+#   real      the real format (default: "%1 " + pl); int: the integer formats
+#   syn       more German synonyms, after sg and pl
+UNITS = {
+    # acceleration
+    "meters per second squared": dict(sg="Meter pro Quadratsekunde", pl="Meter pro Quadratsekunde",
+                                      syn=["Meter pro Sekunde zum Quadrat"]),
+    "feet per second squared": dict(sg="Fuß pro Quadratsekunde", pl="Fuß pro Quadratsekunde",
+                                    syn=["Fuß pro Sekunde zum Quadrat"]),
+    "standard gravity": dict(sg="Normfallbeschleunigung", pl="Normfallbeschleunigung",
+                             real="%1-fache Normfallbeschleunigung",
+                             int=("%1 Normfallbeschleunigung", "%1-fache Normfallbeschleunigung"),
+                             syn=["Erdbeschleunigung"]),
+    # angle
+    "degrees": dict(sg="Grad", pl="Grad", syn=["Winkelgrad"]),
+    "radians": dict(sg="Radiant", pl="Radiant"),
+    "gradians": dict(sg="Gon", pl="Gon", syn=["Neugrad"]),
+    "arcminutes": dict(sg="Winkelminute", pl="Winkelminuten", syn=["Bogenminute", "Bogenminuten"]),
+    "arcseconds": dict(sg="Winkelsekunde", pl="Winkelsekunden", syn=["Bogensekunde", "Bogensekunden"]),
+    # binary data: the unprefixed ones also take the English-looking German plural
+    "bytes": dict(sg="Byte", pl="Byte", syn=["Bytes"]),
+    "bits": dict(sg="Bit", pl="Bit", syn=["Bits"]),
+    # density
+    "kilograms per cubic meter": dict(sg="Kilogramm pro Kubikmeter", pl="Kilogramm pro Kubikmeter"),
+    "kilograms per liter": dict(sg="Kilogramm pro Liter", pl="Kilogramm pro Liter"),
+    "grams per liter": dict(sg="Gramm pro Liter", pl="Gramm pro Liter"),
+    "grams per milliliter": dict(sg="Gramm pro Milliliter", pl="Gramm pro Milliliter"),
+    "ounces per cubic inch": dict(sg="Unze pro Kubikzoll", pl="Unzen pro Kubikzoll"),
+    "ounces per cubic foot": dict(sg="Unze pro Kubikfuß", pl="Unzen pro Kubikfuß"),
+    "pounds per cubic inch": dict(sg="Pfund pro Kubikzoll", pl="Pfund pro Kubikzoll"),
+    "pounds per cubic foot": dict(sg="Pfund pro Kubikfuß", pl="Pfund pro Kubikfuß"),
+    "pounds per cubic yard": dict(sg="Pfund pro Kubikyard", pl="Pfund pro Kubikyard"),
+    # energy
+    "guideline daily amount": dict(sg="Richtwert für die Tageszufuhr",
+                                   pl="Richtwerte für die Tageszufuhr",
+                                   desc="Richtwert für die Tageszufuhr",
+                                   syn=["Tagesbedarf"]),
+    "electronvolts": dict(sg="Elektronenvolt", pl="Elektronenvolt"),
+    "joule per mole": dict(sg="Joule pro Mol", pl="Joule pro Mol", desc="Joule pro Mol"),
+    "kilojoule per mole": dict(sg="Kilojoule pro Mol", pl="Kilojoule pro Mol", desc="Kilojoule pro Mol"),
+    "rydbergs": dict(sg="Rydberg", pl="Rydberg"),
+    "British Thermal Unit": dict(sg="BTU", pl="BTU", desc="British Thermal Unit",
+                                 syn=["British Thermal Unit"]),
+    "ergs": dict(sg="Erg", pl="Erg"),
+    "photon wavelength in nanometers": dict(sg="Nanometer", pl="Nanometer",
+                                            desc="Photonenwellenlänge in Nanometern",
+                                            syn=["Photonenwellenlänge"], sg_pl_syn=False),
+    # force
+    "pounds-force": dict(sg="Pfundkraft", pl="Pfundkraft"),
+    "kiloponds": dict(sg="Kilopond", pl="Kilopond", syn=["Kilogrammkraft"]),
+    "dynes": dict(sg="Dyn", pl="Dyn"),
+    "poundals": dict(sg="Poundal", pl="Poundal"),
+    # frequency
+    "revolutions per minute": dict(sg="Umdrehung pro Minute", pl="Umdrehungen pro Minute"),
+    # fuel efficiency
+    "liters per 100 kilometers": dict(sg="Liter pro 100 Kilometer", pl="Liter pro 100 Kilometer"),
+    "miles per US gallon": dict(sg="Meile pro US-Gallone", pl="Meilen pro US-Gallone"),
+    "miles per imperial gallon": dict(sg="Meile pro britische Gallone",
+                                      pl="Meilen pro britische Gallone"),
+    "kilometers per liter": dict(sg="Kilometer pro Liter", pl="Kilometer pro Liter"),
+    # mass
+    "tonnes": dict(sg="Tonne", pl="Tonnen", syn=["metrische Tonne", "metrische Tonnen"]),
+    "pounds": dict(sg="Pfund", pl="Pfund"),
+    "ounces": dict(sg="Unze", pl="Unzen"),
+    "stone": dict(sg="Stone", pl="Stone"),
+    "carats": dict(sg="Karat", pl="Karat"),
+    "troy ounces": dict(sg="Feinunze", pl="Feinunzen", syn=["Troy-Unze", "Troy-Unzen"]),
+    # permeability
+    "Darcy": dict(sg="Darcy", pl="Darcy"),
+    "Milli-Darcy": dict(sg="Millidarcy", pl="Millidarcy"),
+    "squaremicrometers": dict(sg="Quadratmikrometer", pl="Quadratmikrometer",
+                              syn=["Permeabilität"]),
+    # pressure
+    "Torr": dict(sg="Torr", pl="Torr"),
+    "technical atmospheres": dict(sg="technische Atmosphäre", pl="technische Atmosphären"),
+    "atmospheres": dict(sg="physikalische Atmosphäre", pl="physikalische Atmosphären",
+                        syn=["Atmosphäre", "Atmosphären"]),
+    "pound-force per square inch": dict(sg="Pfundkraft pro Quadratzoll",
+                                        pl="Pfundkraft pro Quadratzoll"),
+    "inches of mercury": dict(sg="Zoll Quecksilbersäule", pl="Zoll Quecksilbersäule"),
+    "millimeters of mercury": dict(sg="Millimeter Quecksilbersäule",
+                                   pl="Millimeter Quecksilbersäule"),
+    # thermal conductivity, flux density and generation
+    "watt per meter kelvin": dict(sg="Watt pro Meter und Kelvin", pl="Watt pro Meter und Kelvin"),
+    "btu per foot hour degree Fahrenheit": dict(
+        sg="Btu pro Fuß, Stunde und Grad Fahrenheit", pl="Btu pro Fuß, Stunde und Grad Fahrenheit"),
+    "btu per square foot hour degree Fahrenheit per inch": dict(
+        sg="Btu pro Quadratfuß, Stunde und Grad Fahrenheit je Zoll",
+        pl="Btu pro Quadratfuß, Stunde und Grad Fahrenheit je Zoll"),
+    "watt per square meter": dict(sg="Watt pro Quadratmeter", pl="Watt pro Quadratmeter"),
+    "btu per hour per square foot": dict(sg="Btu pro Stunde und Quadratfuß",
+                                         pl="Btu pro Stunde und Quadratfuß"),
+    "watt per cubic meter": dict(sg="Watt pro Kubikmeter", pl="Watt pro Kubikmeter"),
+    "btu per hour per cubic foot": dict(sg="Btu pro Stunde und Kubikfuß",
+                                        pl="Btu pro Stunde und Kubikfuß"),
+    # time
+    "minutes": dict(sg="Minute", pl="Minuten"),
+    "hours": dict(sg="Stunde", pl="Stunden"),
+    "days": dict(sg="Tag", pl="Tage"),
+    "weeks": dict(sg="Woche", pl="Wochen"),
+    "Julian years": dict(sg="julianisches Jahr", pl="julianische Jahre"),
+    "leap years": dict(sg="Schaltjahr", pl="Schaltjahre"),
+    "year": dict(sg="Jahr", pl="Jahre", desc="Jahr"),
+    # speed
+    "meters per second": dict(sg="Meter pro Sekunde", pl="Meter pro Sekunde"),
+    "kilometers per hour": dict(sg="Kilometer pro Stunde", pl="Kilometer pro Stunde",
+                                syn=["Stundenkilometer"]),
+    "miles per hour": dict(sg="Meile pro Stunde", pl="Meilen pro Stunde"),
+    "feet per second": dict(sg="Fuß pro Sekunde", pl="Fuß pro Sekunde"),
+    "inches per second": dict(sg="Zoll pro Sekunde", pl="Zoll pro Sekunde"),
+    "knots": dict(sg="Knoten", pl="Knoten"),
+    "Mach": dict(sg="Mach", pl="Mach", real="Mach %1", int=("Mach %1", "Mach %1"),
+                 syn=["Machzahl", "Schallgeschwindigkeit"]),
+    "speed of light": dict(sg="Lichtgeschwindigkeit", pl="Lichtgeschwindigkeit",
+                           real="%1-fache Lichtgeschwindigkeit",
+                           int=("%1 Lichtgeschwindigkeit", "%1-fache Lichtgeschwindigkeit")),
+    "Beaufort": dict(sg="Beaufort", pl="Beaufort", real="Windstärke %1 (Beaufort)",
+                     int=("Windstärke %1 (Beaufort)", "Windstärke %1 (Beaufort)"),
+                     syn=["Windstärke", "Beaufortskala"]),
+    # voltage
+    "statvolts": dict(sg="Statvolt", pl="Statvolt"),
+}
+
+# (symbol context, symbol) -> the German spelling, where German writes the symbol otherwise.
+SYMBOLS = {
+    ("frequency unit symbol", "RPM"): "U/min",
+    ("velocity unit symbol", "kt"): "kn",
+    ("mass unit symbol", "N (mass)"): "N (Masse)",
+    ("mass unit symbol", "kN (mass)"): "kN (Masse)",
+    ("fuelefficiency unit symbol", "mpg (imperial)"): "mpg (brit.)",
+}
+# fmt: on
+
+SYMBOL_CONTEXT = re.compile(r" unit symbol$")
+SYMBOL_STRING_CONTEXT = re.compile(r"^%1 value, %2 unit symbol \(")
+
+
+def unquote(s):
+    s = s.strip()
+    if not (s.startswith('"') and s.endswith('"')):
+        raise ValueError("not a quoted string: " + s)
+    return re.sub(r'\\(.)', lambda m: {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}[m.group(1)],
+                  s[1:-1])
+
+
+def quote(s):
+    return '"' + s.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n") + '"'
+
+
+def parse(path):
+    """Entries of a .po/.pot file as dicts: comments, msgctxt, msgid, msgid_plural, msgstr{n}."""
+    entries, cur, key = [], None, None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line.strip():
+                if cur:
+                    entries.append(cur)
+                cur = None
+                continue
+            if cur is None:
+                cur = {"comments": [], "msgstr": {}}
+            if line.startswith("#"):
+                cur["comments"].append(line)
+                continue
+            m = re.match(r'(msgctxt|msgid_plural|msgid|msgstr\[(\d)\]|msgstr)\s+(".*")$', line)
+            if m:
+                key, value = m.group(1), unquote(m.group(3))
+                if key.startswith("msgstr"):
+                    key = ("msgstr", int(m.group(2) or 0))
+                    cur["msgstr"][key[1]] = value
+                else:
+                    cur[key] = value
+            elif isinstance(key, tuple):
+                cur["msgstr"][key[1]] += unquote(line)
+            else:
+                cur[key] += unquote(line)
+    if cur:
+        entries.append(cur)
+    return entries
+
+
+def entry_key(e):
+    return (e.get("msgctxt"), e["msgid"], e.get("msgid_plural"))
+
+
+def references(e):
+    refs = []
+    for c in e["comments"]:
+        if c.startswith("#:"):
+            for ref in c[2:].split():
+                path, line = ref.rsplit(":", 1)
+                refs.append((path, int(line)))
+    return refs
+
+
+def german_unit(description):
+    """The German texts of the unit whose English description is given, or None."""
+    if description in UNITS:
+        u = dict(UNITS[description])
+    elif description in BASES:
+        sg, pl = BASES[description]
+        u = dict(sg=sg, pl=pl)
+    else:
+        for prefix, german in PREFIXES.items():
+            rest = description[len(prefix):]
+            if description.startswith(prefix) and rest in BASES:
+                sg, pl = BASES[rest]
+                u = dict(sg=german + sg[0].lower() + sg[1:], pl=german + pl[0].lower() + pl[1:])
+                break
+        else:
+            return None
+    u.setdefault("desc", u["pl"])
+    u.setdefault("real", "%1 " + u["pl"])
+    u.setdefault("int", ("%1 " + u["sg"], "%1 " + u["pl"]))
+    u.setdefault("syn", [])
+    return u
+
+
+def synonyms(english, unit, symbol):
+    pieces = english.split(";")
+    names = ([unit["sg"], unit["pl"]] if unit.get("sg_pl_syn", True) else []) + unit["syn"]
+    if symbol:
+        names.append(symbol)
+    for name in names:
+        if name not in pieces:
+            pieces.append(name)
+    return ";".join(pieces)
+
+
+def translate_all(pot_entries):
+    """(context, msgid, plural) -> list of msgstr, for every entry the tables can translate."""
+    out, problems = {}, []
+
+    def put(e, strings):
+        key = entry_key(e)
+        if key in out and out[key] != strings:
+            problems.append("two translations for %r: %r and %r" % (key, out[key], strings))
+        out[key] = strings
+
+    # Every source line that holds a text, in file and line order.
+    lines = sorted((ref, i) for i, e in enumerate(pot_entries) for ref in references(e))
+    units = []  # (file, [entries of one unit])
+    for (path, _), i in lines:
+        e = pot_entries[i]
+        ctx = e.get("msgctxt")
+        if ctx and SYMBOL_CONTEXT.search(ctx) and not SYMBOL_STRING_CONTEXT.match(ctx):
+            units.append((path, [e]))
+        elif ctx in ("unit description in lists", "unit synonyms for matching user input",
+                     "amount in units (real)", "amount in units (integer)"):
+            if not units or units[-1][0] != path or len(units[-1][1]) >= 5:
+                problems.append("%s: a unit text outside a unit: %r" % (path, e["msgid"]))
+                continue
+            units[-1][1].append(e)
+
+    by_category = {}
+    for path, group in units:
+        roles = {e.get("msgctxt"): e for e in group[1:]}
+        sym = group[0]
+        desc = roles.get("unit description in lists")
+        if desc is None or len(group) != 5:
+            problems.append("%s: incomplete unit at symbol %r" % (path, sym["msgid"]))
+            continue
+        unit = german_unit(desc["msgid"])
+        if unit is None:
+            problems.append("%s: no German words for %r" % (path, desc["msgid"]))
+            continue
+        symbol = SYMBOLS.get((sym["msgctxt"], sym["msgid"]))
+        put(sym, [symbol or sym["msgid"]])
+        put(desc, [unit["desc"]])
+        syn = synonyms(roles["unit synonyms for matching user input"]["msgid"], unit, symbol)
+        put(roles["unit synonyms for matching user input"], [syn])
+        put(roles["amount in units (real)"], [unit["real"]])
+        put(roles["amount in units (integer)"], list(unit["int"]))
+        by_category.setdefault(path, []).append(syn.split(";"))
+
+    # Two units of one category must not share a synonym: the later one would take it.
+    for path, lists in by_category.items():
+        owner = {}
+        for n, pieces in enumerate(lists):
+            for p in pieces:
+                if owner.setdefault(p, n) != n:
+                    problems.append("%s: synonym %r belongs to two units" % (path, p))
+
+    for e in pot_entries:
+        ctx = e.get("msgctxt")
+        if e["msgid"] == "":
+            continue
+        if ctx is None:
+            if e["msgid"] in CATEGORIES:
+                put(e, [CATEGORIES[e["msgid"]]])
+            else:
+                problems.append("no German name for the category %r" % e["msgid"])
+        elif SYMBOL_STRING_CONTEXT.match(ctx):
+            put(e, ["%1 %2"])
+    return out, problems
+
+
+HEADER = """# German translation of quantaro.
+# Copyright (C) 2026 The quantaro developers
+# This file is distributed under the same license as the quantaro package.
+#
+# Made with po/fill-de.py from its word tables and read through by hand; see po/README.
+"""
+
+
+def header_msgstr(version, created, revised):
+    return ("Project-Id-Version: quantaro %s\n"
+            "Report-Msgid-Bugs-To: https://quantaro.invalid/issues\n"
+            "POT-Creation-Date: %s\n"
+            "PO-Revision-Date: %s\n"
+            "Last-Translator: The quantaro developers\n"
+            "Language-Team: German\n"
+            "Language: de\n"
+            "MIME-Version: 1.0\n"
+            "Content-Type: text/plain; charset=UTF-8\n"
+            "Content-Transfer-Encoding: 8bit\n"
+            "Plural-Forms: nplurals=2; plural=(n != 1);\n" % (version, created, revised))
+
+
+def main():
+    refresh = "--refresh" in sys.argv[1:]
+    pot = parse(POT)
+    old = {}
+    revised = None
+    if os.path.exists(PO) and not refresh:
+        for e in parse(PO):
+            if e.get("msgid") == "":
+                m = re.search(r"PO-Revision-Date: ([^\n]*)", e["msgstr"].get(0, ""))
+                revised = m and m.group(1)
+            fuzzy = any(c.startswith("#,") and "fuzzy" in c for c in e["comments"])
+            strings = [e["msgstr"][n] for n in sorted(e["msgstr"])]
+            if e.get("msgid") and not fuzzy and all(strings):
+                old[entry_key(e)] = strings
+    made, problems = translate_all(pot)
+    for e in pot:
+        if e["msgid"] and entry_key(e) not in old and entry_key(e) not in made:
+            problems.append("untranslated: %r %r" % (e.get("msgctxt"), e["msgid"]))
+    if problems:
+        print("\n".join(problems), file=sys.stderr)
+        return 1
+
+    made_any = any(entry_key(e) not in old for e in pot if e["msgid"])
+    if made_any or not revised:
+        revised = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M+0000")
+    created = re.search(r"POT-Creation-Date: ([^\n]*)", pot[0]["msgstr"][0]).group(1)
+    version = re.search(r"Project-Id-Version: quantaro (\S+)", pot[0]["msgstr"][0]).group(1)
+    out = [HEADER + 'msgid ""\nmsgstr ' + quote(header_msgstr(version, created, revised)) + "\n"]
+    for e in pot[1:]:
+        key = entry_key(e)
+        strings = old.get(key) or made[key]
+        text = [c for c in e["comments"] if not (c.startswith("#,") and "fuzzy" in c)]
+        if "msgctxt" in e:
+            text.append("msgctxt " + quote(e["msgctxt"]))
+        text.append("msgid " + quote(e["msgid"]))
+        if "msgid_plural" in e:
+            text.append("msgid_plural " + quote(e["msgid_plural"]))
+            text += ["msgstr[%d] %s" % (n, quote(s)) for n, s in enumerate(strings)]
+        else:
+            text.append("msgstr " + quote(strings[0]))
+        out.append("\n".join(text) + "\n")
+    with open(PO, "w", encoding="utf-8") as f:
+        f.write("\n".join(out))
+    # Wrap as msgmerge does, so that a later msgmerge --update changes only what changed.
+    subprocess.run(["msgcat", "--output-file=" + PO, PO], check=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

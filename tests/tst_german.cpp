@@ -1,0 +1,307 @@
+#include "catalogue_p.h"
+#include "translatabletext_p.h"
+#include "unit_p.h"
+#include "unitcategory.h"
+
+#include <QLocale>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include <clocale>
+#include <libintl.h>
+
+using namespace Quantaro;
+
+// The shipped German catalogue (po/de.po): every category built under it, in process against
+// the build's compiled catalogue, and the installed tool run as a German user runs it.
+class tst_German : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void categoryNames_data();
+    void categoryNames();
+    void everyEnglishSynonymStillMatches();
+    void everyGermanSynonymFindsItsUnit();
+    void lookups_data();
+    void lookups();
+    void formats_data();
+    void formats();
+    void tool_data();
+    void tool();
+
+private:
+    UnitCategory german(CategoryId id) const;
+
+    QVector<UnitCategory> m_english;
+    QVector<UnitCategory> m_german;
+};
+
+namespace {
+
+// gettext reads LANGUAGE on every lookup, but only a setlocale call tells it to drop what
+// it found under the previous setting.
+void useLanguage(const char *language)
+{
+    if (language)
+        qputenv("LANGUAGE", language);
+    else
+        qunsetenv("LANGUAGE");
+    setlocale(LC_ALL, "");
+}
+
+QVector<UnitCategory> makeCategories()
+{
+    QVector<UnitCategory> categories;
+    for (const Catalogue::Entry &entry : Catalogue::entries)
+        categories.append(entry.makeCategory());
+    return categories;
+}
+
+QStringList synonymsOf(const Unit &unit)
+{
+    return UnitPrivate::get(unit)->m_matchString.split(QLatin1Char(';'));
+}
+
+} // namespace
+
+void tst_German::initTestCase()
+{
+    // Under the plain "C" locale gettext ignores LANGUAGE; the tests run under C.UTF-8.
+    const char *locale = setlocale(LC_ALL, "");
+    QVERIFY2(locale && qstrcmp(locale, "C") != 0, "needs LC_ALL=C.UTF-8 (or another UTF-8 locale)");
+    // The library binds the domain once on first use; a binding made after that wins.
+    TranslatableText::bindDomain();
+    QVERIFY(bindtextdomain(domain, QUANTARO_BUILD_LOCALE_DIR));
+    useLanguage(nullptr);
+    m_english = makeCategories();
+    useLanguage("de");
+    m_german = makeCategories();
+    QCOMPARE(m_german.size(), m_english.size());
+}
+
+void tst_German::cleanupTestCase()
+{
+    useLanguage(nullptr);
+    QLocale::setDefault(QLocale::c());
+}
+
+UnitCategory tst_German::german(CategoryId id) const
+{
+    for (const UnitCategory &category : m_german) {
+        if (category.id() == id)
+            return category;
+    }
+    return UnitCategory();
+}
+
+void tst_German::categoryNames_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("energy") << int(EnergyCategory) << QStringLiteral("Energie");
+    QTest::newRow("speed") << int(VelocityCategory) << QStringLiteral("Geschwindigkeit");
+    QTest::newRow("thermal flux") << int(ThermalFluxCategory)
+                                  << QStringLiteral("W\u00e4rmestromdichte");
+    // The odd English name "ElectricalCurrent" is translated as a name all the same.
+    QTest::newRow("electrical current")
+        << int(ElectricalCurrentCategory) << QStringLiteral("Elektrische Stromst\u00e4rke");
+}
+
+void tst_German::categoryNames()
+{
+    QFETCH(int, category);
+    QFETCH(QString, name);
+    const UnitCategory found = german(CategoryId(category));
+    QCOMPARE(found.name(), name);
+    QCOMPARE(found.description(), name);
+}
+
+// Under German every spelling that English input uses still names the same unit: the
+// translated lists keep the English ones, and no German name takes one of them over.
+void tst_German::everyEnglishSynonymStillMatches()
+{
+    QStringList failures;
+    int checked = 0;
+    for (int c = 0; c < m_english.size(); ++c) {
+        for (const Unit &unit : m_english.at(c).units()) {
+            for (const QString &synonym : synonymsOf(unit)) {
+                ++checked;
+                const Unit found = m_german.at(c).unit(synonym);
+                if (found.id() != unit.id())
+                    failures.append(QStringLiteral("%1 finds %2, not %3")
+                                        .arg(synonym)
+                                        .arg(int(found.id()))
+                                        .arg(int(unit.id())));
+            }
+        }
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    QVERIFY(checked > 300);
+}
+
+// A German name shared by two units of a category would find only the later one.
+void tst_German::everyGermanSynonymFindsItsUnit()
+{
+    QStringList failures;
+    int added = 0;
+    for (int c = 0; c < m_german.size(); ++c) {
+        const QList<Unit> units = m_german.at(c).units();
+        for (const Unit &unit : units) {
+            const QStringList synonyms = synonymsOf(unit);
+            added += synonyms.size() - synonymsOf(m_english.at(c).unit(unit.id())).size();
+            for (const QString &synonym : synonyms) {
+                if (m_german.at(c).unit(synonym).id() != unit.id())
+                    failures.append(synonym);
+            }
+        }
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    // The catalogue was in force: German names were added.
+    QVERIFY(added > 200);
+}
+
+void tst_German::lookups_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("German, same letters as the English but capitalised")
+        << int(EnergyCategory) << QStringLiteral("Kilojoule") << int(Kilojoule);
+    QTest::newRow("English, lower case")
+        << int(EnergyCategory) << QStringLiteral("kilojoules") << int(Kilojoule);
+    QTest::newRow("German plural")
+        << int(TimeCategory) << QStringLiteral("Sekunden") << int(Second);
+    QTest::newRow("German singular") << int(TimeCategory) << QStringLiteral("Stunde") << int(Hour);
+    QTest::newRow("German compound")
+        << int(VelocityCategory) << QStringLiteral("Stundenkilometer") << int(KilometerPerHour);
+    QTest::newRow("German symbol") << int(FrequencyCategory) << QStringLiteral("U/min") << int(RPM);
+    QTest::newRow("English symbol beside the German one")
+        << int(FrequencyCategory) << QStringLiteral("RPM") << int(RPM);
+    QTest::newRow("another German name")
+        << int(AccelerationCategory) << QStringLiteral("Erdbeschleunigung") << int(StandardGravity);
+    QTest::newRow("German name with a sharp s")
+        << int(VelocityCategory) << QStringLiteral("Fu\u00df pro Sekunde") << int(FootPerSecond);
+    QTest::newRow("null") << int(EnergyCategory) << QString() << int(InvalidUnit);
+    QTest::newRow("empty") << int(EnergyCategory) << QStringLiteral("") << int(InvalidUnit);
+    QTest::newRow("lookups stay case-sensitive")
+        << int(EnergyCategory) << QStringLiteral("KILOJOULE") << int(InvalidUnit);
+}
+
+void tst_German::lookups()
+{
+    QFETCH(int, category);
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    QCOMPARE(int(german(CategoryId(category)).unit(text).id()), expected);
+}
+
+void tst_German::formats_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("symbol");
+    QTest::newRow("real amount, decimal comma")
+        << int(EnergyCategory) << int(Kilojoule) << 2.5 << QStringLiteral("2,5 Kilojoule")
+        << QStringLiteral("2,5 kJ");
+    QTest::newRow("singular") << int(TimeCategory) << int(Second) << 1.0
+                              << QStringLiteral("1 Sekunde") << QStringLiteral("1 s");
+    QTest::newRow("plural") << int(TimeCategory) << int(Second) << 2.0
+                            << QStringLiteral("2 Sekunden") << QStringLiteral("2 s");
+    QTest::newRow("zero takes the plural") << int(TimeCategory) << int(Hour) << 0.0
+                                           << QStringLiteral("0 Stunden") << QStringLiteral("0 h");
+    QTest::newRow("translated symbol") << int(VelocityCategory) << int(Knot) << 3.0
+                                       << QStringLiteral("3 Knoten") << QStringLiteral("3 kn");
+    QTest::newRow("amount after the word")
+        << int(VelocityCategory) << int(Mach) << 1.5 << QStringLiteral("Mach 1,5")
+        << QStringLiteral("1,5 Ma");
+    QTest::newRow("multiple of a quantity")
+        << int(AccelerationCategory) << int(StandardGravity) << 3.0
+        << QStringLiteral("3-fache Normfallbeschleunigung") << QStringLiteral("3 g");
+}
+
+void tst_German::formats()
+{
+    QFETCH(int, category);
+    QFETCH(int, unit);
+    QFETCH(double, amount);
+    QFETCH(QString, words);
+    QFETCH(QString, symbol);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const Unit found = german(CategoryId(category)).unit(UnitId(unit));
+    QCOMPARE(found.toString(amount), words);
+    QCOMPARE(found.toSymbolString(amount), symbol);
+    QLocale::setDefault(QLocale::c());
+}
+
+void tst_German::tool_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output");
+    const QString de = QStringLiteral("de_DE.UTF-8");
+    QTest::newRow("symbols, decimal comma")
+        << de << QStringList {QStringLiteral("5"), QStringLiteral("kJ"), QStringLiteral("kcal")}
+        << QStringLiteral("5 kJ = 1,19423 kcal\n");
+    QTest::newRow("German words") << de
+                                  << QStringList {QStringLiteral("--long"), QStringLiteral("5"),
+                                                  QStringLiteral("kJ"), QStringLiteral("kcal")}
+                                  << QStringLiteral("5 Kilojoule = 1,19423 Kilokalorien\n");
+    QTest::newRow("English names under German")
+        << de
+        << QStringList {QStringLiteral("5"), QStringLiteral("kilojoules"), QStringLiteral("kcal")}
+        << QStringLiteral("5 kJ = 1,19423 kcal\n");
+    QTest::newRow("German names") << de
+                                  << QStringList {QStringLiteral("--long"), QStringLiteral("2,5"),
+                                                  QStringLiteral("Stunden"),
+                                                  QStringLiteral("Minuten")}
+                                  << QStringLiteral("2,5 Stunden = 150 Minuten\n");
+    QTest::newRow("German symbol")
+        << de << QStringList {QStringLiteral("3000"), QStringLiteral("U/min"), QStringLiteral("Hz")}
+        << QStringLiteral("3000 U/min = 50 Hz\n");
+    // The same installed tree speaks English where no catalogue applies.
+    QTest::newRow("C.UTF-8 stays English")
+        << QStringLiteral("C.UTF-8")
+        << QStringList {QStringLiteral("--long"), QStringLiteral("5"), QStringLiteral("kJ"),
+                        QStringLiteral("kcal")}
+        << QStringLiteral("5 kilojoules = 1.19423 kilocalories\n");
+}
+
+// The tool as installed into a scratch prefix (german_install), run with LANG alone as a
+// user's shell sets it.
+void tst_German::tool()
+{
+    QFETCH(QString, lang);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    const QString prefix = QStringLiteral(QUANTARO_GERMAN_PREFIX);
+    if (prefix.isEmpty())
+        QSKIP("the tool is not built");
+    QVERIFY2(setlocale(LC_ALL, "de_DE.UTF-8"),
+             "the de_DE.UTF-8 locale is missing: run scripts/setup.sh");
+    setlocale(LC_ALL, "");
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : environment.keys()) {
+        if (name.startsWith(QLatin1String("LC_")) || name == QLatin1String("LANGUAGE"))
+            environment.remove(name);
+    }
+    environment.insert(QStringLiteral("LANG"), lang);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(prefix + QStringLiteral("/bin/quantaro"), arguments);
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), output);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+}
+
+QTEST_APPLESS_MAIN(tst_German)
+#include "tst_german.moc"
