@@ -13,6 +13,7 @@
     F(Velocity,             VelocityCategory) \
     F(Pressure,             PressureCategory) \
     F(Energy,               EnergyCategory) \
+    F(Currency,             CurrencyCategory) \
     F(Time,                 TimeCategory) \
     F(FuelEfficiency,       FuelEfficiencyCategory) \
     F(Density,              DensityCategory) \
