@@ -284,6 +284,17 @@ void tst_Currency::parse_data()
         .replace("<Cube", "<r:Cube")
         .replace("</Cube", "</r:Cube");
     QTest::newRow("other prefixes, same namespaces") << prefixes << true;
+    QByteArray history = xml;
+    history.replace("\t</Cube>\n</gesmes",
+                    "\t\t<Cube time='2026-12-17'><Cube currency='USD' rate='9'/></Cube>\n"
+                    "\t</Cube>\n</gesmes");
+    QTest::newRow("a second day: the first counts") << history << true;
+    // Little-endian with its byte-order mark, as the declaration says.
+    const QString text = QString::fromUtf8(QByteArray(xml).replace("UTF-8", "UTF-16"));
+    QByteArray utf16("\xff\xfe", 2);
+    for (const QChar c : text)
+        utf16.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+    QTest::newRow("UTF-16") << utf16 << true;
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("not XML") << QByteArray("USD 1.17\nGBP 0.87\n") << false;
     QTest::newRow("HTML") << QByteArray("<html><body>Service unavailable</body></html>") << false;
