@@ -38,14 +38,6 @@ struct Source
 std::mutex sourceMutex;
 Source testSource;
 
-Source currentSource()
-{
-    std::lock_guard<std::mutex> lock(sourceMutex);
-    if (testSource.url.isEmpty())
-        return {QUrl(QLatin1String(bankTableUrl)), bankTimeout, false};
-    return testSource;
-}
-
 } // namespace
 
 void setDownloadSourceForTesting(const QUrl &source, std::chrono::milliseconds timeout)
@@ -55,6 +47,18 @@ void setDownloadSourceForTesting(const QUrl &source, std::chrono::milliseconds t
 }
 
 #if QUANTARO_ONLINE_RATES
+
+namespace {
+
+Source currentSource()
+{
+    std::lock_guard<std::mutex> lock(sourceMutex);
+    if (testSource.url.isEmpty())
+        return {QUrl(QLatin1String(bankTableUrl)), bankTimeout, false};
+    return testSource;
+}
+
+} // namespace
 
 /*!
     Runs a QNetworkAccessManager of its own in the calling thread and waits in a local
