@@ -112,6 +112,7 @@ private slots:
     void parse();
     void storedTable();
     void noTableNoDownload();
+    void systemTable();
     void sync();
     void syncHonoursNoDownload();
     void firstConversion_data();
@@ -392,6 +393,38 @@ void tst_Currency::noTableNoDownload()
     QVERIFY(Currency::lastConversionTableUpdate().isNull());
     QVERIFY(Currency::conversionTableDate().isNull());
     QVERIFY(!QFile::exists(storedPath()));
+
+    // A file that is not a table is no table either.
+    QVERIFY(store("<html>Service unavailable</html>"));
+    QVERIFY(Currency::lastConversionTableUpdate().isNull());
+    QVERIFY(Currency::conversionTableDate().isNull());
+    QVERIFY(!convert(Currency::makeCategory(), 1, Eur, Usd).isValid());
+}
+
+// A table installed for the whole system serves until the user has one; a download goes to
+// the user's own data directory and leaves the system's file alone.
+void tst_Currency::systemTable()
+{
+    const QString system = QString::fromLocal8Bit(qgetenv("XDG_DATA_DIRS"))
+        + QStringLiteral("/libquantaro/currency.xml");
+    QVERIFY(QDir().mkpath(QFileInfo(system).path()));
+    QFile file(system);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(withRate("USD", "2")) > 0);
+    file.close();
+    QVERIFY(isExactly(convert(Currency::makeCategory(), 1, Eur, Usd), Usd, 1 * 2.0));
+    if (QUANTARO_ONLINE_RATES) {
+        LoopbackServer server;
+        server.setAnswer(LoopbackServer::answer(fixture()));
+        const DownloadFrom download(server.url());
+        UnitCategory category = Currency::makeCategory();
+        category.syncConversionTable(0s);
+        QCOMPARE(stored(), fixture());
+        QVERIFY(isExactly(convert(category, 1, Eur, Usd), Usd, 1 * usdRate));
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), withRate("USD", "2"));
+    QVERIFY(file.remove());
 }
 
 void tst_Currency::sync()
