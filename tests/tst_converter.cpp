@@ -98,6 +98,7 @@ void tst_Converter::unitByName_data()
     // The millisecond's symbol beats the meter per second's spelling without a slash.
     QTest::newRow("ms") << QStringLiteral("ms") << int(Millisecond) << int(TimeCategory);
     QTest::newRow("m/s") << QStringLiteral("m/s") << int(MeterPerSecond) << int(VelocityCategory);
+    QTest::newRow("$") << QStringLiteral("$") << int(Usd) << int(CurrencyCategory);
     QTest::newRow("other case") << QStringLiteral("KCAL") << int(InvalidUnit) << int(InvalidCategory);
     QTest::newRow("padded") << QStringLiteral(" kcal") << int(InvalidUnit) << int(InvalidCategory);
     QTest::newRow("null") << QString() << int(InvalidUnit) << int(InvalidCategory);
