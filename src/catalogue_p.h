@@ -18,6 +18,7 @@
     F(Mass,                 MassCategory) \
     F(Pressure,             PressureCategory) \
     F(Energy,               EnergyCategory) \
+    F(Currency,             CurrencyCategory) \
     F(Power,                PowerCategory) \
     F(Time,                 TimeCategory) \
     F(FuelEfficiency,       FuelEfficiencyCategory) \

@@ -47,6 +47,7 @@ const QHash<int, Block> &blocks()
         {ThermalFluxCategory, {WattPerSquareMeter, BtuPerHourPerSquareFoot, 2}},
         {ThermalGenerationCategory, {WattPerCubicMeter, BtuPerHourPerCubicFoot, 2}},
         {EnergyCategory, {Yottajoule, Erg, 30}},
+        {CurrencyCategory, {Eur, Isk, 52}},
         {VelocityCategory, {MeterPerSecond, Beaufort, 9}},
         {FuelEfficiencyCategory, {LitersPer100Kilometers, KilometrePerLitre, 4}},
         {PressureCategory, {Yottapascal, MillimetersOfMercury, 30}},

@@ -58,7 +58,7 @@ void tst_Converter::categoryById_data()
     QTest::newRow("binary data") << int(BinaryDataCategory) << true;
     QTest::newRow("length") << int(LengthCategory) << true;
     QTest::newRow("volume") << int(VolumeCategory) << true;
-    QTest::newRow("not built: currency") << int(CurrencyCategory) << false;
+    QTest::newRow("currency") << int(CurrencyCategory) << true;
     QTest::newRow("InvalidCategory") << int(InvalidCategory) << false;
     QTest::newRow("past the last") << 25 << false;
     QTest::newRow("negative") << -1000 << false;
@@ -150,6 +150,7 @@ void tst_Converter::unitByName_data()
     QTest::newRow("ha") << QStringLiteral("ha") << int(SquareHectometer) << int(AreaCategory);
     QTest::newRow("hA") << QStringLiteral("hA") << int(Hectoampere)
                         << int(ElectricalCurrentCategory);
+    QTest::newRow("$") << QStringLiteral("$") << int(Usd) << int(CurrencyCategory);
     QTest::newRow("other case") << QStringLiteral("KCAL") << int(InvalidUnit) << int(InvalidCategory);
     QTest::newRow("padded") << QStringLiteral(" kcal") << int(InvalidUnit) << int(InvalidCategory);
     QTest::newRow("null") << QString() << int(InvalidUnit) << int(InvalidCategory);
@@ -220,7 +221,7 @@ void tst_Converter::unitById_data()
     QTest::newRow("Meter") << int(Meter) << true;
     QTest::newRow("SquareMile") << int(SquareMile) << true;
     QTest::newRow("PintUS, the last volume id") << int(PintUS) << true;
-    QTest::newRow("category not built") << int(Eur) << false;
+    QTest::newRow("Eur") << int(Eur) << true;
     QTest::newRow("InvalidUnit") << int(InvalidUnit) << false;
     QTest::newRow("NoUnit") << int(NoUnit) << false;
     QTest::newRow("Percent") << int(Percent) << false;
@@ -388,6 +389,9 @@ void tst_Converter::symbolsTypeBack()
             const QString symbol = unit.symbol();
             const QByteArray where = symbol.toUtf8() + " (" + category.name().toUtf8() + ")";
             QVERIFY2(m_converter.unit(symbol).symbol() == symbol, where.constData());
+            // Most currencies need a rate table, which no test here has.
+            if (category.id() == CurrencyCategory)
+                continue;
             const Value one(1, category.defaultUnit());
             const Value converted = m_converter.convert(one, symbol);
             QVERIFY2(converted.isValid() && converted.unit() == unit, where.constData());

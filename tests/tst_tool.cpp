@@ -1,10 +1,13 @@
 #include "converter.h"
 #include "unitcategory.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVector>
 
@@ -28,11 +31,14 @@ struct Run
     QString err;
 };
 
-// Runs the tool in the C locale with UTF-8, and no LANGUAGE to pick a translation.
+// Runs the tool in the C locale with UTF-8, and no LANGUAGE to pick a translation; overrides
+// are set on top.
 Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray(),
-    const QString &localeName = QStringLiteral("C.UTF-8"))
+    const QString &localeName = QStringLiteral("C.UTF-8"),
+    const QProcessEnvironment &overrides = QProcessEnvironment())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(overrides);
     environment.insert(QStringLiteral("LC_ALL"), localeName);
     environment.remove(QStringLiteral("LANGUAGE"));
     QProcess process;
@@ -89,6 +95,8 @@ private slots:
     void batchWithoutFailures();
     void batchSurvivesHostileLines();
     void userLocale();
+    void currency_data();
+    void currency();
 };
 
 void tst_Tool::initTestCase()
@@ -542,6 +550,72 @@ void tst_Tool::userLocale()
         QVERIFY(run.hasFinished);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, expected);
+    }
+}
+
+void tst_Tool::currency_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("hasTable"); // the bank's table of 18 December 2026 is stored
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("fragment");
+    const auto row = [](const char *what, const QString &query, bool hasTable, int exitCode,
+                         Channel channel, const QString &fragment) {
+        QTest::addRow("%s: %s", what, qPrintable(query))
+            << query.split(QLatin1Char(' ')) << hasTable << exitCode << int(channel) << fragment;
+    };
+    row("codes", QStringLiteral("100 EUR USD"), true, 0, Out,
+        QStringLiteral("100 EUR = %1 USD").arg(amount(100 / 1.0 * 1.1732)));
+    row("signs", QStringLiteral("100 \u20ac $"), true, 0, Out,
+        QStringLiteral("100 EUR = %1 USD").arg(amount(100 / 1.0 * 1.1732)));
+    row("cross rate", QStringLiteral("100 USD in GBP"), true, 0, Out,
+        QStringLiteral("100 USD = %1 GBP").arg(amount(100 / 1.1732 * 0.87615)));
+    row("fixed rate, no table", QStringLiteral("1000 DEM EUR"), false, 0, Out,
+        QStringLiteral("1000 DEM = %1 EUR").arg(amount(1000 / 1.95583 * 1.0)));
+    row("no table, no download", QStringLiteral("100 EUR USD"), false, 2, Err,
+        QStringLiteral("quantaro: no currency rate table is stored, and TALVEN_NO_DOWNLOAD=1 "
+                       "forbids downloading one\n"));
+    row("no table, no target", QStringLiteral("100 USD"), false, 2, Err,
+        QStringLiteral("quantaro: no currency rate table is stored"));
+    row("no target: the currencies with a rate", QStringLiteral("100 EUR"), false, 0, Out,
+        QStringLiteral("100 EUR = 100 EUR"));
+    row("not in the table", QStringLiteral("1 RUB EUR"), true, 2, Err,
+        QStringLiteral("quantaro: the currency rate table of 2026-12-18 has no rate between "
+                       "'RUB' and 'EUR'\n"));
+}
+
+void tst_Tool::currency()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, hasTable);
+    QFETCH(int, exitCode);
+    QFETCH(int, channel);
+    QFETCH(QString, fragment);
+    if (Converter().category(CurrencyCategory).isNull())
+        QSKIP("no currency category in this build");
+
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    if (hasTable) {
+        QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("home/libquantaro"))));
+        QVERIFY(QFile::copy(QStringLiteral(QUANTARO_TEST_DATA_DIR "/eurofxref-daily.xml"),
+            data.filePath(QStringLiteral("home/libquantaro/currency.xml"))));
+    }
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), data.filePath(QStringLiteral("system")));
+    environment.insert(QStringLiteral("TALVEN_NO_DOWNLOAD"), QStringLiteral("1"));
+    const Run run = runTool(arguments, QByteArray(), QStringLiteral("C.UTF-8"), environment);
+    QVERIFY(run.hasFinished);
+    QCOMPARE(run.exitCode, exitCode);
+    if (channel == Out) {
+        QCOMPARE(run.out, fragment + QLatin1Char('\n'));
+        QCOMPARE(run.err, QString());
+    } else {
+        QVERIFY2(run.err.contains(fragment), qPrintable(run.err));
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+        QCOMPARE(run.out, QString());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "query.h"
 
+#include "currency.h"
 #include "unit.h"
 #include "value.h"
 
@@ -33,6 +34,23 @@ Answer failure(const QString &message)
     Answer answer;
     answer.error = message;
     return answer;
+}
+
+/*!
+    Why a currency conversion gave nothing: there is no rate table at all, or the one there is
+    lacks a rate of the two currencies (the bank has stopped quoting some).
+*/
+QString noRate(const QString &source, const QString &target)
+{
+    const QDate date = Currency::conversionTableDate();
+    if (date.isNull()) {
+        if (qgetenv("TALVEN_NO_DOWNLOAD") == "1")
+            return QStringLiteral("no currency rate table is stored, and TALVEN_NO_DOWNLOAD=1 "
+                                  "forbids downloading one");
+        return QStringLiteral("no currency rate table is stored, and none could be downloaded");
+    }
+    return QStringLiteral("the currency rate table of %1 has no rate between %2 and %3")
+        .arg(date.toString(Qt::ISODate), quoted(source), quoted(target));
 }
 
 bool startsLikeNumber(const QStringRef &text)
@@ -220,9 +238,12 @@ Answer Query::convert(qreal number, UnitCategory category, const QString &source
                       const QString &target) const
 {
     const Value value(number, category.unit(source));
+    const Value result = category.convert(value, target);
+    if (!result.isValid() && category.hasOnlineConversionTable())
+        return failure(noRate(source, target));
     Answer answer;
     answer.source = render(value, -1);
-    answer.results.append(render(category.convert(value, target), m_format.precision));
+    answer.results.append(render(result, m_format.precision));
     answer.hasTarget = true;
     return answer;
 }
@@ -234,8 +255,15 @@ Answer Query::listCommonUnits(qreal number, const QString &source) const
     Answer answer;
     answer.source = render(value, -1);
     const QList<Unit> units = category.mostCommonUnits();
-    for (const Unit &unit : units)
-        answer.results.append(render(category.convert(value, unit), m_format.precision));
+    for (const Unit &unit : units) {
+        const Value result = category.convert(value, unit);
+        // Currencies without a rate are left out; with none at all, the reason is the answer.
+        if (!result.isValid() && category.hasOnlineConversionTable())
+            continue;
+        answer.results.append(render(result, m_format.precision));
+    }
+    if (answer.results.isEmpty() && !units.isEmpty())
+        return failure(noRate(source, units.first().symbol()));
     return answer;
 }
 
