@@ -51,6 +51,12 @@ CATEGORIES = {
     "Time": "Zeit",
     "Speed": "Geschwindigkeit",
     "Voltage": "Elektrische Spannung",
+    "Length": "Länge",
+    "Area": "Fläche",
+    "Volume": "Volumen",
+    "Temperature": "Temperatur",
+    "Power": "Leistung",
+    "Currency": "Währung",
 }
 
 # English prefix (as the descriptions spell it) -> German prefix.
@@ -66,6 +72,8 @@ PREFIXES = {
 
 # English description of an unprefixed unit that takes prefixes -> German singular, plural.
 # A prefixed unit is the German prefix glued to the lower-cased German word: "Kilosekunden".
+# Where the prefix goes inside the name, "{}" marks its place in both languages:
+# "square {}meters" -> "Quadrat{}meter" names "square kilometers" "Quadratkilometer".
 BASES = {
     "amperes": ("Ampere", "Ampere"),
     "ohms": ("Ohm", "Ohm"),
@@ -82,6 +90,11 @@ BASES = {
     "bars": ("Bar", "Bar"),
     "calories": ("Kalorie", "Kalorien"),
     "ponds": ("Pond", "Pond"),
+    "meters": ("Meter", "Meter"),
+    "square {}meters": ("Quadrat{}meter", "Quadrat{}meter"),
+    "cubic {}meters": ("Kubik{}meter", "Kubik{}meter"),
+    "liters": ("Liter", "Liter"),
+    "watts": ("Watt", "Watt"),
 }
 
 # English description -> German texts of a unit that is not (only) a prefix and a base.
@@ -207,6 +220,138 @@ UNITS = {
                      syn=["Windstärke", "Beaufortskala"]),
     # voltage
     "statvolts": dict(sg="Statvolt", pl="Statvolt"),
+    # length
+    "micrometers": dict(sg="Mikrometer", pl="Mikrometer", syn=["Mikron"]),
+    "inches": dict(sg="Zoll", pl="Zoll"),
+    "feet": dict(sg="Fuß", pl="Fuß"),
+    "yards": dict(sg="Yard", pl="Yard", syn=["Yards"]),
+    "miles": dict(sg="Meile", pl="Meilen"),
+    "nautical miles": dict(sg="Seemeile", pl="Seemeilen", syn=["sm"]),
+    "light-years": dict(sg="Lichtjahr", pl="Lichtjahre", syn=["Lj"]),
+    "parsecs": dict(sg="Parsec", pl="Parsec"),
+    "astronomical units": dict(sg="astronomische Einheit", pl="astronomische Einheiten",
+                               syn=["Astronomische Einheit", "Astronomische Einheiten", "AE"]),
+    "thou": dict(sg="Thou", pl="Thou", syn=["Mil", "Milli-Inch"]),
+    "angstroms": dict(sg="Ångström", pl="Ångström", syn=["Angström"]),
+    # area: a square decameter is an are
+    "square decameters": dict(sg="Quadratdekameter", pl="Quadratdekameter", syn=["Ar"]),
+    "hectares": dict(sg="Hektar", pl="Hektar", syn=["Quadrathektometer"]),
+    "acres": dict(sg="Acre", pl="Acre", syn=["Acres"]),
+    "square feet": dict(sg="Quadratfuß", pl="Quadratfuß"),
+    "square inches": dict(sg="Quadratzoll", pl="Quadratzoll"),
+    "square miles": dict(sg="Quadratmeile", pl="Quadratmeilen"),
+    # volume: the bare "Gallone" and "Pint" are the US units, as "gallon" and "pint" are.
+    # No "EL" and "TL" for the spoons: they are the exaliter's and the teraliter's.
+    "cubic centimeters": dict(sg="Kubikzentimeter", pl="Kubikzentimeter", syn=["ccm"]),
+    "cubic feet": dict(sg="Kubikfuß", pl="Kubikfuß"),
+    "cubic inches": dict(sg="Kubikzoll", pl="Kubikzoll"),
+    "cubic miles": dict(sg="Kubikmeile", pl="Kubikmeilen"),
+    "US gallons": dict(sg="US-Gallone", pl="US-Gallonen", syn=["Gallone", "Gallonen"]),
+    "imperial gallons": dict(sg="imperiale Gallone", pl="imperiale Gallonen",
+                             syn=["britische Gallone", "britische Gallonen"]),
+    "US pints": dict(sg="US-Pint", pl="US-Pint", syn=["US-Pints", "Pint", "Pints"]),
+    "imperial pints": dict(sg="imperiales Pint", pl="imperiale Pint",
+                           syn=["imperiale Pints", "britisches Pint", "britische Pint",
+                                "britische Pints"]),
+    "fluid ounces": dict(sg="Flüssigunze", pl="Flüssigunzen",
+                         syn=["US-Flüssigunze", "US-Flüssigunzen"]),
+    "cups": dict(sg="Tasse", pl="Tassen", syn=["Cup", "Cups"]),
+    "tablespoons": dict(sg="Esslöffel", pl="Esslöffel"),
+    "teaspoons": dict(sg="Teelöffel", pl="Teelöffel"),
+    "oil barrels": dict(sg="Barrel", pl="Barrel", desc="Barrel (Erdöl)",
+                        syn=["Barrels", "Ölbarrel"]),
+    # temperature
+    "kelvins": dict(sg="Kelvin", pl="Kelvin"),
+    "degrees Celsius": dict(sg="Grad Celsius", pl="Grad Celsius"),
+    "degrees Fahrenheit": dict(sg="Grad Fahrenheit", pl="Grad Fahrenheit"),
+    "degrees Rankine": dict(sg="Grad Rankine", pl="Grad Rankine"),
+    "degrees Delisle": dict(sg="Grad Delisle", pl="Grad Delisle"),
+    "degrees Newton": dict(sg="Grad Newton", pl="Grad Newton"),
+    "degrees Réaumur": dict(sg="Grad Réaumur", pl="Grad Réaumur"),
+    "degrees Rømer": dict(sg="Grad Rømer", pl="Grad Rømer"),
+    # power: German "PS" and a bare "Pferdestärke" name the metric horsepower, another unit
+    "horsepower": dict(sg="mechanische Pferdestärke", pl="mechanische Pferdestärken",
+                       syn=["Horsepower"]),
+    "decibel kilowatts": dict(sg="Dezibel-Kilowatt", pl="Dezibel-Kilowatt"),
+    "decibel watts": dict(sg="Dezibel-Watt", pl="Dezibel-Watt"),
+    "decibel milliwatts": dict(sg="Dezibel-Milliwatt", pl="Dezibel-Milliwatt"),
+    "decibel microwatts": dict(sg="Dezibel-Mikrowatt", pl="Dezibel-Mikrowatt"),
+    # currency: the names as German exchange-rate tables write them. After a number German
+    # keeps most currency nouns in the singular ("100 Euro", "100 Schweizer Franken"); a
+    # bare noun joins the synonyms only where it names one currency of the list.
+    "euros": dict(sg="Euro", pl="Euro", syn=["Euros"]),
+    "Austrian schillings": dict(sg="Österreichischer Schilling", pl="Österreichische Schilling",
+                                syn=["Schilling"]),
+    "Belgian francs": dict(sg="Belgischer Franc", pl="Belgische Franc",
+                           syn=["Belgische Francs"]),
+    "Netherlands guilders": dict(sg="Niederländischer Gulden", pl="Niederländische Gulden",
+                                 syn=["Gulden"]),
+    "Finnish markkas": dict(sg="Finnmark", pl="Finnmark",
+                            syn=["Finnische Mark"]),
+    "French francs": dict(sg="Französischer Franc", pl="Französische Franc",
+                          syn=["Französische Francs"]),
+    "German marks": dict(sg="Deutsche Mark", pl="Deutsche Mark", syn=["D-Mark"]),
+    "Irish pounds": dict(sg="Irisches Pfund", pl="Irische Pfund"),
+    "Italian lire": dict(sg="Italienische Lira", pl="Italienische Lire"),
+    "Luxembourg francs": dict(sg="Luxemburgischer Franc", pl="Luxemburgische Franc",
+                              syn=["Luxemburgische Francs"]),
+    "Portuguese escudos": dict(sg="Portugiesischer Escudo", pl="Portugiesische Escudos",
+                               syn=["Escudo", "Escudos"]),
+    "Spanish pesetas": dict(sg="Spanische Peseta", pl="Spanische Peseten",
+                            syn=["Peseta", "Peseten"]),
+    "Greek drachmas": dict(sg="Griechische Drachme", pl="Griechische Drachmen",
+                           syn=["Drachme", "Drachmen"]),
+    "Slovenian tolars": dict(sg="Slowenischer Tolar", pl="Slowenische Tolar", syn=["Tolar"]),
+    "Cypriot pounds": dict(sg="Zypern-Pfund", pl="Zypern-Pfund",
+                           syn=["Zypriotisches Pfund", "Zypriotische Pfund"]),
+    "Maltese liri": dict(sg="Maltesische Lira", pl="Maltesische Lire"),
+    "Slovak korunas": dict(sg="Slowakische Krone", pl="Slowakische Kronen"),
+    "US dollars": dict(sg="US-Dollar", pl="US-Dollar"),
+    "Japanese yen": dict(sg="Japanischer Yen", pl="Japanische Yen", syn=["Yen"]),
+    "Bulgarian leva": dict(sg="Bulgarischer Lew", pl="Bulgarische Lewa", syn=["Lew", "Lewa"]),
+    "Czech korunas": dict(sg="Tschechische Krone", pl="Tschechische Kronen"),
+    "Danish kroner": dict(sg="Dänische Krone", pl="Dänische Kronen"),
+    "Estonian kroons": dict(sg="Estnische Krone", pl="Estnische Kronen"),
+    "pounds sterling": dict(sg="Pfund Sterling", pl="Pfund Sterling",
+                            syn=["Britisches Pfund", "Britische Pfund"]),
+    "Hungarian forints": dict(sg="Ungarischer Forint", pl="Ungarische Forint", syn=["Forint"]),
+    "Lithuanian litai": dict(sg="Litauischer Litas", pl="Litauische Litas",
+                             syn=["Litauische Litai", "Litas"]),
+    "Latvian lati": dict(sg="Lettischer Lats", pl="Lettische Lats",
+                         syn=["Lettische Lati", "Lats"]),
+    "Polish zlotys": dict(sg="Polnischer Zloty", pl="Polnische Zloty",
+                          syn=["Polnischer Złoty", "Polnische Złoty", "Zloty", "Złoty"]),
+    "Romanian lei": dict(sg="Rumänischer Leu", pl="Rumänische Lei", syn=["Leu", "Lei"]),
+    "Swedish kronor": dict(sg="Schwedische Krone", pl="Schwedische Kronen"),
+    "Swiss francs": dict(sg="Schweizer Franken", pl="Schweizer Franken", syn=["Franken"]),
+    "Norwegian kroner": dict(sg="Norwegische Krone", pl="Norwegische Kronen"),
+    "Croatian kunas": dict(sg="Kroatische Kuna", pl="Kroatische Kuna", syn=["Kuna"]),
+    "Russian rubles": dict(sg="Russischer Rubel", pl="Russische Rubel", syn=["Rubel"]),
+    "Turkish lira": dict(sg="Türkische Lira", pl="Türkische Lira"),
+    "Australian dollars": dict(sg="Australischer Dollar", pl="Australische Dollar"),
+    "Brazilian reais": dict(sg="Brasilianischer Real", pl="Brasilianische Real",
+                            syn=["Brasilianische Reais", "Real", "Reais"]),
+    "Canadian dollars": dict(sg="Kanadischer Dollar", pl="Kanadische Dollar"),
+    "Chinese yuan": dict(sg="Chinesischer Yuan", pl="Chinesische Yuan",
+                         syn=["Renminbi", "Yuan"]),
+    "Hong Kong dollars": dict(sg="Hongkong-Dollar", pl="Hongkong-Dollar"),
+    "Indonesian rupiahs": dict(sg="Indonesische Rupiah", pl="Indonesische Rupiah",
+                               syn=["Rupiah"]),
+    "Indian rupees": dict(sg="Indische Rupie", pl="Indische Rupien", syn=["Rupie", "Rupien"]),
+    "South Korean won": dict(sg="Südkoreanischer Won", pl="Südkoreanische Won", syn=["Won"]),
+    "Mexican pesos": dict(sg="Mexikanischer Peso", pl="Mexikanische Pesos"),
+    "Malaysian ringgits": dict(sg="Malaysischer Ringgit", pl="Malaysische Ringgit",
+                               syn=["Ringgit"]),
+    "New Zealand dollars": dict(sg="Neuseeland-Dollar", pl="Neuseeland-Dollar"),
+    "Philippine pesos": dict(sg="Philippinischer Peso", pl="Philippinische Pesos"),
+    "Singapore dollars": dict(sg="Singapur-Dollar", pl="Singapur-Dollar"),
+    "Thai baht": dict(sg="Thailändischer Baht", pl="Thailändische Baht", syn=["Baht"]),
+    "South African rand": dict(sg="Südafrikanischer Rand", pl="Südafrikanische Rand",
+                               syn=["Rand"]),
+    "Israeli new shekels": dict(sg="Israelischer Schekel", pl="Israelische Schekel",
+                                syn=["Neuer Israelischer Schekel", "Neue Israelische Schekel",
+                                     "Schekel"]),
+    "Icelandic kronur": dict(sg="Isländische Krone", pl="Isländische Kronen"),
 }
 
 # (symbol context, symbol) -> the German spelling, where German writes the symbol otherwise.
@@ -282,20 +427,30 @@ def references(e):
     return refs
 
 
+def with_prefix(word, prefix):
+    """word with prefix in the place "{}" marks, or in front, lower-casing what follows it."""
+    head, _, tail = word.partition("{}") if "{}" in word else ("", "", word)
+    if not prefix:
+        return head + tail
+    if head:
+        return head + prefix.lower() + tail
+    return prefix + tail[0].lower() + tail[1:]
+
+
 def german_unit(description):
     """The German texts of the unit whose English description is given, or None."""
     if description in UNITS:
         u = dict(UNITS[description])
-    elif description in BASES:
-        sg, pl = BASES[description]
-        u = dict(sg=sg, pl=pl)
     else:
-        for prefix, german in PREFIXES.items():
-            rest = description[len(prefix):]
-            if description.startswith(prefix) and rest in BASES:
-                sg, pl = BASES[rest]
-                u = dict(sg=german + sg[0].lower() + sg[1:], pl=german + pl[0].lower() + pl[1:])
-                break
+        for base, (sg, pl) in BASES.items():
+            pattern = base if "{}" in base else "{}" + base
+            for prefix, german in [("", "")] + list(PREFIXES.items()):
+                if pattern.format(prefix) == description:
+                    u = dict(sg=with_prefix(sg, german), pl=with_prefix(pl, german))
+                    break
+            else:
+                continue
+            break
         else:
             return None
     u.setdefault("desc", u["pl"])
