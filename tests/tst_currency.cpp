@@ -552,7 +552,10 @@ void tst_Currency::faults()
     const DownloadFrom download(server.url(), 500ms);
     UnitCategory category = Currency::makeCategory();
     category.syncConversionTable(0s);
-    QCOMPARE(server.requestCount(), 1);
+    // Qt's HTTP layer may send a GET once more when the connection drops before the answer is
+    // complete, as it does when the download stops reading an oversized body.
+    QVERIFY2(server.requestCount() == 1 || server.requestCount() == 2,
+             QByteArray::number(server.requestCount()).constData());
     QCOMPARE(stored(), old);
     QCOMPARE(QFileInfo(storedPath()).lastModified(), modified);
     QVERIFY(isExactly(convert(category, 3, Eur, Usd), Usd, 3 * 2.0));
