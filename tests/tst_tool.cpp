@@ -719,8 +719,11 @@ void tst_Tool::batchAnswersEachLineAtOnce()
     QVERIFY2(message.startsWith("line 2: unknown unit 'gg'; did you mean: g"), message);
     process.setReadChannel(QProcess::StandardOutput);
     QCOMPARE(process.readLine(), QByteArray("\n"));
-    QCOMPARE(answerTo("2 g m/s2\n", QProcess::StandardOutput),
+    // An answer waits for no line still on its way.
+    QCOMPARE(answerTo("2 g m/s2\n3 g", QProcess::StandardOutput),
         QStringLiteral("2 g = %1 m/s\u00b2\n").arg(amount(2 * 9.80665)).toUtf8());
+    QCOMPARE(answerTo(" m/s2\n", QProcess::StandardOutput),
+        QStringLiteral("3 g = %1 m/s\u00b2\n").arg(amount(3 * 9.80665)).toUtf8());
 
     process.closeWriteChannel();
     QVERIFY(process.waitForFinished(30000));

@@ -17,9 +17,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Quantaro;
@@ -86,12 +87,21 @@ void reserveStandardDescriptors()
     }
 }
 
-// Standard input a block at a time, one line at a time: a line longer than longestLine is
-// read and dropped beyond that length, so memory stays bounded whatever the input.
+/*!
+    Standard input a block at a time, one line at a time: a line longer than longestLine is
+    read and dropped beyond that length, so memory stays bounded whatever the input. Before
+    every read, which may wait for more input, beforeRead() runs: the answers so far go out
+    then, so that a program talking to the tool through pipes gets each answer before it
+    sends the next line, while a long input costs one write per block, not one per line.
+*/
 class LineReader
 {
 public:
     enum Status { Line, TooLong, End, Failed };
+
+    explicit LineReader(std::function<void()> beforeRead)
+        : m_beforeRead(std::move(beforeRead))
+    { }
 
     // The next line, without its newline, in *line (empty for a line that is too long).
     Status next(QByteArray *line)
@@ -103,6 +113,7 @@ public:
             if (m_begin == m_end) {
                 if (m_isAtEnd)
                     return !hasBytes ? End : isTooLong ? TooLong : Line;
+                m_beforeRead();
                 const ssize_t count = read(STDIN_FILENO, m_block, sizeof m_block);
                 if (count < 0) {
                     if (errno == EINTR)
@@ -137,19 +148,13 @@ public:
     [[nodiscard]] int error() const { return m_error; }
 
 private:
+    std::function<void()> m_beforeRead;
     char m_block[64 * 1024];
     int m_begin = 0;
     int m_end = 0;
     bool m_isAtEnd = false;
     int m_error = 0;
 };
-
-// Whether standard input is a regular file, which nobody reads interactively.
-bool isInputRegularFile()
-{
-    struct stat status;
-    return fstat(STDIN_FILENO, &status) == 0 && S_ISREG(status.st_mode);
-}
 
 // A write that failed is said once, and decides the exit code: the answers never arrived.
 bool hasWriteFailed(QTextStream &out, QTextStream &err)
@@ -217,14 +222,14 @@ int answerOne(QTextStream &out, QTextStream &err, const Tool::Query &query, cons
 
 /*!
     Output line N answers input line N: a failed line leaves an empty line on standard output
-    and its message, "line N: ...", on standard error. Both streams are flushed after every
-    answer unless the input is a regular file, so that a program can hold a conversation
-    with the tool through pipes.
+    and its message, "line N: ...", on standard error.
 */
 int answerBatch(QTextStream &out, QTextStream &err, const Tool::Query &query)
 {
-    const bool isFlushedPerAnswer = !isInputRegularFile();
-    LineReader reader;
+    LineReader reader([&out, &err] {
+        out.flush();
+        err.flush();
+    });
     QByteArray line;
     qint64 lineNumber = 0;
     bool hasFailed = false;
@@ -257,10 +262,6 @@ int answerBatch(QTextStream &out, QTextStream &err, const Tool::Query &query)
             out << '\n';
         } else {
             printAnswer(out, answer, true);
-        }
-        if (isFlushedPerAnswer) {
-            out.flush();
-            err.flush();
         }
         // Said by the caller, which checks the output once more.
         if (out.status() != QTextStream::Ok)
