@@ -77,14 +77,15 @@ QString systemMessage(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// The synonym of the most words, the longest name the tool looks up, and the shortest
-// synonym of another unit of its category.
+// The synonym of the most words, the longest name the tool looks up, the shortest synonym
+// of another unit of its category, and the first of its category's most common units.
 struct LongestName
 {
     QString name;
     QString other;
     Unit unit;
     Unit otherUnit;
+    Unit commonUnit;
     int categoryId = -1;
 };
 
@@ -104,6 +105,7 @@ LongestName longestName(const Converter &converter)
     }
     longest.unit = category.unit(longest.name);
     longest.categoryId = category.id();
+    longest.commonUnit = category.mostCommonUnits().value(0);
     const QStringList synonyms = category.allUnits();
     for (const QString &synonym : synonyms) {
         const Unit unit = category.unit(synonym);
@@ -282,7 +284,7 @@ void tst_Tool::query_data()
             + twoOther.convertTo(longest.unit.id()).toSymbolString());
     row("longest name alone", {QStringLiteral("2"), longest.name}, longestCategory, 0, Out,
         two.toSymbolString() + QLatin1String(" = ")
-            + two.convertTo(longest.otherUnit.id()).toSymbolString());
+            + two.convertTo(longest.commonUnit.id()).toSymbolString());
 
     row("missing number", {ms2, g}, nothing, 2, Err, QStringLiteral("missing number"));
     row("empty argument", {QString()}, nothing, 2, Err, QStringLiteral("missing number"));
