@@ -1,8 +1,10 @@
 // The command-line tool's batch mode end to end: one process answering 10,000 queries from
-// standard input, start-up included. Target on the reference machine: at most 5 us a query.
+// standard input, start-up included, from a pipe and from a file. Target on the reference
+// machine: at most 5 us a query.
 #include <QByteArray>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <benchmark/benchmark.h>
 
@@ -19,15 +21,29 @@ static QByteArray makeQueries(int count)
     return input;
 }
 
-static void batchQueries(benchmark::State &state)
+/*!
+    From a pipe the tool flushes its output after every answer, so that a program can talk to
+    it line by line; from a regular file it writes a block at a time. The two runs differ by
+    that cost only.
+*/
+static void runBatch(benchmark::State &state, bool isFromFile)
 {
     constexpr int queryCount = 10000;
     const QByteArray input = makeQueries(queryCount);
+    QTemporaryFile file;
+    if (isFromFile && !(file.open() && file.write(input) == input.size() && file.flush())) {
+        state.SkipWithError("cannot write the queries to a file");
+        return;
+    }
     for (auto _ : state) {
         QProcess tool;
+        if (isFromFile)
+            tool.setStandardInputFile(file.fileName());
         tool.start(QStringLiteral(QUANTARO_TOOL_PATH), {QStringLiteral("-")});
-        tool.write(input);
-        tool.closeWriteChannel();
+        if (!isFromFile) {
+            tool.write(input);
+            tool.closeWriteChannel();
+        }
         tool.waitForFinished(-1);
         const QByteArray output = tool.readAllStandardOutput();
         if (tool.exitCode() != 0 || output.count('\n') != queryCount) {
@@ -41,6 +57,19 @@ static void batchQueries(benchmark::State &state)
         double(state.iterations()) * queryCount / 1e6,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+// Standard input a pipe: one write per answer.
+static void batchQueries(benchmark::State &state)
+{
+    runBatch(state, false);
+}
 BENCHMARK(batchQueries)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Standard input a regular file: the answers written a block at a time.
+static void batchQueriesFromFile(benchmark::State &state)
+{
+    runBatch(state, true);
+}
+BENCHMARK(batchQueriesFromFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

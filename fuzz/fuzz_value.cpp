@@ -19,6 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)value.convertTo(input.text).toString();
         (void)value.convertTo(static_cast<Quantaro::UnitId>(input.id)).toString();
     }
+    // The unit of the name and the unit of the id: now and then the same quantity.
+    if (byId.isValid() && byName.isValid()) {
+        (void)byId.convertTo(byName.unit()).toSymbolString(fieldWidth, format, precision, fill);
+        (void)byName.convertTo(byId.unit()).toString(fieldWidth, format, precision, fill);
+    }
     byId.round(quint32(input.id) % 1000);
     byName.round(quint32(input.id >> 10));
     return 0;

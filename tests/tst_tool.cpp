@@ -1,5 +1,6 @@
 #include "converter.h"
 #include "unitcategory.h"
+#include "value.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVector>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace Quantaro;
 
@@ -31,11 +35,10 @@ struct Run
     QString err;
 };
 
-// Runs the tool in the C locale with UTF-8, and no LANGUAGE to pick a translation; overrides
-// are set on top.
-Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray(),
-    const QString &localeName = QStringLiteral("C.UTF-8"),
-    const QProcessEnvironment &overrides = QProcessEnvironment())
+// Runs the program in the C locale with UTF-8, and no LANGUAGE to pick a translation;
+// overrides are set on top.
+Run runProgram(const QString &program, const QStringList &arguments, const QByteArray &input,
+    const QString &localeName, const QProcessEnvironment &overrides = QProcessEnvironment())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(overrides);
@@ -43,7 +46,7 @@ Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray()
     environment.remove(QStringLiteral("LANGUAGE"));
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(QUANTARO_TOOL_PATH), arguments);
+    process.start(program, arguments);
     Run run;
     if (!process.waitForStarted())
         return run;
@@ -58,6 +61,66 @@ Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray()
     run.out = QString::fromUtf8(out.constData(), out.size());
     run.err = QString::fromUtf8(err.constData(), err.size());
     return run;
+}
+
+Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray(),
+    const QString &localeName = QStringLiteral("C.UTF-8"),
+    const QProcessEnvironment &overrides = QProcessEnvironment())
+{
+    return runProgram(QStringLiteral(QUANTARO_TOOL_PATH), arguments, input, localeName, overrides);
+}
+
+// Runs a shell script with the tool as $0, for redirections that QProcess cannot set up.
+Run runScript(const QString &script, const QByteArray &input = QByteArray())
+{
+    return runProgram(QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), script, QStringLiteral(QUANTARO_TOOL_PATH)}, input,
+        QStringLiteral("C.UTF-8"));
+}
+
+QString systemMessage(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The synonym of the most words, the longest name the tool looks up, the shortest synonym
+// of another unit of its category, and the first of its category's most common units.
+struct LongestName
+{
+    QString name;
+    QString other;
+    Unit unit;
+    Unit otherUnit;
+    Unit commonUnit;
+    int categoryId = -1;
+};
+
+LongestName longestName(const Converter &converter)
+{
+    LongestName longest;
+    UnitCategory category;
+    const QList<UnitCategory> categories = converter.categories();
+    for (const UnitCategory &candidate : categories) {
+        const QStringList synonyms = candidate.allUnits();
+        for (const QString &synonym : synonyms) {
+            if (synonym.count(QLatin1Char(' ')) > longest.name.count(QLatin1Char(' '))) {
+                longest.name = synonym;
+                category = candidate;
+            }
+        }
+    }
+    longest.unit = category.unit(longest.name);
+    longest.categoryId = category.id();
+    longest.commonUnit = category.mostCommonUnits().value(0);
+    const QStringList synonyms = category.allUnits();
+    for (const QString &synonym : synonyms) {
+        const Unit unit = category.unit(synonym);
+        if (unit != longest.unit && (longest.other.isNull() || synonym.size() < longest.other.size())) {
+            longest.other = synonym;
+            longest.otherUnit = unit;
+        }
+    }
+    return longest;
 }
 
 // True when the output holds the fragment as whole lines.
@@ -97,6 +160,14 @@ private slots:
     void userLocale();
     void currency_data();
     void currency();
+    void echoedTextsArePrintable_data();
+    void echoedTextsArePrintable();
+    void failedWrites_data();
+    void failedWrites();
+    void failedReads_data();
+    void failedReads();
+    void batchLinesTooLong();
+    void batchAnswersEachLineAtOnce();
 };
 
 void tst_Tool::initTestCase()
@@ -108,7 +179,7 @@ void tst_Tool::initTestCase()
 void tst_Tool::query_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    // CategoryIds the row needs; it is skipped in a build without them.
+    // CategoryIds the row needs; a build without them fails the row and names them.
     QTest::addColumn<QVector<int>>("needs");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<int>("channel");
@@ -166,6 +237,10 @@ void tst_Tool::query_data()
     row("no target: every common unit", {QStringLiteral("1"), gravity}, acceleration, 0, Out,
         QStringLiteral("1 g = %1 m/s\u00b2\n1 g = %2 ft/s\u00b2")
             .arg(amount(1 * 9.80665 / 1.0), amount(1 * 9.80665 / 0.3048)));
+    row("no target: the amount keeps its fraction", {QStringLiteral("1.5"), gravity}, acceleration, 0,
+        Out,
+        QStringLiteral("1.5 g = %1 m/s\u00b2\n1.5 g = %2 ft/s\u00b2")
+            .arg(amount(1.5 * 9.80665 / 1.0), amount(1.5 * 9.80665 / 0.3048)));
     row("no target, in a common unit", {QStringLiteral("3"), ms2}, acceleration, 0, Out,
         QStringLiteral("3 m/s\u00b2 = 3 m/s\u00b2\n3 m/s\u00b2 = %1 ft/s\u00b2")
             .arg(amount(3 * 1.0 / 0.3048)));
@@ -202,6 +277,26 @@ void tst_Tool::query_data()
     row("result overflows", {QStringLiteral("1e308"), g, ms2}, acceleration, 0, Out,
         QStringLiteral("1e+308 g = inf m/s\u00b2"));
 
+    // The tool looks no further than the synonym of the most words, whichever category has it.
+    const Converter converter;
+    const LongestName longest = longestName(converter);
+    const QVector<int> longestCategory = {longest.categoryId};
+    const Value two(2, longest.unit);
+    const Value twoOther(2, longest.otherUnit);
+    row("longest name as source",
+        {QStringLiteral("2"), longest.name, QStringLiteral("to"), longest.other}, longestCategory, 0,
+        Out,
+        two.toSymbolString() + QLatin1String(" = ")
+            + two.convertTo(longest.otherUnit.id()).toSymbolString());
+    row("longest name as target",
+        {QStringLiteral("2"), longest.other, QStringLiteral("to"), longest.name}, longestCategory, 0,
+        Out,
+        twoOther.toSymbolString() + QLatin1String(" = ")
+            + twoOther.convertTo(longest.unit.id()).toSymbolString());
+    row("longest name alone", {QStringLiteral("2"), longest.name}, longestCategory, 0, Out,
+        two.toSymbolString() + QLatin1String(" = ")
+            + two.convertTo(longest.commonUnit.id()).toSymbolString());
+
     row("missing number", {ms2, g}, nothing, 2, Err, QStringLiteral("missing number"));
     row("empty argument", {QString()}, nothing, 2, Err, QStringLiteral("missing number"));
     row("blank argument", {QStringLiteral(" \t ")}, nothing, 2, Err,
@@ -212,6 +307,12 @@ void tst_Tool::query_data()
     row("number out of range", {QStringLiteral("1e400"), g, ms2}, nothing, 2, Err,
         QStringLiteral("bad number '1e400'"));
     row("sign alone", {QStringLiteral("+"), g}, nothing, 2, Err, QStringLiteral("bad number '+'"));
+    row("hexadecimal number", {QStringLiteral("0x1p3"), g, ms2}, nothing, 2, Err,
+        QStringLiteral("bad number '0x1p3'"));
+    row("arithmetic", {QStringLiteral("1e308*10"), g, ms2}, nothing, 2, Err,
+        QStringLiteral("bad number '1e308*10'"));
+    row("glued number, unknown unit", {QStringLiteral("2gg"), ms2}, acceleration, 2, Err,
+        QStringLiteral("unknown unit 'gg'; did you mean: Gg"));
     row("digits after the glued number", {QStringLiteral("5..3g")}, nothing, 2, Err,
         QStringLiteral("bad number '5..3g'"));
     // Case folded, the gigagram's "Gg" is no edit away, so it comes first.
@@ -263,7 +364,7 @@ void tst_Tool::query_data()
     row("--list unknown category", {QStringLiteral("--list"), QStringLiteral("Nope")}, nothing, 2,
         Err, QStringLiteral("unknown category 'Nope'"));
 
-    // The examples of the other categories: they run once those categories are built.
+    // The examples of the other categories.
     row("energy", {QStringLiteral("5"), QStringLiteral("kJ"), QStringLiteral("kcal")}, energy, 0,
         Out, QStringLiteral("5 kJ = %1 kcal").arg(amount(5 * 1000.0 / 4186.8)));
     row("energy, 'in'",
@@ -408,8 +509,8 @@ void tst_Tool::query()
     QFETCH(QString, fragment);
 
     const QString missing = missingCategories(needs);
-    if (!missing.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("needs categories %1, not in this build").arg(missing)));
+    QVERIFY2(missing.isEmpty(),
+        qPrintable(QStringLiteral("needs categories %1, not in this build").arg(missing)));
 
     const Run run = runTool(arguments);
     QVERIFY(run.hasFinished);
@@ -617,6 +718,192 @@ void tst_Tool::currency()
         QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
         QCOMPARE(run.out, QString());
     }
+}
+
+void tst_Tool::echoedTextsArePrintable_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // The first line of standard error starts with this.
+    QTest::addColumn<QString>("message");
+
+    const QString escapes = QStringLiteral("\x1b]0;x\x07\x1b[2J");
+    const QString replaced = QStringLiteral("\ufffd]0;x\ufffd\ufffd[2J");
+    const QString huge(100000, QLatin1Char('a'));
+    const QString cut = QString(77, QLatin1Char('a')) + QLatin1String("...");
+    QTest::newRow("category with escapes")
+        << QStringList{QStringLiteral("--list"), escapes}
+        << QStringLiteral("quantaro: unknown category '%1'; ").arg(replaced);
+    QTest::newRow("category of 100 KB") << QStringList{QStringLiteral("--list"), huge}
+                                        << QStringLiteral("quantaro: unknown category '%1'; ").arg(cut);
+    QTest::newRow("option with escapes")
+        << QStringList{QStringLiteral("--x") + escapes}
+        << QStringLiteral("quantaro: unknown option 'x%1'").arg(replaced);
+    QTest::newRow("option of 100 KB") << QStringList{QStringLiteral("--") + huge}
+                                      << QStringLiteral("quantaro: unknown option '%1'").arg(cut);
+    QTest::newRow("precision with escapes")
+        << QStringList{QStringLiteral("-p"), escapes, QStringLiteral("1"), QStringLiteral("g")}
+        << QStringLiteral("quantaro: --precision takes a whole number of digits from 0 up, not "
+                          "'%1'")
+               .arg(replaced);
+    QTest::newRow("unit with escapes")
+        << QStringList{QStringLiteral("1"), QStringLiteral("g"), QStringLiteral("in"), escapes}
+        << QStringLiteral("quantaro: unknown unit '%1'").arg(replaced);
+    QTest::newRow("unit of 100 KB")
+        << QStringList{QStringLiteral("1"), QStringLiteral("g"), QStringLiteral("in"), huge}
+        << QStringLiteral("quantaro: unknown unit '%1'").arg(cut);
+    // Cut before a character outside the BMP rather than through it.
+    const QString clef = QStringLiteral("\U0001D11E");
+    QTest::newRow("cut at a surrogate pair")
+        << QStringList{QStringLiteral("--list"), QString(76, QLatin1Char('a')) + clef + huge}
+        << QStringLiteral("quantaro: unknown category '%1...'; ")
+               .arg(QString(76, QLatin1Char('a')));
+}
+
+void tst_Tool::echoedTextsArePrintable()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    const Run run = runTool(arguments);
+    QVERIFY(run.hasFinished);
+    QVERIFY(run.exitCode != 0);
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.startsWith(message), qPrintable(run.err.left(400)));
+    const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        QVERIFY2(line.size() < 400, qPrintable(line.left(400)));
+        for (const QChar c : line)
+            QVERIFY2(c.category() != QChar::Other_Control, qPrintable(line));
+    }
+}
+
+void tst_Tool::failedWrites_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("error");
+
+    const QByteArray query = "5 kJ kcal\n";
+    QByteArray queries;
+    for (int i = 0; i < 10000; ++i)
+        queries += query;
+    QTest::newRow("query, disk full") << QStringLiteral("\"$0\" 5 kJ kcal > /dev/full")
+                                      << QByteArray() << ENOSPC;
+    QTest::newRow("query, stdout closed")
+        << QStringLiteral("\"$0\" 5 kJ kcal >&-") << QByteArray() << EBADF;
+    QTest::newRow("listing, disk full")
+        << QStringLiteral("\"$0\" 5 kJ > /dev/full") << QByteArray() << ENOSPC;
+    QTest::newRow("--list, disk full")
+        << QStringLiteral("\"$0\" --list Energy > /dev/full") << QByteArray() << ENOSPC;
+    QTest::newRow("--help, disk full")
+        << QStringLiteral("\"$0\" --help > /dev/full") << QByteArray() << ENOSPC;
+    QTest::newRow("--version, stdout closed")
+        << QStringLiteral("\"$0\" --version >&-") << QByteArray() << EBADF;
+    QTest::newRow("batch, disk full") << QStringLiteral("\"$0\" - > /dev/full") << query << ENOSPC;
+    QTest::newRow("batch, stdout closed") << QStringLiteral("\"$0\" - >&-") << query << EBADF;
+    QTest::newRow("batch of many lines, disk full")
+        << QStringLiteral("\"$0\" - > /dev/full") << queries << ENOSPC;
+    // A regular file as input: the answers are flushed only now and then.
+    QTest::newRow("batch from a file, disk full")
+        << QStringLiteral("cat > \"$TMPDIR/quantaro-queries.$$\" && "
+                          "\"$0\" - < \"$TMPDIR/quantaro-queries.$$\" > /dev/full; "
+                          "code=$?; rm -f \"$TMPDIR/quantaro-queries.$$\"; exit $code")
+        << queries << ENOSPC;
+}
+
+// One line on standard error, exit code 1: the answers did not arrive.
+void tst_Tool::failedWrites()
+{
+    QFETCH(QString, script);
+    QFETCH(QByteArray, input);
+    QFETCH(int, error);
+
+    const Run run = runScript(script, input);
+    QVERIFY(run.hasFinished);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QStringLiteral("quantaro: write error: %1\n").arg(systemMessage(error)));
+}
+
+void tst_Tool::failedReads_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("a directory") << QStringLiteral("\"$0\" - < /") << EISDIR;
+    QTest::newRow("stdin closed") << QStringLiteral("\"$0\" - <&-") << EBADF;
+    QTest::newRow("stdin closed, stdout too") << QStringLiteral("\"$0\" - <&- >&-") << EBADF;
+}
+
+void tst_Tool::failedReads()
+{
+    QFETCH(QString, script);
+    QFETCH(int, error);
+
+    const Run run = runScript(script);
+    QVERIFY(run.hasFinished);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, QStringLiteral("quantaro: read error: %1\n").arg(systemMessage(error)));
+}
+
+// Up to 1 MiB a line is a query; the rest of a longer line is dropped, and the next answered.
+void tst_Tool::batchLinesTooLong()
+{
+    constexpr int longestLine = 1024 * 1024;
+    const QByteArray query = "1 g m/s2";
+    QByteArray input;
+    input += query + QByteArray(longestLine - query.size(), ' ') + '\n';
+    input += query + QByteArray(longestLine - query.size() + 1, ' ') + '\n';
+    input += QByteArray(8 * longestLine, 'g') + '\n';
+    input += "2 g m/s2\n";
+    input += query + QByteArray(longestLine, ' '); // the last line, without a newline
+    const Run run = runTool({QStringLiteral("-")}, input);
+    QVERIFY(run.hasFinished);
+    QCOMPARE(run.exitCode, 2);
+    const QString answer = QStringLiteral("%1 g = %2 m/s\u00b2\n");
+    QCOMPARE(run.out,
+        answer.arg(1).arg(amount(1 * 9.80665 / 1.0)) + QLatin1String("\n\n")
+            + answer.arg(2).arg(amount(2 * 9.80665 / 1.0)) + QLatin1String("\n"));
+    QCOMPARE(run.err,
+        QStringLiteral("line 2: line too long\nline 3: line too long\nline 5: line too long\n"));
+}
+
+// A program talking to the tool through pipes gets each answer before it sends the next line.
+void tst_Tool::batchAnswersEachLineAtOnce()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QUANTARO_TOOL_PATH), {QStringLiteral("-")});
+    QVERIFY(process.waitForStarted());
+
+    const auto answerTo = [&process](const QByteArray &line, QProcess::ProcessChannel channel) {
+        process.setReadChannel(channel);
+        process.write(line);
+        while (!process.canReadLine()) {
+            if (!process.waitForReadyRead(30000))
+                return QByteArray("no answer");
+        }
+        return process.readLine();
+    };
+    QCOMPARE(answerTo("1 g m/s2\n", QProcess::StandardOutput),
+        QStringLiteral("1 g = %1 m/s\u00b2\n").arg(amount(9.80665)).toUtf8());
+    const QByteArray message = answerTo("1 gg\n", QProcess::StandardError);
+    QVERIFY2(message.startsWith("line 2: unknown unit 'gg'; did you mean: Gg"), message);
+    process.setReadChannel(QProcess::StandardOutput);
+    QCOMPARE(process.readLine(), QByteArray("\n"));
+    // An answer waits for no line still on its way.
+    QCOMPARE(answerTo("2 g m/s2\n3 g", QProcess::StandardOutput),
+        QStringLiteral("2 g = %1 m/s\u00b2\n").arg(amount(2 * 9.80665)).toUtf8());
+    QCOMPARE(answerTo(" m/s2\n", QProcess::StandardOutput),
+        QStringLiteral("3 g = %1 m/s\u00b2\n").arg(amount(3 * 9.80665)).toUtf8());
+
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(tst_Tool)

@@ -12,24 +12,33 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <QFile>
+
 #include <algorithm>
-#include <iostream>
-#include <string>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Quantaro;
 
 namespace {
 
-// Exit codes: a command line that cannot run at all, and a query (or batch line) that failed.
+// Exit codes: a command line that cannot run at all (or input and output that fail), and a
+// query (or batch line) that failed.
 constexpr int usageError = 1;
+constexpr int ioError = 1;
 constexpr int queryError = 2;
 
 // A double's exact decimal expansion has at most 767 significant digits: more change nothing,
 // and Qt's formatting aborts on a precision near INT_MAX.
 constexpr int mostDigits = 767;
 
-// Longer lines are refused rather than decoded: no unit name comes near this.
-constexpr size_t longestLine = 16 * 1024 * 1024;
+// Longer lines are refused, and only this much of one is ever held: no query comes near it.
+constexpr int longestLine = 1024 * 1024;
 
 const char usageText[]
     = "Usage: quantaro [options] <number> <unit> [in|to|as|into|=] [<unit>]\n"
@@ -61,9 +70,101 @@ QStringList protectNegativeNumbers(QStringList arguments)
     return arguments;
 }
 
-QString quoted(const QString &text)
+/*!
+    A standard stream closed by the caller ("quantaro 5 kJ kcal >&-") leaves its descriptor
+    free for the next file opened, which would then receive the output. /dev/null opened
+    the other way round takes its place: reading a closed standard input and writing a
+    closed standard output still fail, with EBADF, as they should.
+*/
+void reserveStandardDescriptors()
 {
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int reserved = open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (reserved != -1 && reserved != fd)
+            close(reserved);
+    }
+}
+
+/*!
+    Standard input a block at a time, one line at a time: a line longer than longestLine is
+    read and dropped beyond that length, so memory stays bounded whatever the input. Before
+    every read, which may wait for more input, beforeRead() runs: the answers so far go out
+    then, so that a program talking to the tool through pipes gets each answer before it
+    sends the next line, while a long input costs one write per block, not one per line.
+*/
+class LineReader
+{
+public:
+    enum Status { Line, TooLong, End, Failed };
+
+    explicit LineReader(std::function<void()> beforeRead)
+        : m_beforeRead(std::move(beforeRead))
+    { }
+
+    // The next line, without its newline, in *line (empty for a line that is too long).
+    Status next(QByteArray *line)
+    {
+        line->resize(0);
+        bool hasBytes = false;
+        bool isTooLong = false;
+        for (;;) {
+            if (m_begin == m_end) {
+                if (m_isAtEnd)
+                    return !hasBytes ? End : isTooLong ? TooLong : Line;
+                m_beforeRead();
+                const ssize_t count = read(STDIN_FILENO, m_block, sizeof m_block);
+                if (count < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    m_error = errno;
+                    return Failed;
+                }
+                m_isAtEnd = count == 0;
+                m_begin = 0;
+                m_end = int(count);
+                continue;
+            }
+            hasBytes = true;
+            const char *begin = m_block + m_begin;
+            const auto *newline
+                = static_cast<const char *>(std::memchr(begin, '\n', size_t(m_end - m_begin)));
+            const int length = newline ? int(newline - begin) : m_end - m_begin;
+            if (!isTooLong && line->size() + length > longestLine) {
+                isTooLong = true;
+                line->resize(0);
+            }
+            if (!isTooLong)
+                line->append(begin, length);
+            m_begin += length;
+            if (newline) {
+                ++m_begin;
+                return isTooLong ? TooLong : Line;
+            }
+        }
+    }
+
+    [[nodiscard]] int error() const { return m_error; }
+
+private:
+    std::function<void()> m_beforeRead;
+    char m_block[64 * 1024];
+    int m_begin = 0;
+    int m_end = 0;
+    bool m_isAtEnd = false;
+    int m_error = 0;
+};
+
+// A write that failed is said once, and decides the exit code: the answers never arrived.
+bool hasWriteFailed(QTextStream &out, QTextStream &err)
+{
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return false;
+    err << "quantaro: write error: " << out.device()->errorString() << '\n';
+    err.flush();
+    return true;
 }
 
 void printAnswer(QTextStream &out, const Tool::Answer &answer, bool isBatch)
@@ -90,7 +191,8 @@ int listUnits(QTextStream &out, QTextStream &err, const Converter &converter, co
 {
     const UnitCategory category = converter.category(name);
     if (category.isNull()) {
-        err << "quantaro: unknown category " << quoted(name) << "; 'quantaro --list' names them\n";
+        err << "quantaro: unknown category " << Tool::quoted(name)
+            << "; 'quantaro --list' names them\n";
         return queryError;
     }
     const QStringList synonyms = category.allUnits();
@@ -120,58 +222,56 @@ int answerOne(QTextStream &out, QTextStream &err, const Tool::Query &query, cons
 
 /*!
     Output line N answers input line N: a failed line leaves an empty line on standard output
-    and its message, "line N: ...", on standard error. Both streams are buffered and flushed
-    once at the end.
+    and its message, "line N: ...", on standard error.
 */
 int answerBatch(QTextStream &out, QTextStream &err, const Tool::Query &query)
 {
-    std::ios::sync_with_stdio(false);
-    std::string line;
+    LineReader reader([&out, &err] {
+        out.flush();
+        err.flush();
+    });
+    QByteArray line;
     qint64 lineNumber = 0;
     bool hasFailed = false;
-    while (std::getline(std::cin, line)) {
+    for (;;) {
+        const LineReader::Status status = reader.next(&line);
+        if (status == LineReader::End)
+            break;
+        if (status == LineReader::Failed) {
+            out.flush();
+            err << "quantaro: read error: " << QString::fromLocal8Bit(std::strerror(reader.error()))
+                << '\n';
+            return ioError;
+        }
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (line.endsWith('\r'))
+            line.chop(1);
         Tool::Answer answer;
-        if (line.size() > longestLine) {
+        if (status == LineReader::TooLong) {
             answer.error = QStringLiteral("line too long");
         } else {
-            const QString text = QString::fromUtf8(line.data(), int(line.size()));
-            if (text.trimmed().isEmpty()) {
-                out << '\n';
-                continue;
-            }
-            answer = query.answer(text);
+            const QString text = QString::fromUtf8(line.constData(), line.size());
+            if (!text.trimmed().isEmpty())
+                answer = query.answer(text);
         }
         if (answer.isError()) {
             hasFailed = true;
             err << "line " << lineNumber << ": " << answer.error << '\n';
             out << '\n';
+        } else if (answer.results.isEmpty()) {
+            out << '\n';
         } else {
             printAnswer(out, answer, true);
         }
+        // Said by the caller, which checks the output once more.
+        if (out.status() != QTextStream::Ok)
+            return ioError;
     }
-    out.flush();
-    err.flush();
     return hasFailed ? queryError : 0;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int run(QTextStream &out, QTextStream &err)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("quantaro"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUANTARO_VERSION));
-
-    // Grouped digits would not read back: "5.000" is five in C, which is tried first.
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    QLocale::setDefault(locale);
-
-    QTextStream out(stdout);
-    QTextStream err(stderr);
     const QStringList arguments = protectNegativeNumbers(QCoreApplication::arguments());
     if (arguments.size() < 2) {
         err << usageText;
@@ -187,8 +287,8 @@ int main(int argc, char *argv[])
                        "  quantaro 100 km/h to mph    also \"in\", \"as\", \"into\" or \"=\"\n"
                        "  quantaro 5kJ                5 kJ in every common unit of energy\n"
                        "  quantaro - < queries.txt    one query per line, one answer per line"));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption longOption(QStringLiteral("long"),
                                         QStringLiteral("Print amounts in words, not symbols."));
     const QCommandLineOption precisionOption(
@@ -207,7 +307,25 @@ int main(int argc, char *argv[])
         QStringLiteral("An amount and its unit, optionally a separator and a target unit; "
                        "'-' reads queries from standard input."),
         QStringLiteral("<query>..."));
-    parser.process(arguments);
+    // Not process(): it writes help and errors itself and exits, past the checks on output.
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty())
+            err << "quantaro: " << Tool::printable(parser.errorText()) << '\n';
+        else
+            err << "quantaro: unknown option " << Tool::quoted(unknown.first()) << '\n';
+        err << "Try 'quantaro --help' for the options.\n";
+        return usageError;
+    }
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
+        out << parser.helpText();
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
+            << '\n';
+        return 0;
+    }
 
     Tool::AnswerFormat format;
     format.isLong = parser.isSet(longOption);
@@ -217,7 +335,7 @@ int main(int argc, char *argv[])
         format.precision = value.toInt(&ok);
         if (!ok || format.precision < 0) {
             err << "quantaro: --precision takes a whole number of digits from 0 up, not "
-                << quoted(value) << '\n';
+                << Tool::quoted(value) << '\n';
             return usageError;
         }
         format.precision = std::min(format.precision, mostDigits);
@@ -245,4 +363,31 @@ int main(int argc, char *argv[])
         return answerBatch(out, err, query);
     }
     return answerOne(out, err, query, positional.join(QLatin1Char(' ')));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    reserveStandardDescriptors();
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quantaro"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUANTARO_VERSION));
+
+    // Grouped digits would not read back: "5.000" is five in C, which is tried first.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    QLocale::setDefault(locale);
+
+    // Straight onto the descriptor, without a second buffer, so that the stream's status
+    // tells every failed write.
+    QFile output;
+    output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    QTextStream out(&output);
+    QTextStream err(stderr);
+    const int code = run(out, err);
+    if (hasWriteFailed(out, err))
+        return ioError;
+    err.flush();
+    return code;
 }

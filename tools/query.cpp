@@ -12,22 +12,34 @@ namespace Quantaro::Tool {
 
 namespace {
 
-// Names longer than this are shortened in messages: a pasted paragraph should not come back
-// whole on the terminal.
-constexpr int longestQuotedName = 80;
+// Texts longer than this are shortened in messages.
+constexpr int longestEchoedText = 80;
 
-// Control characters from the input, an escape sequence among them, are not echoed as such.
-QString quoted(const QString &name)
+} // namespace
+
+QString printable(const QString &text)
 {
-    QString text = name.size() <= longestQuotedName
-        ? name
-        : name.left(longestQuotedName - 3) + QLatin1String("...");
-    for (QChar &c : text) {
+    QString result = text;
+    if (result.size() > longestEchoedText) {
+        int length = longestEchoedText - 3;
+        // Never half a surrogate pair.
+        if (result.at(length - 1).isHighSurrogate())
+            --length;
+        result = result.left(length) + QLatin1String("...");
+    }
+    for (QChar &c : result) {
         if (c.category() == QChar::Other_Control)
             c = QChar::ReplacementCharacter;
     }
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
+    return result;
 }
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('\'') + printable(text) + QLatin1Char('\'');
+}
+
+namespace {
 
 Answer failure(const QString &message)
 {
@@ -120,6 +132,8 @@ Query::Query(const Converter &converter, const AnswerFormat &format)
         for (const QString &synonym : synonyms) {
             m_categoriesBySynonym[synonym] |= 1u << i;
             m_maxWords = std::max(m_maxWords, int(synonym.count(QLatin1Char(' '))) + 1);
+            if (!synonym.isEmpty())
+                m_synonymStarts.insert(synonym.at(0));
         }
     }
 }
@@ -159,7 +173,8 @@ Answer Query::answer(const QString &text) const
             return failure(QStringLiteral("missing number"));
         }
         const QStringRef unit = head.mid(length);
-        if (unit.isEmpty() || startsLikeNumber(unit) || !parseNumber(head.left(length), &number))
+        if (unit.isEmpty() || startsLikeNumber(unit) || !m_synonymStarts.contains(unit.at(0))
+            || !parseNumber(head.left(length), &number))
             return failure(QStringLiteral("bad number ") + quoted(head.toString()));
         tokens[0] = unit;
     }

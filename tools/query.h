@@ -8,12 +8,20 @@
 #include <QList>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringRef>
 #include <QVarLengthArray>
 
 namespace Quantaro::Tool {
+
+// Every text the tool echoes back to the user goes through these: control characters, an
+// escape sequence among them, are replaced and long texts are shortened, so a pasted
+// paragraph or a hostile argument does not come back whole, nor reach the terminal raw.
+[[nodiscard]] QString printable(const QString &text);
+// The same, between single quotes.
+[[nodiscard]] QString quoted(const QString &text);
 
 // One query answered: an error, or the amount asked about and what it converts to.
 struct Answer
@@ -65,6 +73,9 @@ private:
     // Every synonym to the categories that know it, bit i standing for m_categories[i]: two
     // hash lookups find the first category that knows both names of a split.
     QHash<QString, quint32> m_categoriesBySynonym;
+    // The first character of every synonym: a number glued to anything else is a bad number
+    // ("0x1p3", "1e308*10"), not a number and a unit.
+    QSet<QChar> m_synonymStarts;
     // Every synonym once, in alphabetical order, and case-folded: built on the first unknown
     // unit, since most queries never need them. The tool is single-threaded.
     mutable QStringList m_synonyms;
