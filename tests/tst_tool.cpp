@@ -652,6 +652,13 @@ void tst_Tool::userLocale()
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, expected);
     }
+    // A comma is the German decimal point, never a C group separator: "1,500" is one and a half.
+    const Run run = runTool({QStringLiteral("1,500"), QStringLiteral("g"), QStringLiteral("m/s2")},
+        QByteArray(), QStringLiteral("de_DE.UTF-8"));
+    QVERIFY(run.hasFinished);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out,
+        QStringLiteral("1,5 g = %1 m/s\u00b2\n").arg(german.toString(1.5 * 9.80665 / 1.0, 'g', 6)));
 }
 
 void tst_Tool::currency_data()
