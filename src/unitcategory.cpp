@@ -83,8 +83,10 @@ void UnitCategoryPrivate::addUnit(const Unit &unit)
         return;
     record->setOwningCategory(m_anchor);
     const QStringList synonyms = record->m_matchString.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString &synonym : synonyms)
+    for (const QString &synonym : synonyms) {
         m_unitMap.insert(synonym, unit);
+        m_unitIndex.insert(synonym, unit);
+    }
     m_idMap.insert(record->m_id, unit);
     m_units.append(unit);
 }
@@ -117,6 +119,7 @@ UnitCategoryPrivate *UnitCategoryPrivate::clone()
     copy->m_symbolStringFormat = m_symbolStringFormat;
     copy->m_defaultUnit = m_defaultUnit;
     copy->m_unitMap = m_unitMap;
+    copy->m_unitIndex = m_unitIndex;
     copy->m_idMap = m_idMap;
     copy->m_units = m_units;
     copy->m_mostCommonUnits = m_mostCommonUnits;
@@ -209,12 +212,12 @@ Unit UnitCategory::defaultUnit() const
 // Lookups run on many threads at once: const access only, so no container ever detaches.
 bool UnitCategory::hasUnit(const QString &unit) const
 {
-    return d && d.constData()->m_unitMap.contains(unit);
+    return d && d.constData()->m_unitIndex.contains(unit);
 }
 
 Unit UnitCategory::unit(const QString &s) const
 {
-    return d ? d.constData()->m_unitMap.value(s) : Unit();
+    return d ? d.constData()->m_unitIndex.value(s) : Unit();
 }
 
 Unit UnitCategory::unit(UnitId unitId) const
@@ -244,8 +247,8 @@ Value UnitCategory::convert(const Value &value, const QString &toUnit)
     const UnitCategoryPrivate *data = d.constData();
     if (toUnit.isEmpty())
         return convert(value, data->m_defaultUnit);
-    const auto found = data->m_unitMap.constFind(toUnit);
-    if (found == data->m_unitMap.constEnd())
+    const auto found = data->m_unitIndex.constFind(toUnit);
+    if (found == data->m_unitIndex.constEnd())
         return Value();
     return convert(value, *found);
 }

@@ -5,6 +5,7 @@
 #include "translatabletext_p.h"
 #include "unitcategory.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSharedData>
@@ -76,7 +77,11 @@ public:
     QString m_description;
     TranslatableText m_symbolStringFormat;
     Unit m_defaultUnit;
+    // Ordered: allUnits() lists its keys, and registration decides every synonym here.
     QMap<QString, Unit> m_unitMap;
+    // The same synonyms and units as m_unitMap, for lookups by name in constant time.
+    // Registration writes both; a clone's first registration detaches its own copy.
+    QHash<QString, Unit> m_unitIndex;
     QMap<UnitId, Unit> m_idMap;
     QList<Unit> m_units;
     QList<Unit> m_mostCommonUnits;
