@@ -40,6 +40,10 @@ public:
     static void bindDomain();
 
 private:
+    // The gettext lookups behind the two toString(), which keep their results for reuse.
+    QString lookUp() const;
+    QString lookUp(unsigned long magnitude) const;
+
     const char *m_domain = nullptr;
     const char *m_context = nullptr;
     const char *m_text = nullptr;

@@ -6,6 +6,11 @@
 #include <clocale>
 #include <limits>
 #include <libintl.h>
+#include <locale.h>
+#include <thread>
+
+// gettext's catalogue counter (glibc), which a program bumps after changing LANGUAGE.
+extern "C" int _nl_msg_cat_cntr;
 
 Q_DECLARE_METATYPE(Quantaro::TranslatableText)
 
@@ -34,6 +39,9 @@ private slots:
     void plural();
     void pluralEdges();
     void languageAtRendering();
+    void counterBumpAfterLanguageChange();
+    void threadLocale();
+    void manyAmounts();
     void literalsAreKept();
     void bindsItsOwnDomain_data();
     void bindsItsOwnDomain();
@@ -192,6 +200,67 @@ void tst_TranslatableText::languageAtRendering()
     QCOMPARE(copy.toString(), QStringLiteral("texte avec contexte"));
     useLanguage("");
     QCOMPARE(copy.toString(), QStringLiteral("context text"));
+}
+
+// Rendered texts are kept for reuse: gettext's documented way to announce a change of
+// LANGUAGE without a setlocale call must reach them too.
+void tst_TranslatableText::counterBumpAfterLanguageChange()
+{
+    const TranslatableText text = translate(domain, "test context", "context text");
+    useLanguage("fr");
+    QCOMPARE(text.toString(), QStringLiteral("texte avec contexte"));
+    qputenv("LANGUAGE", "de");
+    ++_nl_msg_cat_cntr;
+    QCOMPARE(text.toString(), QStringLiteral("context text"));
+    qputenv("LANGUAGE", "fr");
+    ++_nl_msg_cat_cntr;
+    QCOMPARE(text.toString(), QStringLiteral("texte avec contexte"));
+    // textdomain moves the counter as well; the library's texts name their domain anyway.
+    const QByteArray previous = textdomain(nullptr);
+    textdomain("another domain");
+    QCOMPARE(text.toString(), QStringLiteral("texte avec contexte"));
+    textdomain(previous.constData());
+}
+
+// A thread that switches to a locale of its own with uselocale sees that locale's texts (the
+// "C" locale ignores LANGUAGE), and the global language again once it switches back.
+void tst_TranslatableText::threadLocale()
+{
+    const TranslatableText text = translate(domain, "test context", "context text");
+    const TranslatableText plural = translate(domain, "test amount", "%1 widget", "%1 widgets");
+    useLanguage("fr");
+    QStringList seen;
+    std::thread worker([&] {
+        seen << text.toString() << plural.toString(0);
+        const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        uselocale(plain);
+        seen << text.toString() << plural.toString(0);
+        uselocale(LC_GLOBAL_LOCALE);
+        freelocale(plain);
+        seen << text.toString() << plural.toString(0);
+    });
+    worker.join();
+    QCOMPARE(seen, QStringList({QStringLiteral("texte avec contexte"), QStringLiteral("%1 bidule"),
+                                QStringLiteral("context text"), QStringLiteral("%1 widgets"),
+                                QStringLiteral("texte avec contexte"), QStringLiteral("%1 bidule")}));
+    QCOMPARE(text.toString(), QStringLiteral("texte avec contexte"));
+}
+
+// Plural forms are kept per amount, more amounts than are kept at once included.
+void tst_TranslatableText::manyAmounts()
+{
+    const TranslatableText text = translate(domain, "test amount", "%1 widget", "%1 widgets");
+    useLanguage("fr");
+    int wrong = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (qint64 amount = -6000; amount <= 6000; ++amount) {
+            const QString expected = amount >= -1 && amount <= 1 ? QStringLiteral("%1 bidule")
+                                                                 : QStringLiteral("%1 bidules");
+            if (text.toString(amount) != expected)
+                ++wrong;
+        }
+    }
+    QCOMPARE(wrong, 0);
 }
 
 void tst_TranslatableText::literalsAreKept()
