@@ -5,8 +5,11 @@
 #include "unitcategory_p.h"
 
 #include <QDebug>
+#include <QLocale>
 #include <QPair>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -168,16 +171,56 @@ constexpr int maxPrecision = 1074;
 // Field widths align columns; a huge one would only allocate gigabytes of fill.
 constexpr int maxFieldWidth = 4096;
 
+/*!
+    The common case without Qt: 'g' at the default precision, no field width, a finite
+    number, and a default locale that writes ASCII digits, '-', '+' and 'e' as C does. Qt
+    follows printf's %g there (an exponent when it is below -4 or at least the precision,
+    trailing zeros dropped, at least two exponent digits), and like std::to_chars it rounds
+    correctly, so both give the same characters; the locale only has its own decimal point.
+    A number that the locale would write with group separators is left to Qt. Answers
+    false when it did not render.
+*/
+bool fastNumberText(qreal number, int fieldWidth, char format, int precision, QString *text)
+{
+    if (fieldWidth != 0 || format != 'g' || (precision != -1 && precision != 6)
+        || !std::isfinite(number))
+        return false;
+    const QLocale locale;
+    if (locale.zeroDigit() != QLatin1Char('0') || locale.negativeSign() != QLatin1Char('-')
+        || locale.positiveSign() != QLatin1Char('+')
+        || locale.exponential() != QLatin1Char('e'))
+        return false;
+    char buffer[32];
+    const std::to_chars_result printed = std::to_chars(buffer, buffer + sizeof buffer, number,
+                                                       std::chars_format::general, 6);
+    const int length = int(printed.ptr - buffer);
+    const char *const begin = buffer;
+    const char *const end = buffer + length;
+    const char *const point = std::find(begin, end, '.');
+    const char *const integerEnd = std::find(begin, point, 'e');
+    const bool exponent = std::find(begin, end, 'e') != end;
+    const int integerDigits = int(integerEnd - buffer) - (number < 0 ? 1 : 0);
+    if (!exponent && integerDigits > 3 && !(locale.numberOptions() & QLocale::OmitGroupSeparator))
+        return false;
+    *text = QString::fromLatin1(buffer, length);
+    if (point != end && locale.decimalPoint() != QLatin1Char('.'))
+        (*text)[int(point - buffer)] = locale.decimalPoint();
+    return true;
+}
+
+} // namespace
+
 QString numberText(qreal number, int fieldWidth, char format, int precision, const QChar &fillChar)
 {
     // "-0 kilojoules" would read as a different amount from "0 kilojoules".
     if (number == 0)
         number = 0;
+    QString text;
+    if (fastNumberText(number, fieldWidth, format, precision, &text))
+        return text;
     return QStringLiteral("%L1").arg(number, qBound(-maxFieldWidth, fieldWidth, maxFieldWidth),
                                      format, qMin(precision, maxPrecision), fillChar);
 }
-
-} // namespace
 
 /*!
     Renders number through the unit's real-amount format, or through its integer format when

@@ -55,6 +55,11 @@ private:
     std::shared_ptr<const CategoryAnchor> m_owningCategory;
 };
 
+// The number as QStringLiteral("%L1").arg(number, fieldWidth, format, precision, fillChar)
+// writes it in the default QLocale, but 0 for -0 and with the precision and field width
+// bounded (Unit::toString tells how); the common case is rendered without Qt.
+QString numberText(qreal number, int fieldWidth, char format, int precision, const QChar &fillChar);
+
 } // namespace Quantaro
 
 #endif // QUANTARO_UNIT_P_H

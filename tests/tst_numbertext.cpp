@@ -1,0 +1,89 @@
+#include "unit_p.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace Quantaro;
+
+// The numbers of rendered values, side by side with what QString::arg(double) writes in the
+// same default locale: the library's own path for the common case must not differ by a byte.
+class tst_NumberText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void likeQt_data();
+    void likeQt();
+};
+
+void tst_NumberText::cleanup()
+{
+    QLocale::setDefault(QLocale::system());
+}
+
+void tst_NumberText::likeQt_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<char>("format");
+    const char *const locales[] = {"C", "en_US", "en_GB", "de_DE", "fr_FR", "ar_EG", "hi_IN",
+                                   "fa_IR", "de_CH"};
+    for (const char *locale : locales) {
+        for (char format : {'g', 'f', 'e', 'G', 'E'}) {
+            QTest::addRow("%s %c", locale, format) << QString::fromLatin1(locale) << format;
+        }
+    }
+    QTest::newRow("system g") << QString() << 'g';
+}
+
+void tst_NumberText::likeQt()
+{
+    QFETCH(QString, locale);
+    QFETCH(char, format);
+    QLocale::setDefault(locale.isEmpty() ? QLocale::system() : QLocale(locale));
+
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const double values[] = {
+        0.0, -0.0, std::numeric_limits<double>::denorm_min(), -2.2250738585072009e-308, 1e-310,
+        std::numeric_limits<double>::min(), 1e300, -1e300, std::numeric_limits<double>::max(),
+        infinity, -infinity, std::numeric_limits<double>::quiet_NaN(), 1, -1, 2, 42, 100, 999,
+        1000, -1000, 1234.5, 12345, 123456, -123456, 999999, 999999.5, 1e6, 1234567, 1e21,
+        9007199254740993.0, 0.1, 0.5, 0.0001, 0.00001, 0.000123456, 1e-5, 1.19423, 2.5,
+        5000 / 4186.8, -3.14159265358979, 123.456, 999.9996, 99999.95, 0.30000000000000004,
+        6.02214076e23, -1.602176634e-19};
+    const int precisions[] = {-1, 0, 1, 6, 17, 30};
+    struct Width
+    {
+        int width;
+        char fill;
+    };
+    const Width widths[] = {{0, ' '}, {6, ' '}, {-6, ' '}, {6, '*'}, {-6, '*'}, {6, '0'},
+                            {-6, '0'}};
+
+    QStringList differences;
+    for (double value : values) {
+        for (int precision : precisions) {
+            for (const Width &width : widths) {
+                const QChar fill = QLatin1Char(width.fill);
+                const QString expected = QStringLiteral("%L1").arg(
+                    value == 0 ? 0.0 : value, width.width, format, precision, fill);
+                const QString actual = numberText(value, width.width, format, precision, fill);
+                if (actual != expected) {
+                    differences << QStringLiteral("%1 (precision %2, width %3 '%4'): \"%5\", Qt \"%6\"")
+                                       .arg(QString::number(value, 'g', 17))
+                                       .arg(precision)
+                                       .arg(width.width)
+                                       .arg(fill)
+                                       .arg(actual, expected);
+                }
+            }
+        }
+    }
+    QCOMPARE(differences, QStringList());
+}
+
+QTEST_APPLESS_MAIN(tst_NumberText)
+#include "tst_numbertext.moc"
