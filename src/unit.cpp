@@ -222,6 +222,73 @@ QString numberText(qreal number, int fieldWidth, char format, int precision, con
                                      format, qMin(precision, maxPrecision), fillChar);
 }
 
+namespace {
+
+// The placeholder number at i, a '%' followed by an ASCII 1 or 2 that no other digit follows
+// (QString::arg reads any Unicode digit there); 0 for anything else.
+int simplePlaceholder(const QString &pattern, int i)
+{
+    if (i + 1 >= pattern.size())
+        return 0;
+    const QChar number = pattern.at(i + 1);
+    if (number != QLatin1Char('1') && number != QLatin1Char('2'))
+        return 0;
+    if (i + 2 < pattern.size() && pattern.at(i + 2).digitValue() != -1)
+        return 0;
+    return number.unicode() - '0';
+}
+
+/*!
+    pattern.arg(arguments...) for the formats as the library writes them and translators
+    keep them: each argument's placeholder once ("%1 kilojoules", "%1 %2", "%2 %1"), and no
+    other '%'. Those are pieced together in one pass; any other pattern is left to
+    QString::arg, which also replaces repeated placeholders, reads %L and widths, and warns
+    about missing ones.
+*/
+QString substitute(const QString &pattern, const QString &first, const QString *second)
+{
+    const int wanted = second ? 2 : 1;
+    int positions[2] = {-1, -1};
+    int found = 0;
+    for (int i = pattern.indexOf(QLatin1Char('%')); i >= 0;
+         i = pattern.indexOf(QLatin1Char('%'), i + 1)) {
+        const int number = simplePlaceholder(pattern, i);
+        if (number == 0 || number > wanted || positions[number - 1] >= 0)
+            return QString(); // the caller falls back to QString::arg
+        positions[number - 1] = i;
+        ++found;
+    }
+    if (found != wanted)
+        return QString();
+    QString result;
+    result.reserve(pattern.size() - 2 * wanted + first.size() + (second ? second->size() : 0));
+    int copied = 0;
+    for (int n = 0; n < wanted; ++n) {
+        // The placeholders in the order they stand in the pattern.
+        const int which = wanted == 2 && positions[1] < positions[0] ? 1 - n : n;
+        const int at = positions[which];
+        result.append(pattern.constData() + copied, at - copied);
+        result.append(which == 0 ? first : *second);
+        copied = at + 2;
+    }
+    result.append(pattern.constData() + copied, pattern.size() - copied);
+    return result;
+}
+
+} // namespace
+
+QString formatText(const QString &pattern, const QString &first)
+{
+    QString result = substitute(pattern, first, nullptr);
+    return result.isNull() ? pattern.arg(first) : result;
+}
+
+QString formatText(const QString &pattern, const QString &first, const QString &second)
+{
+    QString result = substitute(pattern, first, &second);
+    return result.isNull() ? pattern.arg(first, second) : result;
+}
+
 /*!
     Renders number through the unit's real-amount format, or through its integer format when
     number is whole and fits a qint64 ("1 kilojoule", "2 kilojoules"). The number follows the
@@ -239,7 +306,7 @@ QString Unit::toString(qreal number, int fieldWidth, char format, int precision,
     const QString pattern = isWholeAmount(number) && !record->m_integerString.isEmpty()
         ? record->m_integerString.toString(qint64(number))
         : record->m_realString.toString();
-    return pattern.arg(text);
+    return formatText(pattern, text);
 }
 
 /*!
@@ -253,7 +320,7 @@ QString Unit::toSymbolString(qreal number, int fieldWidth, char format, int prec
         return QString();
     const UnitPrivate *record = d.constData();
     const QString text = numberText(number, fieldWidth, format, precision, fillChar);
-    return record->m_symbolString.toString().arg(text, record->m_symbol);
+    return formatText(record->m_symbolString.toString(), text, record->m_symbol);
 }
 
 } // namespace Quantaro

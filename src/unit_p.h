@@ -60,6 +60,11 @@ private:
 // bounded (Unit::toString tells how); the common case is rendered without Qt.
 QString numberText(qreal number, int fieldWidth, char format, int precision, const QChar &fillChar);
 
+// pattern.arg(first) and pattern.arg(first, second), the library's own formats pieced
+// together without QString::arg's parsing.
+QString formatText(const QString &pattern, const QString &first);
+QString formatText(const QString &pattern, const QString &first, const QString &second);
+
 } // namespace Quantaro
 
 #endif // QUANTARO_UNIT_P_H

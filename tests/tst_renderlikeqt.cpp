@@ -8,24 +8,26 @@
 
 using namespace Quantaro;
 
-// The numbers of rendered values, side by side with what QString::arg(double) writes in the
-// same default locale: the library's own path for the common case must not differ by a byte.
-class tst_NumberText : public QObject
+// Rendering side by side with QString::arg, which it must match byte for byte: the numbers
+// in the same default locale, and the formats with the rendered number and symbol.
+class tst_RenderLikeQt : public QObject
 {
     Q_OBJECT
 
 private slots:
     void cleanup();
-    void likeQt_data();
-    void likeQt();
+    void numbers_data();
+    void numbers();
+    void formats_data();
+    void formats();
 };
 
-void tst_NumberText::cleanup()
+void tst_RenderLikeQt::cleanup()
 {
     QLocale::setDefault(QLocale::system());
 }
 
-void tst_NumberText::likeQt_data()
+void tst_RenderLikeQt::numbers_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<char>("format");
@@ -39,7 +41,7 @@ void tst_NumberText::likeQt_data()
     QTest::newRow("system g") << QString() << 'g';
 }
 
-void tst_NumberText::likeQt()
+void tst_RenderLikeQt::numbers()
 {
     QFETCH(QString, locale);
     QFETCH(char, format);
@@ -85,5 +87,31 @@ void tst_NumberText::likeQt()
     QCOMPARE(differences, QStringList());
 }
 
-QTEST_APPLESS_MAIN(tst_NumberText)
-#include "tst_numbertext.moc"
+void tst_RenderLikeQt::formats_data()
+{
+    QTest::addColumn<QString>("pattern");
+    const char *const patterns[] = {
+        "%1 kilojoules", "%1 %2", "%2 %1", "%1%2", "%1", "", "no placeholder", "%1 %1",
+        "%L1 units", "%11 units", "%1\u0663 units", "100% %1", "%3 %1", "%2", "%1 %3", "% %1",
+        "%", "%1%", "%2 %2", "%1 %2 %1", "%0 %1", "\u00b5%1 %2\u00b2", "%12 %1"};
+    for (const char *pattern : patterns)
+        QTest::newRow(pattern) << QString::fromUtf8(pattern);
+    QTest::newRow("null") << QString();
+}
+
+void tst_RenderLikeQt::formats()
+{
+    QFETCH(QString, pattern);
+    const QString arguments[][2] = {{QStringLiteral("5"), QStringLiteral("kJ")},
+                                    {QStringLiteral("-1.5e+06"), QStringLiteral("%1")},
+                                    {QString(), QString()},
+                                    {QStringLiteral("%2"), QStringLiteral("\u00b5m")}};
+    for (const auto &argument : arguments) {
+        QCOMPARE(formatText(pattern, argument[0]), pattern.arg(argument[0]));
+        QCOMPARE(formatText(pattern, argument[0], argument[1]),
+                 pattern.arg(argument[0], argument[1]));
+    }
+}
+
+QTEST_APPLESS_MAIN(tst_RenderLikeQt)
+#include "tst_renderlikeqt.moc"
