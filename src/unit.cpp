@@ -9,7 +9,6 @@
 #include <QPair>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -172,11 +171,96 @@ constexpr int maxPrecision = 1074;
 constexpr int maxFieldWidth = 4096;
 
 /*!
+    Qt's 'g' at six significant digits of number, written to buffer (32 bytes), returning the
+    end; null where it leaves the number to Qt. That is printf's "%.6g" but for exact ties,
+    which Qt rounds away from zero (100698.5 gives "100699") and printf to even. Between 1e-5
+    and 1e15 the six digits come from one multiplication or division by an exact power of
+    ten, which is off by less than 1e-9 from the exact product: unless that lands within 1e-9
+    of a tie, rounding it is rounding the exact value. Ties and other magnitudes go to Qt.
+*/
+char *shortG(qreal number, char *buffer)
+{
+    // Exact in a double up to 1e22.
+    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double magnitude = std::fabs(number);
+    if (!(magnitude >= 1e-5 && magnitude < 1e15))
+        return nullptr;
+    // The decimal exponent: 10^exponent <= magnitude < 10^(exponent + 1), give or take one
+    // near a power of ten, which the scaled range below corrects.
+    int exponent = 0;
+    while (exponent < 15 && magnitude >= powers[exponent + 1])
+        ++exponent;
+    if (magnitude < 1) {
+        exponent = -1;
+        while (exponent > -5 && magnitude * powers[-exponent] < 1)
+            --exponent;
+    }
+    double scaled = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int shift = 5 - exponent; // brings six digits before the point
+        scaled = shift >= 0 ? magnitude * powers[shift] : magnitude / powers[-shift];
+        if (scaled < 100000 - 1e-9)
+            --exponent;
+        else if (scaled >= 1000000)
+            ++exponent;
+        else
+            break;
+    }
+    const double fraction = scaled - std::floor(scaled);
+    if (scaled < 100000 - 1e-9 || scaled >= 1000000 || std::fabs(fraction - 0.5) < 1e-9)
+        return nullptr;
+    long digits = std::lround(scaled); // ties excluded above
+    if (digits == 1000000) {
+        digits = 100000;
+        ++exponent;
+    }
+    char significant[6];
+    for (int i = 5; i >= 0; --i) {
+        significant[i] = char('0' + digits % 10);
+        digits /= 10;
+    }
+    int count = 6;
+    while (count > 1 && significant[count - 1] == '0')
+        --count;
+
+    char *out = buffer;
+    if (number < 0)
+        *out++ = '-';
+    if (exponent < -4 || exponent >= 6) {
+        *out++ = significant[0];
+        if (count > 1) {
+            *out++ = '.';
+            out = std::copy(significant + 1, significant + count, out);
+        }
+        *out++ = 'e';
+        *out++ = exponent < 0 ? '-' : '+';
+        const int shown = exponent < 0 ? -exponent : exponent;
+        *out++ = char('0' + shown / 10);
+        *out++ = char('0' + shown % 10);
+    } else if (exponent >= 0) {
+        for (int i = 0; i <= exponent; ++i)
+            *out++ = i < count ? significant[i] : '0';
+        if (count > exponent + 1) {
+            *out++ = '.';
+            out = std::copy(significant + exponent + 1, significant + count, out);
+        }
+    } else {
+        *out++ = '0';
+        *out++ = '.';
+        for (int i = -1; i > exponent; --i)
+            *out++ = '0';
+        out = std::copy(significant, significant + count, out);
+    }
+    return out;
+}
+
+/*!
     The common case without Qt: 'g' at the default precision, no field width, a finite
     number, and a default locale that writes ASCII digits, '-', '+' and 'e' as C does. Qt
     follows printf's %g there (an exponent when it is below -4 or at least the precision,
-    trailing zeros dropped, at least two exponent digits), and like std::to_chars it rounds
-    correctly, so both give the same characters; the locale only has its own decimal point.
+    trailing zeros dropped, at least two exponent digits) and rounds the exact value, as
+    shortG() does; the locale only has its own decimal point.
     A number that the locale would write with group separators is left to Qt. Answers
     false when it did not render.
 */
@@ -191,9 +275,10 @@ bool fastNumberText(qreal number, int fieldWidth, char format, int precision, QS
         || locale.exponential() != QLatin1Char('e'))
         return false;
     char buffer[32];
-    const std::to_chars_result printed = std::to_chars(buffer, buffer + sizeof buffer, number,
-                                                       std::chars_format::general, 6);
-    const int length = int(printed.ptr - buffer);
+    const char *const printed = shortG(number, buffer);
+    if (!printed)
+        return false;
+    const int length = int(printed - buffer);
     const char *const begin = buffer;
     const char *const end = buffer + length;
     const char *const point = std::find(begin, end, '.');
@@ -202,9 +287,12 @@ bool fastNumberText(qreal number, int fieldWidth, char format, int precision, QS
     const int integerDigits = int(integerEnd - buffer) - (number < 0 ? 1 : 0);
     if (!exponent && integerDigits > 3 && !(locale.numberOptions() & QLocale::OmitGroupSeparator))
         return false;
-    *text = QString::fromLatin1(buffer, length);
-    if (point != end && locale.decimalPoint() != QLatin1Char('.'))
-        (*text)[int(point - buffer)] = locale.decimalPoint();
+    *text = QString(length, Qt::Uninitialized);
+    QChar *out = text->data();
+    for (const char *c = begin; c != end; ++c)
+        *out++ = QLatin1Char(*c);
+    if (point != end)
+        (*text)[int(point - begin)] = locale.decimalPoint();
     return true;
 }
 
@@ -250,8 +338,10 @@ QString substitute(const QString &pattern, const QString &first, const QString *
     const int wanted = second ? 2 : 1;
     int positions[2] = {-1, -1};
     int found = 0;
-    for (int i = pattern.indexOf(QLatin1Char('%')); i >= 0;
-         i = pattern.indexOf(QLatin1Char('%'), i + 1)) {
+    const QChar *const characters = pattern.constData();
+    for (int i = 0; i < pattern.size(); ++i) {
+        if (characters[i] != QLatin1Char('%'))
+            continue;
         const int number = simplePlaceholder(pattern, i);
         if (number == 0 || number > wanted || positions[number - 1] >= 0)
             return QString(); // the caller falls back to QString::arg
@@ -260,18 +350,20 @@ QString substitute(const QString &pattern, const QString &first, const QString *
     }
     if (found != wanted)
         return QString();
-    QString result;
-    result.reserve(pattern.size() - 2 * wanted + first.size() + (second ? second->size() : 0));
+    const QString *const arguments[2] = {&first, second};
+    QString result(pattern.size() - 2 * wanted + first.size() + (second ? second->size() : 0),
+                   Qt::Uninitialized);
+    QChar *out = result.data();
     int copied = 0;
     for (int n = 0; n < wanted; ++n) {
         // The placeholders in the order they stand in the pattern.
         const int which = wanted == 2 && positions[1] < positions[0] ? 1 - n : n;
         const int at = positions[which];
-        result.append(pattern.constData() + copied, at - copied);
-        result.append(which == 0 ? first : *second);
+        out = std::copy(characters + copied, characters + at, out);
+        out = std::copy(arguments[which]->cbegin(), arguments[which]->cend(), out);
         copied = at + 2;
     }
-    result.append(pattern.constData() + copied, pattern.size() - copied);
+    std::copy(characters + copied, characters + pattern.size(), out);
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QTest>
+#include <QVector>
 
 #include <cmath>
 #include <limits>
@@ -84,7 +85,42 @@ void tst_RenderLikeQt::numbers()
             }
         }
     }
-    QCOMPARE(differences, QStringList());
+    // The default rendering over the whole range, near the ties and powers of ten included.
+    if (format == 'g') {
+        quint64 state = 0x9e3779b97f4a7c15ULL;
+        const auto next = [&state] {
+            state ^= state << 13;
+            state ^= state >> 7;
+            state ^= state << 17;
+            return state;
+        };
+        QVector<double> sweep;
+        for (int i = 0; i < 20000; ++i) {
+            const double mantissa = double(next() >> 11) / double(1ULL << 53);
+            const int exponent = int(next() % 48) - 24;
+            sweep << (mantissa + 0.5) * std::pow(10.0, exponent) * (i % 2 ? -1 : 1);
+        }
+        for (int digits = 1; digits <= 999999; digits += 997) {
+            for (int exponent = -8; exponent <= 17; ++exponent) {
+                const double scale = std::pow(10.0, exponent - 6);
+                sweep << (digits + 0.5) * scale << digits * scale << std::nextafter(digits * scale, 0.0);
+            }
+        }
+        for (int exponent = -8; exponent <= 17; ++exponent) {
+            const double power = std::pow(10.0, exponent);
+            sweep << power << std::nextafter(power, 0.0) << std::nextafter(power, 1e300)
+                  << power * 0.9999995 << power * 0.99999949999;
+        }
+        for (double value : qAsConst(sweep)) {
+            const QString expected = QStringLiteral("%L1").arg(value, 0, 'g', -1, QLatin1Char(' '));
+            const QString actual = numberText(value, 0, 'g', -1, QLatin1Char(' '));
+            if (actual != expected && differences.size() < 20) {
+                differences << QStringLiteral("%1: \"%2\", Qt \"%3\"")
+                                   .arg(QString::number(value, 'g', 17), actual, expected);
+            }
+        }
+    }
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
 }
 
 void tst_RenderLikeQt::formats_data()
