@@ -90,45 +90,66 @@ uint qHash(const LookupKey &key, uint seed)
 /*
     Rendering a value translates its formats on every call, and a gettext lookup (even one in
     a language without a catalogue) costs far more than the rest of the rendering. Each
-    thread keeps the texts it looked up, so no lock is taken and none is shared. They are
-    valid while gettext's catalogue counter and the thread's locale stay as they were when
-    they were looked up: any setlocale, textdomain or bindtextdomain call, a uselocale on this
-    thread, or the bump of the counter that gettext asks for after a change of LANGUAGE,
-    makes the next rendering look again.
+    thread keeps the formats it looked up, so no lock is taken and none is shared. It also
+    keeps whether the current language has a catalogue of the domain at all: without one,
+    gettext answers every text with itself, so building a category needs no lookup. What it
+    keeps is valid while gettext's catalogue counter and the thread's locale stay as they
+    were: any setlocale, textdomain or bindtextdomain call, a uselocale on this thread, or the
+    bump of the counter that gettext asks for after a change of LANGUAGE, makes the next
+    rendering look again.
 */
 class LookupCache
 {
 public:
+    bool hasCatalogue(const char *domain)
+    {
+        validate();
+        if (domain != m_probedDomain) {
+            // gettext answers the empty text with the header of the catalogue it found for
+            // the current language (every catalogue that msgfmt writes has one), and with
+            // the very pointer it was given when there is none.
+            static const char emptyText[] = "";
+            m_hasCatalogue = dgettext(domain, emptyText) != emptyText;
+            m_probedDomain = domain;
+        }
+        return m_hasCatalogue;
+    }
+
     template<typename Lookup>
     QString text(const LookupKey &key, Lookup lookup)
     {
-        const int counter = __atomic_load_n(&_nl_msg_cat_cntr, __ATOMIC_RELAXED);
-        const locale_t locale = uselocale(locale_t(nullptr));
-        if (counter != m_counter || locale != m_locale || m_texts.size() >= maxTexts) {
+        validate();
+        if (m_texts.size() >= maxTexts)
             m_texts.clear();
-            m_counter = counter;
-            m_locale = locale;
-        }
         const auto found = m_texts.constFind(key);
         if (found != m_texts.cend())
             return *found;
         const QString translated = lookup();
-        // The lookup itself may bind the domain, which moves the counter: keep the text
-        // under the counter it was looked up with.
-        const int after = __atomic_load_n(&_nl_msg_cat_cntr, __ATOMIC_RELAXED);
-        if (after != m_counter) {
-            m_texts.clear();
-            m_counter = after;
-        }
+        // The lookup itself may have bound the domain, which moves the counter.
+        validate();
         m_texts.insert(key, translated);
         return translated;
     }
 
 private:
+    void validate()
+    {
+        const int counter = __atomic_load_n(&_nl_msg_cat_cntr, __ATOMIC_RELAXED);
+        const locale_t locale = uselocale(locale_t(nullptr));
+        if (counter != m_counter || locale != m_locale) {
+            m_texts.clear();
+            m_probedDomain = nullptr;
+            m_counter = counter;
+            m_locale = locale;
+        }
+    }
+
     // Plural lookups are kept per amount: bound what a long run of amounts can fill.
     static constexpr int maxTexts = 4096;
 
     QHash<LookupKey, QString> m_texts;
+    const char *m_probedDomain = nullptr;
+    bool m_hasCatalogue = true;
     int m_counter = -1;
     locale_t m_locale = nullptr;
 };
@@ -164,6 +185,17 @@ LookupCache *lookupCache()
 }
 
 #endif
+
+// False when gettext would answer every text of domain with itself.
+bool hasCatalogue(const char *domain)
+{
+#ifdef __GLIBC__
+    if (LookupCache *cache = lookupCache())
+        return cache->hasCatalogue(domain);
+#endif
+    Q_UNUSED(domain);
+    return true;
+}
 
 } // namespace
 
@@ -212,6 +244,13 @@ QString TranslatableText::toString() const
 {
     if (isEmpty())
         return QString();
+    return lookUp();
+}
+
+QString TranslatableText::cachedString() const
+{
+    if (isEmpty())
+        return QString();
 #ifdef __GLIBC__
     if (LookupCache *cache = lookupCache())
         return cache->text({m_domain, m_context, m_text, nullptr, 0}, [this] { return lookUp(); });
@@ -222,6 +261,8 @@ QString TranslatableText::toString() const
 QString TranslatableText::lookUp() const
 {
     bindDomain();
+    if (!hasCatalogue(m_domain))
+        return QString::fromUtf8(m_text);
     if (!m_context)
         return QString::fromUtf8(dgettext(m_domain, m_text));
     const ContextKey key(m_context, m_text);
@@ -229,10 +270,20 @@ QString TranslatableText::lookUp() const
     return QString::fromUtf8(translated == key.data() ? m_text : translated);
 }
 
+namespace {
+
+// Negative amounts choose by their magnitude, as "-1 kilojoule" reads like "1 kilojoule".
+unsigned long magnitudeOf(qint64 amount)
+{
+    return amount < 0 ? 0UL - static_cast<unsigned long>(amount) : static_cast<unsigned long>(amount);
+}
+
+} // namespace
+
 /*!
     Renders the plural form that the current language's rule picks for amount; without a
-    catalogue gettext applies the English rule (singular for 1). Negative amounts choose by
-    their magnitude, as "-1 kilojoule" reads like "1 kilojoule".
+    catalogue gettext applies the English rule (singular for 1), and so does this without
+    asking it.
 */
 QString TranslatableText::toString(qint64 amount) const
 {
@@ -240,8 +291,16 @@ QString TranslatableText::toString(qint64 amount) const
         return toString();
     if (isEmpty())
         return QString();
-    const unsigned long magnitude = amount < 0 ? 0UL - static_cast<unsigned long>(amount)
-                                               : static_cast<unsigned long>(amount);
+    return lookUp(magnitudeOf(amount));
+}
+
+QString TranslatableText::cachedString(qint64 amount) const
+{
+    if (!m_plural)
+        return cachedString();
+    if (isEmpty())
+        return QString();
+    const unsigned long magnitude = magnitudeOf(amount);
 #ifdef __GLIBC__
     if (LookupCache *cache = lookupCache()) {
         return cache->text({m_domain, m_context, m_text, m_plural, magnitude},
@@ -254,6 +313,8 @@ QString TranslatableText::toString(qint64 amount) const
 QString TranslatableText::lookUp(unsigned long magnitude) const
 {
     bindDomain();
+    if (!hasCatalogue(m_domain))
+        return QString::fromUtf8(magnitude == 1 ? m_text : m_plural);
     if (!m_context)
         return QString::fromUtf8(dngettext(m_domain, m_text, m_plural, magnitude));
     const ContextKey key(m_context, m_text);

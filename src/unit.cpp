@@ -396,8 +396,8 @@ QString Unit::toString(qreal number, int fieldWidth, char format, int precision,
     const UnitPrivate *record = d.constData();
     const QString text = numberText(number, fieldWidth, format, precision, fillChar);
     const QString pattern = isWholeAmount(number) && !record->m_integerString.isEmpty()
-        ? record->m_integerString.toString(qint64(number))
-        : record->m_realString.toString();
+        ? record->m_integerString.cachedString(qint64(number))
+        : record->m_realString.cachedString();
     return formatText(pattern, text);
 }
 
@@ -412,7 +412,7 @@ QString Unit::toSymbolString(qreal number, int fieldWidth, char format, int prec
         return QString();
     const UnitPrivate *record = d.constData();
     const QString text = numberText(number, fieldWidth, format, precision, fillChar);
-    return formatText(record->m_symbolString.toString(), text, record->m_symbol);
+    return formatText(record->m_symbolString.cachedString(), text, record->m_symbol);
 }
 
 } // namespace Quantaro
