@@ -35,8 +35,9 @@ ConverterPrivate::ConverterPrivate()
         if (!data)
             continue;
         for (auto it = data->m_unitMap.constBegin(); it != data->m_unitMap.constEnd(); ++it) {
-            if (!m_unitsByName.contains(it.key()))
-                m_unitsByName.insert(it.key(), it.value());
+            Unit &claimed = m_unitsByName[it.key()]; // one hash lookup, a null unit if new
+            if (claimed.isNull())
+                claimed = it.value();
         }
         for (auto it = data->m_idMap.constBegin(); it != data->m_idMap.constEnd(); ++it)
             m_unitsById.insert(it.key(), it.value());

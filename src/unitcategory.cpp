@@ -82,10 +82,20 @@ void UnitCategoryPrivate::addUnit(const Unit &unit)
     if (!record)
         return;
     record->setOwningCategory(m_anchor);
-    const QStringList synonyms = record->m_matchString.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString &synonym : synonyms) {
-        m_unitMap.insert(synonym, unit);
-        m_unitIndex.insert(synonym, unit);
+    // The pieces between ';', empty ones skipped, as split() gives them, without its list.
+    const QString &matchString = record->m_matchString;
+    const QChar *const characters = matchString.constData();
+    const int length = matchString.size();
+    for (int start = 0; start < length;) {
+        int end = start;
+        while (end < length && characters[end] != QLatin1Char(';'))
+            ++end;
+        if (end > start) {
+            const QString synonym(characters + start, end - start);
+            m_unitMap.insert(synonym, unit);
+            m_unitIndex.insert(synonym, unit);
+        }
+        start = end + 1;
     }
     m_idMap.insert(record->m_id, unit);
     m_units.append(unit);
