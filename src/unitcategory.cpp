@@ -38,6 +38,68 @@ void CategoryAnchor::release()
         std::this_thread::yield();
 }
 
+// FNV-1a over the UTF-16 code units: a few instructions a character for names this short.
+uint SynonymIndex::hashOf(const QChar *characters, int length)
+{
+    uint hash = 2166136261u;
+    for (int i = 0; i < length; ++i) {
+        hash ^= characters[i].unicode();
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+void SynonymIndex::insert(QVector<Slot> &into, const QString &synonym, uint hash,
+                          const Unit &unit)
+{
+    const int mask = into.size() - 1;
+    Slot *const table = into.data();
+    for (int i = int(hash) & mask;; i = (i + 1) & mask) {
+        Slot &slot = table[i];
+        if (slot.key.isNull()) {
+            slot.key = synonym;
+            slot.unit = unit;
+            slot.hash = hash;
+            ++m_size;
+            return;
+        }
+        if (slot.hash == hash && slot.key == synonym) {
+            slot.unit = unit;
+            return;
+        }
+    }
+}
+
+void SynonymIndex::insert(const QString &synonym, const Unit &unit)
+{
+    if ((m_size + 1) * 2 > m_slots.size()) {
+        QVector<Slot> grown(qMax(16, m_slots.size() * 2));
+        m_size = 0;
+        for (const Slot &slot : qAsConst(m_slots)) {
+            if (!slot.key.isNull())
+                insert(grown, slot.key, slot.hash, slot.unit);
+        }
+        m_slots.swap(grown);
+    }
+    insert(m_slots, synonym, hashOf(synonym.constData(), synonym.size()), unit);
+}
+
+const Unit *SynonymIndex::find(const QString &synonym) const
+{
+    if (m_size == 0)
+        return nullptr;
+    const uint hash = hashOf(synonym.constData(), synonym.size());
+    const int mask = m_slots.size() - 1;
+    const Slot *const table = m_slots.constData();
+    for (int i = int(hash) & mask;; i = (i + 1) & mask) {
+        const Slot &slot = table[i];
+        if (slot.key.isNull())
+            return nullptr;
+        if (slot.hash == hash && slot.key == synonym)
+            return &slot.unit;
+    }
+}
+
 UnitCategoryPrivate::UnitCategoryPrivate()
     : m_anchor(std::make_shared<CategoryAnchor>(this))
 { }
@@ -222,12 +284,15 @@ Unit UnitCategory::defaultUnit() const
 // Lookups run on many threads at once: const access only, so no container ever detaches.
 bool UnitCategory::hasUnit(const QString &unit) const
 {
-    return d && d.constData()->m_unitIndex.contains(unit);
+    return d && d.constData()->m_unitIndex.find(unit);
 }
 
 Unit UnitCategory::unit(const QString &s) const
 {
-    return d ? d.constData()->m_unitIndex.value(s) : Unit();
+    if (!d)
+        return Unit();
+    const Unit *found = d.constData()->m_unitIndex.find(s);
+    return found ? *found : Unit();
 }
 
 Unit UnitCategory::unit(UnitId unitId) const
@@ -257,10 +322,8 @@ Value UnitCategory::convert(const Value &value, const QString &toUnit)
     const UnitCategoryPrivate *data = d.constData();
     if (toUnit.isEmpty())
         return convert(value, data->m_defaultUnit);
-    const auto found = data->m_unitIndex.constFind(toUnit);
-    if (found == data->m_unitIndex.constEnd())
-        return Value();
-    return convert(value, *found);
+    const Unit *found = data->m_unitIndex.find(toUnit);
+    return found ? convert(value, *found) : Value();
 }
 
 Value UnitCategory::convert(const Value &value, UnitId toUnit)

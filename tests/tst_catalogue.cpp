@@ -163,8 +163,8 @@ void tst_Catalogue::factory()
     const UnitCategoryPrivate *data = UnitCategoryPrivate::get(category);
     QCOMPARE(data->m_unitIndex.size(), data->m_unitMap.size());
     for (auto it = data->m_unitMap.cbegin(); it != data->m_unitMap.cend(); ++it) {
-        const auto indexed = data->m_unitIndex.constFind(it.key());
-        QVERIFY2(indexed != data->m_unitIndex.cend(), qPrintable(it.key()));
+        const Unit *indexed = data->m_unitIndex.find(it.key());
+        QVERIFY2(indexed, qPrintable(it.key()));
         QVERIFY2(UnitPrivate::get(*indexed) == UnitPrivate::get(it.value()), qPrintable(it.key()));
     }
 }

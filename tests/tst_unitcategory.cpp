@@ -51,8 +51,9 @@ QStringList mapEntries(const UnitCategoryPrivate *data)
 QStringList indexEntries(const UnitCategoryPrivate *data)
 {
     QStringList entries;
-    for (auto it = data->m_unitIndex.cbegin(); it != data->m_unitIndex.cend(); ++it)
-        entries << it.key() + QLatin1Char('=') + QString::number(quintptr(recordOf(it.value())));
+    data->m_unitIndex.forEach([&entries](const QString &synonym, const Unit &unit) {
+        entries << synonym + QLatin1Char('=') + QString::number(quintptr(recordOf(unit)));
+    });
     entries.sort();
     return entries;
 }
@@ -504,11 +505,11 @@ void tst_UnitCategory::indexFollowsRegistration()
     QCOMPARE(indexEntries(data), mapEntries(data));
     QCOMPARE(source.unit(QStringLiteral("g")).id(), UnitId(14003));
     const QStringList sourceEntries = indexEntries(data);
-    const Unit *sourceSlot = &*data->m_unitIndex.constFind(QStringLiteral("g"));
+    const Unit *sourceSlot = data->m_unitIndex.find(QStringLiteral("g"));
 
     UnitCategory copy = UnitCategoryPrivate::makeCategory(data->clone());
     UnitCategoryPrivate *copyData = UnitCategoryPrivate::get(copy);
-    QCOMPARE(&*copyData->m_unitIndex.constFind(QStringLiteral("g")), sourceSlot);
+    QCOMPARE(copyData->m_unitIndex.find(QStringLiteral("g")), sourceSlot);
     copyData->addUnit(plainUnit(StandardGravity, 9.80665, "g", "g;gee"));
     QCOMPARE(indexEntries(copyData), mapEntries(copyData));
     QCOMPARE(copy.unit(QStringLiteral("g")).id(), StandardGravity);
@@ -516,7 +517,7 @@ void tst_UnitCategory::indexFollowsRegistration()
     QVERIFY(copy.hasUnit(QStringLiteral("gee")));
 
     QCOMPARE(indexEntries(data), sourceEntries);
-    QCOMPARE(&*data->m_unitIndex.constFind(QStringLiteral("g")), sourceSlot);
+    QCOMPARE(data->m_unitIndex.find(QStringLiteral("g")), sourceSlot);
     QCOMPARE(source.unit(QStringLiteral("g")).id(), UnitId(14003));
     QVERIFY(!source.hasUnit(QStringLiteral("gee")));
     QVERIFY(source.unit(QStringLiteral("gee")).isNull());
@@ -580,7 +581,7 @@ void tst_UnitCategory::lookupsDoNotDetach()
     UnitCategory copy = UnitCategoryPrivate::makeCategory(UnitCategoryPrivate::get(category)->clone());
     const auto firstKey = &data->m_unitMap.constBegin().key();
     const auto firstId = &data->m_idMap.constBegin().key();
-    const auto firstIndexed = &data->m_unitIndex.constBegin().key();
+    const Unit *const indexedSlot = data->m_unitIndex.find(QStringLiteral("g"));
     const Value value(1.0, category.unit(StandardGravity));
     QVERIFY(category.hasUnit(QStringLiteral("g")));
     QVERIFY(!category.unit(QStringLiteral("g")).isNull());
@@ -595,8 +596,8 @@ void tst_UnitCategory::lookupsDoNotDetach()
     QCOMPARE(&data->m_unitMap.constBegin().key(), firstKey);
     QCOMPARE(&data->m_idMap.constBegin().key(), firstId);
     QCOMPARE(&UnitCategoryPrivate::get(copy)->m_unitMap.constBegin().key(), firstKey);
-    QCOMPARE(&data->m_unitIndex.constBegin().key(), firstIndexed);
-    QCOMPARE(&UnitCategoryPrivate::get(copy)->m_unitIndex.constBegin().key(), firstIndexed);
+    QCOMPARE(data->m_unitIndex.find(QStringLiteral("g")), indexedSlot);
+    QCOMPARE(UnitCategoryPrivate::get(copy)->m_unitIndex.find(QStringLiteral("g")), indexedSlot);
 }
 
 QTEST_APPLESS_MAIN(tst_UnitCategory)
