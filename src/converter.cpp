@@ -35,9 +35,8 @@ ConverterPrivate::ConverterPrivate()
         if (!data)
             continue;
         for (auto it = data->m_unitMap.constBegin(); it != data->m_unitMap.constEnd(); ++it) {
-            Unit &claimed = m_unitsByName[it.key()]; // one hash lookup, a null unit if new
-            if (claimed.isNull())
-                claimed = it.value();
+            if (!m_unitsByName.find(it.key()))
+                m_unitsByName.insert(it.key(), it.value());
         }
         for (auto it = data->m_idMap.constBegin(); it != data->m_idMap.constEnd(); ++it)
             m_unitsById.insert(it.key(), it.value());
@@ -50,9 +49,8 @@ ConverterPrivate::ConverterPrivate()
             const QString symbol = unit.symbol();
             if (data->m_unitMap.value(symbol) != unit)
                 continue;
-            auto claimed = m_unitsByName.find(symbol);
-            if (claimed->symbol() != symbol)
-                *claimed = unit;
+            if (m_unitsByName.find(symbol)->symbol() != symbol)
+                m_unitsByName.insert(symbol, unit);
         }
     }
 }
@@ -124,7 +122,8 @@ QList<UnitCategory> Converter::categories() const
 
 Unit Converter::unit(const QString &unit) const
 {
-    return d.constData()->m_unitsByName.value(unit);
+    const Unit *found = d.constData()->m_unitsByName.find(unit);
+    return found ? *found : Unit();
 }
 
 Unit Converter::unit(UnitId unitId) const

@@ -38,6 +38,25 @@ void CategoryAnchor::release()
         std::this_thread::yield();
 }
 
+namespace {
+
+// QString's operator== calls out to a comparison made for long strings; names are short.
+bool sameText(const QString &a, const QString &b)
+{
+    const int length = a.size();
+    if (length != b.size())
+        return false;
+    const QChar *x = a.constData();
+    const QChar *y = b.constData();
+    for (int i = 0; i < length; ++i) {
+        if (x[i] != y[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 // FNV-1a over the UTF-16 code units: a few instructions a character for names this short.
 uint SynonymIndex::hashOf(const QChar *characters, int length)
 {
@@ -49,22 +68,21 @@ uint SynonymIndex::hashOf(const QChar *characters, int length)
     return hash;
 }
 
-void SynonymIndex::insert(QVector<Slot> &into, const QString &synonym, uint hash,
-                          const Unit &unit)
+void SynonymIndex::insert(QVector<Slot> &into, QString synonym, uint hash, Unit unit)
 {
     const int mask = into.size() - 1;
     Slot *const table = into.data();
     for (int i = int(hash) & mask;; i = (i + 1) & mask) {
         Slot &slot = table[i];
         if (slot.key.isNull()) {
-            slot.key = synonym;
-            slot.unit = unit;
+            slot.key.swap(synonym);
+            slot.unit = std::move(unit);
             slot.hash = hash;
             ++m_size;
             return;
         }
-        if (slot.hash == hash && slot.key == synonym) {
-            slot.unit = unit;
+        if (slot.hash == hash && sameText(slot.key, synonym)) {
+            slot.unit = std::move(unit);
             return;
         }
     }
@@ -73,13 +91,21 @@ void SynonymIndex::insert(QVector<Slot> &into, const QString &synonym, uint hash
 void SynonymIndex::insert(const QString &synonym, const Unit &unit)
 {
     if ((m_size + 1) * 2 > m_slots.size()) {
-        QVector<Slot> grown(qMax(16, m_slots.size() * 2));
+        QVector<Slot> previous(qMax(16, m_slots.size() * 2));
+        previous.swap(m_slots);
         m_size = 0;
-        for (const Slot &slot : qAsConst(m_slots)) {
-            if (!slot.key.isNull())
-                insert(grown, slot.key, slot.hash, slot.unit);
+        // A table still shared with a copy of this index is copied from, else moved from.
+        if (previous.isDetached()) {
+            for (Slot &slot : previous) {
+                if (!slot.key.isNull())
+                    insert(m_slots, std::move(slot.key), slot.hash, std::move(slot.unit));
+            }
+        } else {
+            for (const Slot &slot : qAsConst(previous)) {
+                if (!slot.key.isNull())
+                    insert(m_slots, slot.key, slot.hash, slot.unit);
+            }
         }
-        m_slots.swap(grown);
     }
     insert(m_slots, synonym, hashOf(synonym.constData(), synonym.size()), unit);
 }
@@ -95,7 +121,7 @@ const Unit *SynonymIndex::find(const QString &synonym) const
         const Slot &slot = table[i];
         if (slot.key.isNull())
             return nullptr;
-        if (slot.hash == hash && slot.key == synonym)
+        if (slot.hash == hash && sameText(slot.key, synonym))
             return &slot.unit;
     }
 }

@@ -69,7 +69,7 @@ private:
     };
 
     static uint hashOf(const QChar *characters, int length);
-    void insert(QVector<Slot> &into, const QString &synonym, uint hash, const Unit &unit);
+    void insert(QVector<Slot> &into, QString synonym, uint hash, Unit unit);
 
     QVector<Slot> m_slots; // a power of two in size, at most half full, or empty
     int m_size = 0;
