@@ -6,6 +6,7 @@
 
 #include <QDebug>
 
+#include <limits>
 #include <thread>
 
 namespace Quantaro {
@@ -226,8 +227,13 @@ UnitCategoryPrivate *UnitCategoryPrivate::clone()
 
 Value UnitCategoryPrivate::convert(const Value &value, const Unit &toUnit)
 {
-    const Unit &fromUnit = ValuePrivate::unitOf(value);
-    return Value(toUnit.fromDefault(fromUnit.toDefault(value.number())), toUnit);
+    // The records' conversions straight, without the handles' calls; a null unit answers
+    // NaN both ways, as Unit::toDefault and Unit::fromDefault do.
+    const UnitPrivate *from = UnitPrivate::get(ValuePrivate::unitOf(value));
+    const UnitPrivate *to = UnitPrivate::get(toUnit);
+    constexpr qreal noValue = std::numeric_limits<qreal>::quiet_NaN();
+    const qreal inDefault = from ? from->toDefault(ValuePrivate::numberOf(value)) : noValue;
+    return Value(to ? to->fromDefault(inDefault) : noValue, toUnit);
 }
 
 bool UnitCategoryPrivate::hasOnlineConversionTable() const

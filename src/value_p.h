@@ -27,6 +27,7 @@ public:
 
     // The unit of a value without copying its handle (hot in conversions).
     static const Unit &unitOf(const Value &value) { return value.d.constData()->m_unit; }
+    static qreal numberOf(const Value &value) { return value.d.constData()->m_number; }
 
     qreal m_number = 0;
     Unit m_unit;
