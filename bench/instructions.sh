@@ -52,20 +52,22 @@ perOperation() {
         'BEGIN { printf "%.0f\n", ((a2 - a1) - (b2 - b1)) / (n * d) }'
 }
 
-row() { printf '%-58s %12s instr\n' "$1" "$2"; }
+# A figure, and the most it may be where there is a target.
+row() { printf '%-58s %12s instr%s\n' "$1" "$2" "${3:+   (target <= $3)}"; }
 
 echo "Instructions per operation (callgrind, LC_ALL=C.UTF-8)"
 row "names -> number (15 everyday conversions, per conversion)" \
-    "$(perOperation names empty15 15 100 200)"
-row "convert with resolved units (category.convert)" "$(perOperation resolved empty 1 1000 2000)"
-row "converter-wide unit lookup (per name)" "$(perOperation lookup empty15 30 100 200)"
+    "$(perOperation names empty15 15 100 200)" 600
+row "convert with resolved units (category.convert)" "$(perOperation resolved empty 1 1000 2000)" 120
+row "converter-wide unit lookup (per name)" "$(perOperation lookup empty15 30 100 200)" 200
 row "Value::toString (5 kcal)" "$(perOperation render empty 1 100 200)"
 row "Value::toSymbolString (5 kcal)" "$(perOperation symbolrender empty 1 100 200)"
 
 first=$(instructions --loop "$program" construct 1)
 three=$(instructions --loop "$program" construct 3)
 empty=$(instructions --loop "$program" empty 1)
-row "first converter of a process (binds the domain)" "$((first - empty))"
+row "first converter of a process (binds the domain)" "$((first - empty))" \
+    "2000000 with 25 categories"
 row "every later converter" "$(((three - first) / 2))"
 
 queries=("5 kJ kcal" "100 km/h to mph" "5kJ in kcal" "90 ms s" "8 l/100 km mpg" "1 atm psi"
@@ -79,7 +81,7 @@ batch10=$(instructions --stdin "$work/queries10000" "$tool" -)
 [ "$(wc -l < "$work/stdout")" -eq 10000 ] || { echo "instructions.sh: the tool failed a query" >&2; exit 1; }
 batch20=$(instructions --stdin "$work/queries20000" "$tool" -)
 row "tool batch query, beyond start-up (per query)" "$(((batch20 - batch10) / 10000))"
-row "tool batch, 10,000 queries, start-up included (per query)" "$((batch10 / 10000))"
+row "tool batch, 10,000 queries, start-up included (per query)" "$((batch10 / 10000))" 8000
 row "tool process: start, one conversion, exit" "$(instructions "$tool" 5 kJ kcal)"
 if [ -x /usr/bin/time ]; then
     rss=$(/usr/bin/time -f %M "$tool" 5 kJ kcal 2>&1 > /dev/null | tail -n 1)

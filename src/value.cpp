@@ -21,6 +21,7 @@
 
 namespace Quantaro {
 
+#if QUANTARO_VALUE_BLOCK_CACHE
 namespace {
 
 /*
@@ -84,6 +85,7 @@ struct BlockCacheReleaser
 }
 
 } // namespace
+#endif
 
 void *ValuePrivate::operator new(std::size_t size)
 {
