@@ -89,25 +89,38 @@ void SynonymIndex::insert(QVector<Slot> &into, QString synonym, uint hash, Unit 
     }
 }
 
-void SynonymIndex::insert(const QString &synonym, const Unit &unit)
+void SynonymIndex::rebuild(int tableSize)
 {
-    if ((m_size + 1) * 2 > m_slots.size()) {
-        QVector<Slot> previous(qMax(16, m_slots.size() * 2));
-        previous.swap(m_slots);
-        m_size = 0;
-        // A table still shared with a copy of this index is copied from, else moved from.
-        if (previous.isDetached()) {
-            for (Slot &slot : previous) {
-                if (!slot.key.isNull())
-                    insert(m_slots, std::move(slot.key), slot.hash, std::move(slot.unit));
-            }
-        } else {
-            for (const Slot &slot : qAsConst(previous)) {
-                if (!slot.key.isNull())
-                    insert(m_slots, slot.key, slot.hash, slot.unit);
-            }
+    QVector<Slot> previous(tableSize);
+    previous.swap(m_slots);
+    m_size = 0;
+    // A table still shared with a copy of this index is copied from, else moved from.
+    if (previous.isDetached()) {
+        for (Slot &slot : previous) {
+            if (!slot.key.isNull())
+                insert(m_slots, std::move(slot.key), slot.hash, std::move(slot.unit));
+        }
+    } else {
+        for (const Slot &slot : qAsConst(previous)) {
+            if (!slot.key.isNull())
+                insert(m_slots, slot.key, slot.hash, slot.unit);
         }
     }
+}
+
+void SynonymIndex::reserve(int count)
+{
+    int tableSize = 16;
+    while (tableSize < 2 * count)
+        tableSize *= 2;
+    if (tableSize > m_slots.size())
+        rebuild(tableSize);
+}
+
+void SynonymIndex::insert(const QString &synonym, const Unit &unit)
+{
+    if ((m_size + 1) * 2 > m_slots.size())
+        rebuild(qMax(64, m_slots.size() * 4)); // few rebuilds while a category fills
     insert(m_slots, synonym, hashOf(synonym.constData(), synonym.size()), unit);
 }
 

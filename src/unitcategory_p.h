@@ -47,6 +47,8 @@ class SynonymIndex
 public:
     // Replaces the unit of a synonym already present.
     void insert(const QString &synonym, const Unit &unit);
+    // Sizes the table for count synonyms at once instead of growing it step by step.
+    void reserve(int count);
     // The unit registered under synonym, or null.
     const Unit *find(const QString &synonym) const;
     int size() const { return m_size; }
@@ -69,6 +71,7 @@ private:
     };
 
     static uint hashOf(const QChar *characters, int length);
+    void rebuild(int tableSize);
     void insert(QVector<Slot> &into, QString synonym, uint hash, Unit unit);
 
     QVector<Slot> m_slots; // a power of two in size, at most half full, or empty
