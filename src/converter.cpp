@@ -29,13 +29,17 @@ ConverterPrivate::ConverterPrivate()
         if (category.id() == entry.id)
             m_categories[entry.id] = std::move(category);
     }
+    int synonymCount = 0;
+    for (const UnitCategory &category : qAsConst(m_categories))
+        synonymCount += category.isNull() ? 0 : UnitCategoryPrivate::get(category)->m_unitMap.size();
+    m_unitsByName.reserve(synonymCount);
     // First the lowest CategoryId claims each synonym, then a unit claims its own symbol.
     for (const UnitCategory &category : qAsConst(m_categories)) {
         const UnitCategoryPrivate *data = UnitCategoryPrivate::get(category);
         if (!data)
             continue;
         for (auto it = data->m_unitMap.constBegin(); it != data->m_unitMap.constEnd(); ++it) {
-            if (!m_unitsByName.contains(it.key()))
+            if (!m_unitsByName.find(it.key()))
                 m_unitsByName.insert(it.key(), it.value());
         }
         for (auto it = data->m_idMap.constBegin(); it != data->m_idMap.constEnd(); ++it)
@@ -49,9 +53,8 @@ ConverterPrivate::ConverterPrivate()
             const QString symbol = unit.symbol();
             if (data->m_unitMap.value(symbol) != unit)
                 continue;
-            auto claimed = m_unitsByName.find(symbol);
-            if (claimed->symbol() != symbol)
-                *claimed = unit;
+            if (m_unitsByName.find(symbol)->symbol() != symbol)
+                m_unitsByName.insert(symbol, unit);
         }
     }
     // Every symbol a list shows can be typed back, also where the category lists it as no
@@ -66,7 +69,7 @@ ConverterPrivate::ConverterPrivate()
             if (symbol.isEmpty() || data->m_unitMap.contains(symbol))
                 continue;
             m_unitsBySymbol.insert(qMakePair(int(category.id()), symbol), unit);
-            if (!m_unitsByName.contains(symbol))
+            if (!m_unitsByName.find(symbol))
                 m_unitsByName.insert(symbol, unit);
         }
     }
@@ -139,7 +142,8 @@ QList<UnitCategory> Converter::categories() const
 
 Unit Converter::unit(const QString &unit) const
 {
-    return d.constData()->m_unitsByName.value(unit);
+    const Unit *found = d.constData()->m_unitsByName.find(unit);
+    return found ? *found : Unit();
 }
 
 Unit Converter::unit(UnitId unitId) const
@@ -153,10 +157,12 @@ Value Converter::convert(const Value &value, const QString &toUnit) const
     const UnitCategory *category = d.constData()->categoryFor(categoryId);
     if (!category)
         return Value();
-    if (!toUnit.isEmpty() && !category->hasUnit(toUnit)) {
-        const Unit bySymbol = d.constData()->m_unitsBySymbol.value(qMakePair(int(categoryId), toUnit));
-        if (!bySymbol.isNull())
-            return mutableCategory(*category).convert(value, bySymbol);
+    // A name the category does not know may still be one of its units' symbols.
+    if (!toUnit.isEmpty() && !UnitCategoryPrivate::get(*category)->m_unitIndex.find(toUnit)) {
+        const auto bySymbol
+            = d.constData()->m_unitsBySymbol.constFind(qMakePair(int(categoryId), toUnit));
+        if (bySymbol != d.constData()->m_unitsBySymbol.constEnd())
+            return mutableCategory(*category).convert(value, *bySymbol);
     }
     return mutableCategory(*category).convert(value, toUnit);
 }

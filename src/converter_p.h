@@ -3,6 +3,7 @@
 #define QUANTARO_CONVERTER_P_H
 
 #include "converter.h"
+#include "unitcategory_p.h"
 
 #include <QHash>
 #include <QPair>
@@ -25,7 +26,7 @@ public:
     // Indexed by CategoryId; null where the library has no such category.
     QVector<UnitCategory> m_categories;
     // Every synonym of every category, resolved as the class documentation says.
-    QHash<QString, Unit> m_unitsByName;
+    SynonymIndex m_unitsByName;
     QHash<int, Unit> m_unitsById;
     // Symbols that their category lists as no synonym, by category id and symbol.
     QHash<QPair<int, QString>, Unit> m_unitsBySymbol;

@@ -5,12 +5,21 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QVarLengthArray>
 
+#include <clocale>
 #include <cstring>
 #include <dlfcn.h>
 #include <libintl.h>
 #include <mutex>
+
+#ifdef __GLIBC__
+// gettext's catalogue counter: glibc changes it on every setlocale, textdomain and
+// bindtextdomain call, and gettext documents bumping it by hand after changing LANGUAGE, so
+// that caches of translations know to look again.
+extern "C" int _nl_msg_cat_cntr;
+#endif
 
 namespace Quantaro {
 
@@ -52,6 +61,140 @@ QByteArray localeDirectory()
         }
     }
     return QByteArrayLiteral(QUANTARO_LOCALE_DIR);
+}
+
+#ifdef __GLIBC__
+
+// What one lookup asked for: the literals' addresses (equal addresses mean equal texts) and,
+// for a plural lookup, the amount.
+struct LookupKey
+{
+    const char *domain;
+    const char *context;
+    const char *text;
+    const char *plural;
+    unsigned long amount;
+
+    bool operator==(const LookupKey &other) const
+    {
+        return domain == other.domain && context == other.context && text == other.text
+            && plural == other.plural && amount == other.amount;
+    }
+};
+
+uint qHash(const LookupKey &key, uint seed)
+{
+    return ::qHashBits(&key, sizeof key, seed);
+}
+
+/*
+    Rendering a value translates its formats on every call, and a gettext lookup (even one in
+    a language without a catalogue) costs far more than the rest of the rendering. Each
+    thread keeps the formats it looked up, so no lock is taken and none is shared. It also
+    keeps whether the current language has a catalogue of the domain at all: without one,
+    gettext answers every text with itself, so building a category needs no lookup. What it
+    keeps is valid while gettext's catalogue counter and the thread's locale stay as they
+    were: any setlocale, textdomain or bindtextdomain call, a uselocale on this thread, or the
+    bump of the counter that gettext asks for after a change of LANGUAGE, makes the next
+    rendering look again.
+*/
+class LookupCache
+{
+public:
+    bool hasCatalogue(const char *domain)
+    {
+        validate();
+        if (domain != m_probedDomain) {
+            // gettext answers the empty text with the header of the catalogue it found for
+            // the current language (every catalogue that msgfmt writes has one), and with
+            // the very pointer it was given when there is none.
+            static const char emptyText[] = "";
+            m_hasCatalogue = dgettext(domain, emptyText) != emptyText;
+            m_probedDomain = domain;
+        }
+        return m_hasCatalogue;
+    }
+
+    template<typename Lookup>
+    QString text(const LookupKey &key, Lookup lookup)
+    {
+        validate();
+        if (m_texts.size() >= maxTexts)
+            m_texts.clear();
+        const auto found = m_texts.constFind(key);
+        if (found != m_texts.cend())
+            return *found;
+        const QString translated = lookup();
+        // The lookup itself may have bound the domain, which moves the counter.
+        validate();
+        m_texts.insert(key, translated);
+        return translated;
+    }
+
+private:
+    void validate()
+    {
+        const int counter = __atomic_load_n(&_nl_msg_cat_cntr, __ATOMIC_RELAXED);
+        const locale_t locale = uselocale(locale_t(nullptr));
+        if (counter != m_counter || locale != m_locale) {
+            m_texts.clear();
+            m_probedDomain = nullptr;
+            m_counter = counter;
+            m_locale = locale;
+        }
+    }
+
+    // Plural lookups are kept per amount: bound what a long run of amounts can fill.
+    static constexpr int maxTexts = 4096;
+
+    QHash<LookupKey, QString> m_texts;
+    const char *m_probedDomain = nullptr;
+    bool m_hasCatalogue = true;
+    int m_counter = -1;
+    locale_t m_locale = nullptr;
+};
+
+// Trivially destructible, so the slot stays readable after the thread's objects are gone (a
+// static object of the main thread may still render while the process exits): the releaser
+// frees the cache at thread exit and marks the slot, and later calls look up uncached.
+struct LookupCacheSlot
+{
+    LookupCache *cache;
+    bool released;
+};
+thread_local LookupCacheSlot lookupCacheSlot = {nullptr, false};
+
+struct LookupCacheReleaser
+{
+    ~LookupCacheReleaser()
+    {
+        delete lookupCacheSlot.cache;
+        lookupCacheSlot = {nullptr, true};
+    }
+};
+
+LookupCache *lookupCache()
+{
+    LookupCacheSlot &slot = lookupCacheSlot;
+    if (slot.cache || slot.released)
+        return slot.cache;
+    static thread_local LookupCacheReleaser releaser;
+    static_cast<void>(releaser);
+    slot.cache = new LookupCache;
+    return slot.cache;
+}
+
+#endif
+
+// False when gettext would answer every text of domain with itself.
+bool hasCatalogue(const char *domain)
+{
+#ifdef __GLIBC__
+    if (LookupCache *cache = lookupCache())
+        return cache->hasCatalogue(domain);
+#endif
+    Q_UNUSED(domain);
+    return true;
 }
 
 } // namespace
@@ -101,7 +244,25 @@ QString TranslatableText::toString() const
 {
     if (isEmpty())
         return QString();
+    return lookUp();
+}
+
+QString TranslatableText::cachedString() const
+{
+    if (isEmpty())
+        return QString();
+#ifdef __GLIBC__
+    if (LookupCache *cache = lookupCache())
+        return cache->text({m_domain, m_context, m_text, nullptr, 0}, [this] { return lookUp(); });
+#endif
+    return lookUp();
+}
+
+QString TranslatableText::lookUp() const
+{
     bindDomain();
+    if (!hasCatalogue(m_domain))
+        return QString::fromUtf8(m_text);
     if (!m_context)
         return QString::fromUtf8(dgettext(m_domain, m_text));
     const ContextKey key(m_context, m_text);
@@ -109,10 +270,20 @@ QString TranslatableText::toString() const
     return QString::fromUtf8(translated == key.data() ? m_text : translated);
 }
 
+namespace {
+
+// Negative amounts choose by their magnitude, as "-1 kilojoule" reads like "1 kilojoule".
+unsigned long magnitudeOf(qint64 amount)
+{
+    return amount < 0 ? 0UL - static_cast<unsigned long>(amount) : static_cast<unsigned long>(amount);
+}
+
+} // namespace
+
 /*!
     Renders the plural form that the current language's rule picks for amount; without a
-    catalogue gettext applies the English rule (singular for 1). Negative amounts choose by
-    their magnitude, as "-1 kilojoule" reads like "1 kilojoule".
+    catalogue gettext applies the English rule (singular for 1), and so does this without
+    asking it.
 */
 QString TranslatableText::toString(qint64 amount) const
 {
@@ -120,9 +291,30 @@ QString TranslatableText::toString(qint64 amount) const
         return toString();
     if (isEmpty())
         return QString();
+    return lookUp(magnitudeOf(amount));
+}
+
+QString TranslatableText::cachedString(qint64 amount) const
+{
+    if (!m_plural)
+        return cachedString();
+    if (isEmpty())
+        return QString();
+    const unsigned long magnitude = magnitudeOf(amount);
+#ifdef __GLIBC__
+    if (LookupCache *cache = lookupCache()) {
+        return cache->text({m_domain, m_context, m_text, m_plural, magnitude},
+                           [this, magnitude] { return lookUp(magnitude); });
+    }
+#endif
+    return lookUp(magnitude);
+}
+
+QString TranslatableText::lookUp(unsigned long magnitude) const
+{
     bindDomain();
-    const unsigned long magnitude = amount < 0 ? 0UL - static_cast<unsigned long>(amount)
-                                               : static_cast<unsigned long>(amount);
+    if (!hasCatalogue(m_domain))
+        return QString::fromUtf8(magnitude == 1 ? m_text : m_plural);
     if (!m_context)
         return QString::fromUtf8(dngettext(m_domain, m_text, m_plural, magnitude));
     const ContextKey key(m_context, m_text);

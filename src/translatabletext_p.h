@@ -34,12 +34,20 @@ public:
     // The form the current language's plural rule picks for amount; a text without a
     // plural form renders as toString().
     [[nodiscard]] QString toString(qint64 amount) const;
+    // The same as the two toString(), kept per thread for texts rendered again and again
+    // (the formats of values) until the language changes as gettext defines it.
+    [[nodiscard]] QString cachedString() const;
+    [[nodiscard]] QString cachedString(qint64 amount) const;
 
     // Binds the domain to the library's locale directory, once per process. Rendering calls
     // it; a program that binds the domain itself afterwards keeps its own binding.
     static void bindDomain();
 
 private:
+    // The gettext lookups behind the two toString(), which keep their results for reuse.
+    QString lookUp() const;
+    QString lookUp(unsigned long magnitude) const;
+
     const char *m_domain = nullptr;
     const char *m_context = nullptr;
     const char *m_text = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QDebug>
 
+#include <limits>
 #include <thread>
 
 namespace Quantaro {
@@ -36,6 +37,107 @@ void CategoryAnchor::release()
     m_data.store(nullptr, std::memory_order_seq_cst);
     while (m_readers.load(std::memory_order_seq_cst) != 0)
         std::this_thread::yield();
+}
+
+namespace {
+
+// QString's operator== calls out to a comparison made for long strings; names are short.
+bool sameText(const QString &a, const QString &b)
+{
+    const int length = a.size();
+    if (length != b.size())
+        return false;
+    const QChar *x = a.constData();
+    const QChar *y = b.constData();
+    for (int i = 0; i < length; ++i) {
+        if (x[i] != y[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// FNV-1a over the UTF-16 code units: a few instructions a character for names this short.
+uint SynonymIndex::hashOf(const QChar *characters, int length)
+{
+    uint hash = 2166136261u;
+    for (int i = 0; i < length; ++i) {
+        hash ^= characters[i].unicode();
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+void SynonymIndex::insert(QVector<Slot> &into, QString synonym, uint hash, Unit unit)
+{
+    const int mask = into.size() - 1;
+    Slot *const table = into.data();
+    for (int i = int(hash) & mask;; i = (i + 1) & mask) {
+        Slot &slot = table[i];
+        if (slot.key.isNull()) {
+            slot.key.swap(synonym);
+            slot.unit = std::move(unit);
+            slot.hash = hash;
+            ++m_size;
+            return;
+        }
+        if (slot.hash == hash && sameText(slot.key, synonym)) {
+            slot.unit = std::move(unit);
+            return;
+        }
+    }
+}
+
+void SynonymIndex::rebuild(int tableSize)
+{
+    QVector<Slot> previous(tableSize);
+    previous.swap(m_slots);
+    m_size = 0;
+    // A table still shared with a copy of this index is copied from, else moved from.
+    if (previous.isDetached()) {
+        for (Slot &slot : previous) {
+            if (!slot.key.isNull())
+                insert(m_slots, std::move(slot.key), slot.hash, std::move(slot.unit));
+        }
+    } else {
+        for (const Slot &slot : qAsConst(previous)) {
+            if (!slot.key.isNull())
+                insert(m_slots, slot.key, slot.hash, slot.unit);
+        }
+    }
+}
+
+void SynonymIndex::reserve(int count)
+{
+    int tableSize = 16;
+    while (tableSize < 2 * count)
+        tableSize *= 2;
+    if (tableSize > m_slots.size())
+        rebuild(tableSize);
+}
+
+void SynonymIndex::insert(const QString &synonym, const Unit &unit)
+{
+    if ((m_size + 1) * 2 > m_slots.size())
+        rebuild(qMax(64, m_slots.size() * 4)); // few rebuilds while a category fills
+    insert(m_slots, synonym, hashOf(synonym.constData(), synonym.size()), unit);
+}
+
+const Unit *SynonymIndex::find(const QString &synonym) const
+{
+    if (m_size == 0)
+        return nullptr;
+    const uint hash = hashOf(synonym.constData(), synonym.size());
+    const int mask = m_slots.size() - 1;
+    const Slot *const table = m_slots.constData();
+    for (int i = int(hash) & mask;; i = (i + 1) & mask) {
+        const Slot &slot = table[i];
+        if (slot.key.isNull())
+            return nullptr;
+        if (slot.hash == hash && sameText(slot.key, synonym))
+            return &slot.unit;
+    }
 }
 
 UnitCategoryPrivate::UnitCategoryPrivate()
@@ -82,9 +184,21 @@ void UnitCategoryPrivate::addUnit(const Unit &unit)
     if (!record)
         return;
     record->setOwningCategory(m_anchor);
-    const QStringList synonyms = record->m_matchString.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString &synonym : synonyms)
-        m_unitMap.insert(synonym, unit);
+    // The pieces between ';', empty ones skipped, as split() gives them, without its list.
+    const QString &matchString = record->m_matchString;
+    const QChar *const characters = matchString.constData();
+    const int length = matchString.size();
+    for (int start = 0; start < length;) {
+        int end = start;
+        while (end < length && characters[end] != QLatin1Char(';'))
+            ++end;
+        if (end > start) {
+            const QString synonym(characters + start, end - start);
+            m_unitMap.insert(synonym, unit);
+            m_unitIndex.insert(synonym, unit);
+        }
+        start = end + 1;
+    }
     m_idMap.insert(record->m_id, unit);
     m_units.append(unit);
 }
@@ -117,6 +231,7 @@ UnitCategoryPrivate *UnitCategoryPrivate::clone()
     copy->m_symbolStringFormat = m_symbolStringFormat;
     copy->m_defaultUnit = m_defaultUnit;
     copy->m_unitMap = m_unitMap;
+    copy->m_unitIndex = m_unitIndex;
     copy->m_idMap = m_idMap;
     copy->m_units = m_units;
     copy->m_mostCommonUnits = m_mostCommonUnits;
@@ -125,8 +240,13 @@ UnitCategoryPrivate *UnitCategoryPrivate::clone()
 
 Value UnitCategoryPrivate::convert(const Value &value, const Unit &toUnit)
 {
-    const Unit &fromUnit = ValuePrivate::unitOf(value);
-    return Value(toUnit.fromDefault(fromUnit.toDefault(value.number())), toUnit);
+    // The records' conversions straight, without the handles' calls; a null unit answers
+    // NaN both ways, as Unit::toDefault and Unit::fromDefault do.
+    const UnitPrivate *from = UnitPrivate::get(ValuePrivate::unitOf(value));
+    const UnitPrivate *to = UnitPrivate::get(toUnit);
+    constexpr qreal noValue = std::numeric_limits<qreal>::quiet_NaN();
+    const qreal inDefault = from ? from->toDefault(ValuePrivate::numberOf(value)) : noValue;
+    return Value(to ? to->fromDefault(inDefault) : noValue, toUnit);
 }
 
 bool UnitCategoryPrivate::hasOnlineConversionTable() const
@@ -209,12 +329,15 @@ Unit UnitCategory::defaultUnit() const
 // Lookups run on many threads at once: const access only, so no container ever detaches.
 bool UnitCategory::hasUnit(const QString &unit) const
 {
-    return d && d.constData()->m_unitMap.contains(unit);
+    return d && d.constData()->m_unitIndex.find(unit);
 }
 
 Unit UnitCategory::unit(const QString &s) const
 {
-    return d ? d.constData()->m_unitMap.value(s) : Unit();
+    if (!d)
+        return Unit();
+    const Unit *found = d.constData()->m_unitIndex.find(s);
+    return found ? *found : Unit();
 }
 
 Unit UnitCategory::unit(UnitId unitId) const
@@ -244,10 +367,8 @@ Value UnitCategory::convert(const Value &value, const QString &toUnit)
     const UnitCategoryPrivate *data = d.constData();
     if (toUnit.isEmpty())
         return convert(value, data->m_defaultUnit);
-    const auto found = data->m_unitMap.constFind(toUnit);
-    if (found == data->m_unitMap.constEnd())
-        return Value();
-    return convert(value, *found);
+    const Unit *found = data->m_unitIndex.find(toUnit);
+    return found ? convert(value, *found) : Value();
 }
 
 Value UnitCategory::convert(const Value &value, UnitId toUnit)

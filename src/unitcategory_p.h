@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QVector>
 #include <QSharedData>
 #include <QString>
 
@@ -35,6 +36,46 @@ public:
 private:
     std::atomic<UnitCategoryPrivate *> m_data;
     mutable std::atomic<int> m_readers {0};
+};
+
+// Synonym to unit in one open-addressing table: a lookup hashes the name once and in the
+// common case compares one key; registering allocates nothing per synonym beyond growing
+// the table (the key's string is shared with the ordered map). Copies share the table until
+// one of them registers, which detaches that copy's table; lookups only read.
+class SynonymIndex
+{
+public:
+    // Replaces the unit of a synonym already present.
+    void insert(const QString &synonym, const Unit &unit);
+    // Sizes the table for count synonyms at once instead of growing it step by step.
+    void reserve(int count);
+    // The unit registered under synonym, or null.
+    const Unit *find(const QString &synonym) const;
+    int size() const { return m_size; }
+
+    template<typename Visit>
+    void forEach(Visit visit) const
+    {
+        for (const Slot &slot : m_slots) {
+            if (!slot.key.isNull())
+                visit(slot.key, slot.unit);
+        }
+    }
+
+private:
+    struct Slot
+    {
+        QString key; // null in an empty slot
+        Unit unit;
+        uint hash = 0;
+    };
+
+    static uint hashOf(const QChar *characters, int length);
+    void rebuild(int tableSize);
+    void insert(QVector<Slot> &into, QString synonym, uint hash, Unit unit);
+
+    QVector<Slot> m_slots; // a power of two in size, at most half full, or empty
+    int m_size = 0;
 };
 
 // The shared data behind UnitCategory: the registry of units and the conversion hooks.
@@ -76,7 +117,11 @@ public:
     QString m_description;
     TranslatableText m_symbolStringFormat;
     Unit m_defaultUnit;
+    // Ordered: allUnits() lists its keys, and registration decides every synonym here.
     QMap<QString, Unit> m_unitMap;
+    // The same synonyms and units as m_unitMap, for lookups by name in constant time.
+    // Registration writes both; a clone's first registration detaches its own copy.
+    SynonymIndex m_unitIndex;
     QMap<UnitId, Unit> m_idMap;
     QList<Unit> m_units;
     QList<Unit> m_mostCommonUnits;

@@ -7,11 +7,18 @@
 
 #include <QSharedData>
 
+#include <cstddef>
+
 namespace Quantaro {
 
-class ValuePrivate : public QSharedData
+class ValuePrivate final : public QSharedData
 {
 public:
+    // Every conversion makes a value and most drop one: the blocks come from a small cache
+    // per thread rather than from the general allocator (value.cpp tells how).
+    static void *operator new(std::size_t size);
+    static void operator delete(void *block, std::size_t size) noexcept;
+
     ValuePrivate() = default;
     ValuePrivate(qreal number, const Unit &unit)
         : m_number(number)
@@ -20,6 +27,7 @@ public:
 
     // The unit of a value without copying its handle (hot in conversions).
     static const Unit &unitOf(const Value &value) { return value.d.constData()->m_unit; }
+    static qreal numberOf(const Value &value) { return value.d.constData()->m_number; }
 
     qreal m_number = 0;
     Unit m_unit;

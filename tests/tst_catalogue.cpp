@@ -1,6 +1,7 @@
 #include "catalogue_p.h"
 #include "unit_p.h"
 #include "unitcategory.h"
+#include "unitcategory_p.h"
 
 #include <QHash>
 #include <QSet>
@@ -163,6 +164,15 @@ void tst_Catalogue::factory()
     QStringList synonyms = owners.keys();
     std::sort(synonyms.begin(), synonyms.end());
     QCOMPARE(category.allUnits(), synonyms);
+
+    // The lookup index answers each synonym with the very record the ordered map holds.
+    const UnitCategoryPrivate *data = UnitCategoryPrivate::get(category);
+    QCOMPARE(data->m_unitIndex.size(), data->m_unitMap.size());
+    for (auto it = data->m_unitMap.cbegin(); it != data->m_unitMap.cend(); ++it) {
+        const Unit *indexed = data->m_unitIndex.find(it.key());
+        QVERIFY2(indexed, qPrintable(it.key()));
+        QVERIFY2(UnitPrivate::get(*indexed) == UnitPrivate::get(it.value()), qPrintable(it.key()));
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_Catalogue)

@@ -92,6 +92,7 @@ private slots:
     void firstUse();
     void readersOnOneCategory();
     void categoryRacingLastRelease();
+    void valuesAcrossThreads();
 };
 
 // The process-wide converter and the translation domain are both set up by whichever thread
@@ -165,6 +166,68 @@ void tst_Concurrency::categoryRacingLastRelease()
         QVERIFY(unit.category().isNull());
     }
     QCOMPARE(seenAlive + seenGone, 300 * (threadCount - 1) * 20);
+}
+
+namespace {
+
+// Counts the values whose number is not base + their index or whose unit is not unit.
+int misfits(const std::vector<Value> &values, double base, const Unit &unit)
+{
+    int wrong = 0;
+    for (size_t k = 0; k < values.size(); ++k) {
+        if (values[k].number() != base + double(k) || values[k].unit() != unit)
+            ++wrong;
+    }
+    return wrong;
+}
+
+std::vector<Value> makeValues(double base, const Unit &unit)
+{
+    std::vector<Value> values;
+    for (int k = 0; k < 1000; ++k)
+        values.emplace_back(base + k, unit);
+    return values;
+}
+
+} // namespace
+
+// Values made on one thread and dropped on another, far more than a thread keeps for reuse,
+// some outliving the thread that made them: each keeps its own number and unit throughout.
+void tst_Concurrency::valuesAcrossThreads()
+{
+    const Unit kilojoule = Value(0, Kilojoule).unit();
+    QVERIFY(kilojoule.isValid());
+    std::vector<std::vector<Value>> made(threadCount);
+    std::vector<int> wrong(threadCount, 0);
+    runTogether([&](int i) {
+        for (int round = 0; round < 5; ++round) {
+            std::vector<Value> first = makeValues(1e6 * i, kilojoule);
+            std::vector<Value> second = makeValues(1e6 * i + 5e5, kilojoule);
+            wrong[i] += misfits(first, 1e6 * i, kilojoule);
+            first.clear();
+            std::vector<Value> third = makeValues(1e6 * i + 2.5e5, kilojoule);
+            wrong[i] += misfits(second, 1e6 * i + 5e5, kilojoule)
+                + misfits(third, 1e6 * i + 2.5e5, kilojoule);
+        }
+        made[i] = makeValues(1e6 * i, kilojoule);
+    });
+    std::vector<std::vector<Value>> remade(threadCount);
+    runTogether([&](int i) {
+        const int neighbour = (i + 1) % threadCount;
+        std::vector<Value> theirs = std::move(made[neighbour]);
+        wrong[i] += misfits(theirs, 1e6 * neighbour, kilojoule);
+        // Rounding a copy detaches it: a new block on this thread, the shared one kept.
+        Value copy = theirs.front();
+        copy.round(0);
+        wrong[i] += misfits(theirs, 1e6 * neighbour, kilojoule);
+        theirs.clear();
+        remade[i] = makeValues(-1e6 * i, kilojoule);
+        wrong[i] += misfits(remade[i], -1e6 * i, kilojoule);
+    });
+    for (int i = 0; i < threadCount; ++i) {
+        QCOMPARE(wrong[i], 0);
+        QCOMPARE(misfits(remade[i], -1e6 * i, kilojoule), 0);
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_Concurrency)

@@ -6,6 +6,11 @@
 #include <clocale>
 #include <limits>
 #include <libintl.h>
+#include <locale.h>
+#include <thread>
+
+// gettext's catalogue counter (glibc), which a program bumps after changing LANGUAGE.
+extern "C" int _nl_msg_cat_cntr;
 
 Q_DECLARE_METATYPE(Quantaro::TranslatableText)
 
@@ -34,6 +39,10 @@ private slots:
     void plural();
     void pluralEdges();
     void languageAtRendering();
+    void counterBumpAfterLanguageChange();
+    void threadLocale();
+    void manyAmounts();
+    void languageWithoutCatalogue();
     void literalsAreKept();
     void bindsItsOwnDomain_data();
     void bindsItsOwnDomain();
@@ -124,10 +133,13 @@ void tst_TranslatableText::render()
     QFETCH(QString, untranslated);
     QVERIFY(!text.isEmpty());
     QCOMPARE(text.toString(), untranslated);
+    QCOMPARE(text.cachedString(), untranslated);
     useLanguage("fr");
     QCOMPARE(text.toString(), french);
+    QCOMPARE(text.cachedString(), french);
     useLanguage("de");
     QCOMPARE(text.toString(), untranslated);
+    QCOMPARE(text.cachedString(), untranslated);
 }
 
 void tst_TranslatableText::plural_data()
@@ -140,6 +152,15 @@ void tst_TranslatableText::plural_data()
     QTest::newRow("untranslated 1") << QByteArray("de") << qint64(1) << QStringLiteral("%1 widget");
     QTest::newRow("untranslated 2") << QByteArray("de") << qint64(2) << QStringLiteral("%1 widgets");
     QTest::newRow("untranslated -1") << QByteArray("de") << qint64(-1) << QStringLiteral("%1 widget");
+    // Nor in a language without any catalogue of the domain.
+    QTest::newRow("no catalogue 0") << QByteArray("it") << qint64(0) << QStringLiteral("%1 widgets");
+    QTest::newRow("no catalogue 1") << QByteArray("it") << qint64(1) << QStringLiteral("%1 widget");
+    QTest::newRow("no catalogue -1") << QByteArray("it") << qint64(-1) << QStringLiteral("%1 widget");
+    QTest::newRow("no catalogue min") << QByteArray("it") << std::numeric_limits<qint64>::min()
+                                      << QStringLiteral("%1 widgets");
+    // The first language of the list without a catalogue, the second with one.
+    QTest::newRow("it:fr 0") << QByteArray("it:fr") << qint64(0) << QStringLiteral("%1 bidule");
+    QTest::newRow("it:fr 2") << QByteArray("it:fr") << qint64(2) << QStringLiteral("%1 bidules");
     // French takes the singular for 0 and 1.
     QTest::newRow("fr 0") << QByteArray("fr") << qint64(0) << QStringLiteral("%1 bidule");
     QTest::newRow("fr 1") << QByteArray("fr") << qint64(1) << QStringLiteral("%1 bidule");
@@ -160,9 +181,10 @@ void tst_TranslatableText::plural()
     QVERIFY(text.hasPlural());
     useLanguage(language.constData());
     QCOMPARE(text.toString(amount), expected);
+    QCOMPARE(text.cachedString(amount), expected);
     // Without an amount, the singular.
-    QCOMPARE(text.toString(), language == "fr" ? QStringLiteral("%1 bidule")
-                                               : QStringLiteral("%1 widget"));
+    QCOMPARE(text.toString(), language.endsWith("fr") ? QStringLiteral("%1 bidule")
+                                                       : QStringLiteral("%1 widget"));
 }
 
 void tst_TranslatableText::pluralEdges()
@@ -192,6 +214,83 @@ void tst_TranslatableText::languageAtRendering()
     QCOMPARE(copy.toString(), QStringLiteral("texte avec contexte"));
     useLanguage("");
     QCOMPARE(copy.toString(), QStringLiteral("context text"));
+}
+
+// Rendered texts are kept for reuse: gettext's documented way to announce a change of
+// LANGUAGE without a setlocale call must reach them too.
+void tst_TranslatableText::counterBumpAfterLanguageChange()
+{
+    const TranslatableText text = translate(domain, "test context", "context text");
+    useLanguage("fr");
+    QCOMPARE(text.cachedString(), QStringLiteral("texte avec contexte"));
+    qputenv("LANGUAGE", "de");
+    ++_nl_msg_cat_cntr;
+    QCOMPARE(text.cachedString(), QStringLiteral("context text"));
+    qputenv("LANGUAGE", "fr");
+    ++_nl_msg_cat_cntr;
+    QCOMPARE(text.cachedString(), QStringLiteral("texte avec contexte"));
+    // textdomain moves the counter as well; the library's texts name their domain anyway.
+    const QByteArray previous = textdomain(nullptr);
+    textdomain("another domain");
+    QCOMPARE(text.cachedString(), QStringLiteral("texte avec contexte"));
+    textdomain(previous.constData());
+}
+
+// A thread that switches to a locale of its own with uselocale sees that locale's texts (the
+// "C" locale ignores LANGUAGE), and the global language again once it switches back.
+void tst_TranslatableText::threadLocale()
+{
+    const TranslatableText text = translate(domain, "test context", "context text");
+    const TranslatableText plural = translate(domain, "test amount", "%1 widget", "%1 widgets");
+    useLanguage("fr");
+    QStringList seen;
+    std::thread worker([&] {
+        seen << text.cachedString() << plural.cachedString(0);
+        const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        uselocale(plain);
+        seen << text.cachedString() << plural.cachedString(0);
+        uselocale(LC_GLOBAL_LOCALE);
+        freelocale(plain);
+        seen << text.cachedString() << plural.cachedString(0);
+    });
+    worker.join();
+    QCOMPARE(seen, QStringList({QStringLiteral("texte avec contexte"), QStringLiteral("%1 bidule"),
+                                QStringLiteral("context text"), QStringLiteral("%1 widgets"),
+                                QStringLiteral("texte avec contexte"), QStringLiteral("%1 bidule")}));
+    QCOMPARE(text.cachedString(), QStringLiteral("texte avec contexte"));
+}
+
+// Plural forms are kept per amount, more amounts than are kept at once included.
+void tst_TranslatableText::manyAmounts()
+{
+    const TranslatableText text = translate(domain, "test amount", "%1 widget", "%1 widgets");
+    useLanguage("fr");
+    int wrong = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (qint64 amount = -6000; amount <= 6000; ++amount) {
+            const QString expected = amount >= -1 && amount <= 1 ? QStringLiteral("%1 bidule")
+                                                                 : QStringLiteral("%1 bidules");
+            if (text.cachedString(amount) != expected)
+                ++wrong;
+        }
+    }
+    QCOMPARE(wrong, 0);
+}
+
+// Without a catalogue in the current language no text is looked up; one that appears with
+// the next change of language is used at once.
+void tst_TranslatableText::languageWithoutCatalogue()
+{
+    const TranslatableText text = translate(domain, "test context", "context text");
+    useLanguage("it");
+    QCOMPARE(text.toString(), QStringLiteral("context text"));
+    QCOMPARE(text.cachedString(), QStringLiteral("context text"));
+    useLanguage("it:fr");
+    QCOMPARE(text.toString(), QStringLiteral("texte avec contexte"));
+    QCOMPARE(text.cachedString(), QStringLiteral("texte avec contexte"));
+    useLanguage("it");
+    QCOMPARE(text.toString(), QStringLiteral("context text"));
+    QCOMPARE(text.cachedString(), QStringLiteral("context text"));
 }
 
 void tst_TranslatableText::literalsAreKept()

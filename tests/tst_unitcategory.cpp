@@ -39,6 +39,25 @@ const UnitPrivate *recordOf(const Unit &unit)
     return UnitPrivate::get(unit);
 }
 
+// Each synonym with the record it names, once from the ordered map and once from the index.
+QStringList mapEntries(const UnitCategoryPrivate *data)
+{
+    QStringList entries;
+    for (auto it = data->m_unitMap.cbegin(); it != data->m_unitMap.cend(); ++it)
+        entries << it.key() + QLatin1Char('=') + QString::number(quintptr(recordOf(it.value())));
+    return entries;
+}
+
+QStringList indexEntries(const UnitCategoryPrivate *data)
+{
+    QStringList entries;
+    data->m_unitIndex.forEach([&entries](const QString &synonym, const Unit &unit) {
+        entries << synonym + QLatin1Char('=') + QString::number(quintptr(recordOf(unit)));
+    });
+    entries.sort();
+    return entries;
+}
+
 void compareBits(qreal actual, qreal expected)
 {
     QCOMPARE(qFloatDistance(actual, expected), quint64(0));
@@ -108,6 +127,7 @@ private slots:
     void symbolIsNotASynonym();
     void withoutDefaultUnit();
     void clone();
+    void indexFollowsRegistration();
     void hooks();
     void derivedHandle();
     void lookupsDoNotDetach();
@@ -474,6 +494,38 @@ void tst_UnitCategory::clone()
     QCOMPARE(copy.unit(Usd).symbol(), QStringLiteral("USD"));
 }
 
+// The hash index behind lookups by name keeps in step with the ordered map, and a clone's
+// registrations stay out of the source's index although both start out sharing it.
+void tst_UnitCategory::indexFollowsRegistration()
+{
+    UnitCategory source = makeFixture();
+    UnitCategoryPrivate *data = UnitCategoryPrivate::get(source);
+    // A later unit takes over "g" in both containers.
+    data->addUnit(plainUnit(UnitId(14003), 2.0, "x", "g;x"));
+    QCOMPARE(indexEntries(data), mapEntries(data));
+    QCOMPARE(source.unit(QStringLiteral("g")).id(), UnitId(14003));
+    const QStringList sourceEntries = indexEntries(data);
+    const Unit *sourceSlot = data->m_unitIndex.find(QStringLiteral("g"));
+
+    UnitCategory copy = UnitCategoryPrivate::makeCategory(data->clone());
+    UnitCategoryPrivate *copyData = UnitCategoryPrivate::get(copy);
+    QCOMPARE(copyData->m_unitIndex.find(QStringLiteral("g")), sourceSlot);
+    copyData->addUnit(plainUnit(StandardGravity, 9.80665, "g", "g;gee"));
+    QCOMPARE(indexEntries(copyData), mapEntries(copyData));
+    QCOMPARE(copy.unit(QStringLiteral("g")).id(), StandardGravity);
+    QCOMPARE(copy.unit(QStringLiteral("gee")).id(), StandardGravity);
+    QVERIFY(copy.hasUnit(QStringLiteral("gee")));
+
+    QCOMPARE(indexEntries(data), sourceEntries);
+    QCOMPARE(data->m_unitIndex.find(QStringLiteral("g")), sourceSlot);
+    QCOMPARE(source.unit(QStringLiteral("g")).id(), UnitId(14003));
+    QVERIFY(!source.hasUnit(QStringLiteral("gee")));
+    QVERIFY(source.unit(QStringLiteral("gee")).isNull());
+    const Value value(1.0, source.unit(StandardGravity));
+    QVERIFY(!source.convert(value, QStringLiteral("gee")).isValid());
+    QVERIFY(copy.convert(value, QStringLiteral("gee")).isValid());
+}
+
 void tst_UnitCategory::hooks()
 {
     bool destroyed = false;
@@ -529,6 +581,7 @@ void tst_UnitCategory::lookupsDoNotDetach()
     UnitCategory copy = UnitCategoryPrivate::makeCategory(UnitCategoryPrivate::get(category)->clone());
     const auto firstKey = &data->m_unitMap.constBegin().key();
     const auto firstId = &data->m_idMap.constBegin().key();
+    const Unit *const indexedSlot = data->m_unitIndex.find(QStringLiteral("g"));
     const Value value(1.0, category.unit(StandardGravity));
     QVERIFY(category.hasUnit(QStringLiteral("g")));
     QVERIFY(!category.unit(QStringLiteral("g")).isNull());
@@ -543,6 +596,8 @@ void tst_UnitCategory::lookupsDoNotDetach()
     QCOMPARE(&data->m_unitMap.constBegin().key(), firstKey);
     QCOMPARE(&data->m_idMap.constBegin().key(), firstId);
     QCOMPARE(&UnitCategoryPrivate::get(copy)->m_unitMap.constBegin().key(), firstKey);
+    QCOMPARE(data->m_unitIndex.find(QStringLiteral("g")), indexedSlot);
+    QCOMPARE(UnitCategoryPrivate::get(copy)->m_unitIndex.find(QStringLiteral("g")), indexedSlot);
 }
 
 QTEST_APPLESS_MAIN(tst_UnitCategory)
