@@ -157,14 +157,19 @@ Value Converter::convert(const Value &value, const QString &toUnit) const
     const UnitCategory *category = d.constData()->categoryFor(categoryId);
     if (!category)
         return Value();
-    // A name the category does not know may still be one of its units' symbols.
-    if (!toUnit.isEmpty() && !UnitCategoryPrivate::get(*category)->m_unitIndex.find(toUnit)) {
-        const auto bySymbol
-            = d.constData()->m_unitsBySymbol.constFind(qMakePair(int(categoryId), toUnit));
-        if (bySymbol != d.constData()->m_unitsBySymbol.constEnd())
-            return mutableCategory(*category).convert(value, *bySymbol);
+    if (toUnit.isEmpty())
+        return mutableCategory(*category).convert(value, toUnit);
+    // One lookup in the category's index; a name it does not know may still be one of its
+    // units' symbols.
+    const Unit *target = UnitCategoryPrivate::get(*category)->m_unitIndex.find(toUnit);
+    if (!target) {
+        const auto &bySymbol = d.constData()->m_unitsBySymbol;
+        const auto found = bySymbol.constFind(qMakePair(int(categoryId), toUnit));
+        if (found == bySymbol.constEnd())
+            return Value();
+        target = &*found;
     }
-    return mutableCategory(*category).convert(value, toUnit);
+    return mutableCategory(*category).convert(value, *target);
 }
 
 Value Converter::convert(const Value &value, UnitId toUnit) const
