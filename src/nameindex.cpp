@@ -211,7 +211,8 @@ NameIndex::Hit NameIndex::find(const QString &text, MatchKind last) const
     }
     if (last < MatchKind::SpacesRemoved)
         return hit;
-    found = m_spaceless.constFind(withoutSpaces(caseFolded));
+    // The spaces the name has and the text lacks: "l/100km", not "K W" for kW.
+    found = m_spaceless.constFind(caseFolded);
     if (found != m_spaceless.constEnd()) {
         hit.kind = MatchKind::SpacesRemoved;
         hit.units = found.value();

@@ -284,6 +284,10 @@ Query Parser::parse(const QString &text)
         m_last = last;
         if (solve(0))
             return m_result;
+        // Names that are all known but do not fit are not read again more loosely: "1 K W"
+        // is a temperature and a power, whatever "kw" would find.
+        if (m_failure.error == Query::IncompatibleUnits)
+            break;
     }
     return m_failure;
 }

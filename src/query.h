@@ -30,8 +30,8 @@ enum class MatchKind {
     /*! The name equals the synonym of exactly one unit ignoring case, as "kj" finds kJ. */
     CaseFolded,
     /*!
-        The name equals the synonym of exactly one unit ignoring case and every space, as
-        "l/100km" finds liters per 100 kilometers.
+        The name equals the synonym of exactly one unit ignoring case and the spaces of the
+        synonym, as "l/100km" finds liters per 100 kilometers.
     */
     SpacesRemoved,
 };
@@ -67,7 +67,7 @@ struct UnitMatch
 
     A valid query has at least one amount, one source unit per amount, all of one category,
     and no target or target units of that category. An invalid one has an error, the text
-    that caused it, and empty lists.
+    that caused it, and empty lists (but see IncompatibleUnits).
 
     \code
     const Quantaro::Converter converter;
