@@ -7,6 +7,7 @@
 #include <QStringRef>
 #include <QVarLengthArray>
 
+#include <charconv>
 #include <vector>
 
 namespace Quantaro {
@@ -138,9 +139,8 @@ quint64 categoriesOf(const QVector<Unit> &units)
 class Parser
 {
 public:
-    Parser(const Converter &converter, const NameIndex &index, const QLocale &locale)
+    Parser(const NameIndex &index, const QLocale &locale)
         : m_index(index)
-        , m_converter(converter)
         , m_locale(locale)
         , m_cLocale(QLocale::c())
     {
@@ -173,7 +173,6 @@ private:
     void fail(Query::Error error, const QString &text, int progress);
 
     const NameIndex &m_index;
-    const Converter &m_converter;
     const QLocale &m_locale;
     QLocale m_cLocale;
     Words m_tokens;
@@ -188,6 +187,25 @@ private:
 
 bool Parser::parseNumber(const QStringRef &text, qreal *number) const
 {
+    // Plain digits, points and exponents read the same in C everywhere: read them without
+    // QLocale, which costs a thousand instructions a number.
+    char plain[64];
+    int length = 0;
+    bool isPlain = text.size() < int(sizeof plain);
+    for (int i = 0; isPlain && i < text.size(); ++i) {
+        const ushort c = text.at(i).unicode();
+        isPlain = (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-'
+            || (c == '+' && i > 0);
+        plain[length++] = char(c);
+    }
+    if (isPlain && length > 0) {
+        double value = 0;
+        const std::from_chars_result read = std::from_chars(plain, plain + length, value);
+        if (read.ec == std::errc() && read.ptr == plain + length) {
+            *number = value;
+            return true;
+        }
+    }
     bool ok = false;
     *number = m_cLocale.toDouble(text, &ok);
     if (!ok)
@@ -199,6 +217,10 @@ Parser::Amount Parser::amountAt(int token) const
 {
     Amount amount;
     const QStringRef text = m_tokens.at(token);
+    // A name is no number, except for "nan" and "inf": most tokens after the first are names.
+    const QChar first = text.at(0).toLower();
+    if (first.isLetter() && first != QLatin1Char('n') && first != QLatin1Char('i'))
+        return amount;
     if (parseNumber(text, &amount.number)) {
         amount.isNumber = true;
         return amount;
@@ -360,7 +382,9 @@ bool Parser::solveTargets(int token)
     begins.append(token);
     for (const int begin : qAsConst(begins)) {
         const QString text = joined(m_tokens.cbegin() + begin, m_tokens.cend());
-        const QStringList pieces = text.split(QLatin1Char(','));
+        const QStringList pieces = text.contains(QLatin1Char(','))
+            ? text.split(QLatin1Char(','))
+            : QStringList{text};
         m_targets.clear();
         bool isKnown = true;
         for (const QString &piece : pieces) {
@@ -484,7 +508,7 @@ void Parser::diagnose(const Words &words, int progress)
 
 Query Converter::parse(const QString &text, const QLocale &locale) const
 {
-    Parser parser(*this, d.constData()->nameIndex(*this), locale);
+    Parser parser(d.constData()->nameIndex(*this), locale);
     return parser.parse(text);
 }
 
