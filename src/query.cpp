@@ -142,11 +142,7 @@ public:
     Parser(const NameIndex &index, const QLocale &locale)
         : m_index(index)
         , m_locale(locale)
-        , m_cLocale(QLocale::c())
-    {
-        // "1,5" must not pass for fifteen in C before the user's locale reads it as 1.5.
-        m_cLocale.setNumberOptions(QLocale::RejectGroupSeparator);
-    }
+    { }
 
     Query parse(const QString &text);
 
@@ -174,7 +170,6 @@ private:
 
     const NameIndex &m_index;
     const QLocale &m_locale;
-    QLocale m_cLocale;
     Words m_tokens;
     MatchKind m_last = MatchKind::Exact;
     std::vector<qreal> m_amounts;
@@ -206,8 +201,15 @@ bool Parser::parseNumber(const QStringRef &text, qreal *number) const
             return true;
         }
     }
+    // "1,5" must not pass for fifteen in C before the user's locale reads it as 1.5. Shared
+    // by every thread: a QLocale is only read here.
+    static const QLocale cLocale = [] {
+        QLocale locale = QLocale::c();
+        locale.setNumberOptions(QLocale::RejectGroupSeparator);
+        return locale;
+    }();
     bool ok = false;
-    *number = m_cLocale.toDouble(text, &ok);
+    *number = cLocale.toDouble(text, &ok);
     if (!ok)
         *number = m_locale.toDouble(text, &ok);
     return ok;
@@ -305,7 +307,7 @@ Query Parser::parse(const QString &text)
          {MatchKind::Normalised, MatchKind::CaseFolded, MatchKind::SpacesRemoved}) {
         m_last = last;
         if (solve(0))
-            return m_result;
+            return std::move(m_result);
         // Names that are all known but do not fit are not read again more loosely: "1 K W"
         // is a temperature and a power, whatever "kw" would find.
         if (m_failure.error == Query::IncompatibleUnits)
@@ -474,7 +476,7 @@ bool Parser::finish()
         result.targetNames.append(target.text);
         result.targetUnits.append(unit);
     }
-    m_result = result;
+    m_result = std::move(result);
     return true;
 }
 
