@@ -162,7 +162,7 @@ private:
 
     [[nodiscard]] bool parseNumber(const QStringRef &text, qreal *number) const;
     [[nodiscard]] Amount amountAt(int token) const;
-    bool solve(int token);
+    bool solve(int token, const Amount &amount);
     bool solveTargets(int token);
     bool finish();
     void diagnose(const Words &words, int progress);
@@ -306,7 +306,7 @@ Query Parser::parse(const QString &text)
     for (const MatchKind last :
          {MatchKind::Normalised, MatchKind::CaseFolded, MatchKind::SpacesRemoved}) {
         m_last = last;
-        if (solve(0))
+        if (solve(0, first))
             return std::move(m_result);
         // Names that are all known but do not fit are not read again more loosely: "1 K W"
         // is a temperature and a power, whatever "kw" would find.
@@ -320,9 +320,8 @@ Query Parser::parse(const QString &text)
     The amount at token, and its name: the whole rest first, then as few words as make a
     name, each followed by the next amount of a sum or by the targets.
 */
-bool Parser::solve(int token)
+bool Parser::solve(int token, const Amount &amount)
 {
-    const Amount amount = amountAt(token);
     Words words;
     if (!amount.rest.isNull())
         words.append(amount.rest);
@@ -354,10 +353,11 @@ bool Parser::solve(int token)
         const int next = nameStart + k;
         m_sources.push_back(std::move(name));
         bool isDone = false;
+        const Amount following = next < m_tokens.size() ? amountAt(next) : Amount();
         if (next == m_tokens.size())
             isDone = finish();
-        else if (amountAt(next).isNumber)
-            isDone = solve(next);
+        else if (following.isNumber)
+            isDone = solve(next, following);
         else
             isDone = solveTargets(next);
         if (isDone)
