@@ -5,10 +5,10 @@
 #include <QLocale>
 #include <QSet>
 #include <QTest>
-#include <QThread>
 
 #include <atomic>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 using namespace Quantaro;
@@ -440,9 +440,9 @@ void tst_Query::manyThreadsOneConverter()
 {
     const Converter converter;
     std::atomic<int> failures{0};
-    std::vector<QThread *> threads;
+    std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
-        threads.push_back(QThread::create([&converter, &failures] {
+        threads.emplace_back([&converter, &failures] {
             for (int i = 0; i < 50; ++i) {
                 const Query query = converter.parse(QStringLiteral("5 ft 3 in in cm, m"));
                 if (!query.isValid() || query.results().size() != 2)
@@ -455,14 +455,10 @@ void tst_Query::manyThreadsOneConverter()
                 if (converter.completions(QStringLiteral("kc"), 1).value(0) != QLatin1String("kcal"))
                     ++failures;
             }
-        }));
+        });
     }
-    for (QThread *thread : threads)
-        thread->start();
-    for (QThread *thread : threads) {
-        thread->wait();
-        delete thread;
-    }
+    for (std::thread &thread : threads)
+        thread.join();
     QCOMPARE(failures.load(), 0);
 }
 
