@@ -42,6 +42,9 @@ namespace {
 
 using Words = QVarLengthArray<QStringRef, 16>;
 
+// A sum has at most this many amounts: "1 m 1 m 1 m ..." does not recurse as deep as it is long.
+constexpr int mostAmounts = 16;
+
 bool startsLikeNumber(const QStringRef &text)
 {
     if (text.isEmpty())
@@ -322,10 +325,13 @@ Query Parser::parse(const QString &text)
 */
 bool Parser::solve(int token, const Amount &amount)
 {
+    // No name, nor a name and a target after it, is longer than this window, so a long line
+    // costs a few lookups an amount, not one per word.
+    const int window = 2 * m_index.mostWords() + 1;
     Words words;
     if (!amount.rest.isNull())
         words.append(amount.rest);
-    for (int i = token + 1; i < m_tokens.size(); ++i)
+    for (int i = token + 1; i < m_tokens.size() && words.size() < window; ++i)
         words.append(m_tokens.at(i));
     if (words.isEmpty()) {
         fail(Query::MissingUnit, QString(), token + 1);
@@ -333,7 +339,7 @@ bool Parser::solve(int token, const Amount &amount)
     }
     // The token where the name starts, counted as a glued name's own.
     const int nameStart = amount.rest.isNull() ? token + 1 : token;
-    const int available = words.size();
+    const int available = std::min(int(words.size()), m_tokens.size() - nameStart);
     const int longest = std::min(available, m_index.mostWords());
     bool isAnyKnown = false;
     QVarLengthArray<int, 8> lengths;
@@ -356,7 +362,7 @@ bool Parser::solve(int token, const Amount &amount)
         const Amount following = next < m_tokens.size() ? amountAt(next) : Amount();
         if (next == m_tokens.size())
             isDone = finish();
-        else if (following.isNumber)
+        else if (following.isNumber && int(m_amounts.size()) < mostAmounts)
             isDone = solve(next, following);
         else
             isDone = solveTargets(next);

@@ -63,7 +63,8 @@ struct UnitMatch
     A query is one amount or a sum of amounts of one quantity, each followed by its unit
     ("5 kJ", "5kJ", "5 ft 3 in", "1 h 30 min"), then optionally a separator word ("in", "to",
     "as", "into" or "=") and one target unit or several, separated by commas ("in km, m, ft").
-    Without a separator, the name after the amounts is the target ("5 kJ kcal").
+    Without a separator, the name after the amounts is the target ("5 kJ kcal"). A sum has at
+    most 16 amounts.
 
     A valid query has at least one amount, one source unit per amount, all of one category,
     and no target or target units of that category. An invalid one has an error, the text

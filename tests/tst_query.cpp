@@ -165,6 +165,12 @@ void tst_Query::parse_data()
         QStringLiteral("m"));
     bad("a sum of two quantities", QStringLiteral("5 ft 3 kg"), Query::IncompatibleUnits,
         QStringLiteral("kg"));
+    good("a sum of sixteen amounts", QStringLiteral("1 m ").repeated(16) + QStringLiteral("in cm"),
+         QVector<qreal>(16, 1.0).toList(),
+         QStringList(QVector<QString>(16, QStringLiteral("m")).toList()), {QStringLiteral("cm")},
+         1600);
+    bad("a sum of seventeen amounts", QStringLiteral("1 m ").repeated(17) + QStringLiteral("in cm"),
+        Query::UnknownUnit, QStringLiteral("1 m in cm"));
     // Both names are exact: "K W" is not read again as "kW".
     bad("exact names are not read loosely", QStringLiteral("1 K W"), Query::IncompatibleUnits,
         QStringLiteral("W"));
