@@ -71,7 +71,9 @@ static void missWithSuggestions(benchmark::State &state)
         const Query query = converter.parse(text, locale);
         benchmark::DoNotOptimize(converter.suggestions(query.errorText, 3));
     }
-    state.SetLabel(converter.suggestions(QStringLiteral("kilometr"), 3).join(QLatin1String(", ")).toStdString());
+    state.SetLabel(converter.suggestions(QStringLiteral("kilometr"), 3)
+                       .join(QLatin1String(", "))
+                       .toStdString());
 }
 BENCHMARK(missWithSuggestions)->Unit(benchmark::kMicrosecond);
 

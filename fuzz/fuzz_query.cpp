@@ -121,8 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             check(parsed.amounts.isEmpty() && parsed.sourceUnits.isEmpty()
                       && parsed.targetUnits.isEmpty(),
                   "an error with units", query);
-        check(!parsed.value().isValid(), "an error with a value",
-              query);
+        check(!parsed.value().isValid(), "an error with a value", query);
         check(parsed.results().isEmpty(), "an error with results", query);
         check(isFromQuery(parsed.errorText, query), "an error text not in the query", query);
         if (parsed.error == Query::BadNumber || parsed.error == Query::UnknownUnit

@@ -3,7 +3,6 @@
 #include "converter_p.h"
 #include "unitcategory.h"
 
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -38,8 +37,7 @@ quint64 characterBits(const char16_t *text, int length)
     Edit distance of a and b with transpositions of neighbours (optimal string alignment), or
     limit + 1 as soon as it must exceed limit. The three rows are the caller's, reused.
 */
-int distance(const char16_t *a, int m, const char16_t *b, int n, int limit,
-             std::vector<int> &rows)
+int distance(const char16_t *a, int m, const char16_t *b, int n, int limit, std::vector<int> &rows)
 {
     if (std::abs(m - n) > limit)
         return limit + 1;
@@ -193,7 +191,8 @@ NameIndex::Hit NameIndex::find(const QString &text, MatchKind last) const
     }
     if (last < MatchKind::Normalised)
         return hit;
-    const QString normalised = isAscii(text) ? text : text.normalized(QString::NormalizationForm_KC);
+    const QString normalised
+        = isAscii(text) ? text : text.normalized(QString::NormalizationForm_KC);
     found = m_normalised.constFind(normalised);
     if (found != m_normalised.constEnd()) {
         hit.kind = MatchKind::Normalised;
@@ -239,8 +238,8 @@ QStringList NameIndex::suggestions(const QString &text, int count) const
         if (std::abs(name.length - length) > limit
             || int(qPopulationCount(bits & ~name.characters)) > limit)
             continue;
-        const int d = distance(chars, length, m_foldedChars.data() + name.offset, name.length,
-                               limit, rows);
+        const int d
+            = distance(chars, length, m_foldedChars.data() + name.offset, name.length, limit, rows);
         if (d > limit)
             continue;
         // Only the closest names: a nearer one drops those found before it.

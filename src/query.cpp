@@ -351,7 +351,7 @@ bool Parser::solve(int token, const Amount &amount)
     }
     m_amounts.push_back(amount.number);
     for (const int k : lengths) {
-        Name name{joined(words.cbegin(), words.cbegin() + k), {}};
+        Name name {joined(words.cbegin(), words.cbegin() + k), {}};
         name.hit = m_index.find(name.text, m_last);
         if (name.hit.units.isEmpty())
             continue;
@@ -390,9 +390,8 @@ bool Parser::solveTargets(int token)
     begins.append(token);
     for (const int begin : qAsConst(begins)) {
         const QString text = joined(m_tokens.cbegin() + begin, m_tokens.cend());
-        const QStringList pieces = text.contains(QLatin1Char(','))
-            ? text.split(QLatin1Char(','))
-            : QStringList{text};
+        const QStringList pieces
+            = text.contains(QLatin1Char(',')) ? text.split(QLatin1Char(',')) : QStringList {text};
         m_targets.clear();
         bool isKnown = true;
         for (const QString &piece : pieces) {

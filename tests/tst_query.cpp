@@ -79,12 +79,12 @@ void tst_Query::parse_data()
         QTest::addRow("%s: %s", what, qPrintable(text))
             << text << Query::NoError << QString() << amounts << sources << targets << number;
     };
-    const auto bad = [](const char *what, const QString &text, Query::Error error,
-                        const QString &errorText) {
-        QTest::addRow("%s: %s", what, qPrintable(text)) << text << error << errorText
-                                                        << QList<qreal>() << QStringList()
-                                                        << QStringList() << qreal(qQNaN());
-    };
+    const auto bad
+        = [](const char *what, const QString &text, Query::Error error, const QString &errorText) {
+              QTest::addRow("%s: %s", what, qPrintable(text))
+                  << text << error << errorText << QList<qreal>() << QStringList() << QStringList()
+                  << qreal(qQNaN());
+          };
     const QString kJ = QStringLiteral("kJ");
     const QString kcal = QStringLiteral("kcal");
     const qreal kJinKcal = 5 * 1000.0 / 4186.8;
@@ -114,19 +114,18 @@ void tst_Query::parse_data()
     good("sum of times", QStringLiteral("1 h 30 min in s"), {1, 30},
          {QStringLiteral("h"), QStringLiteral("min")}, {QStringLiteral("s")}, 5400);
     good("sum without separator", QStringLiteral("2 lb 4 oz kg"), {2, 4},
-         {QStringLiteral("lb"), QStringLiteral("oz")}, {QStringLiteral("kg")},
-         2.25 * 0.45359237);
+         {QStringLiteral("lb"), QStringLiteral("oz")}, {QStringLiteral("kg")}, 2.25 * 0.45359237);
     good("sum without target, in its first unit", QStringLiteral("1 h 30 min"), {1, 30},
          {QStringLiteral("h"), QStringLiteral("min")}, {}, 1.5);
     good("sum of glued amounts", QStringLiteral("5ft 6in m"), {5, 6},
          {QStringLiteral("ft"), QStringLiteral("in")}, {QStringLiteral("m")}, 5.5 * 0.3048);
     good("several targets", QStringLiteral("1 mi in km, m, ft"), {1}, {QStringLiteral("mi")},
          {QStringLiteral("km"), QStringLiteral("m"), QStringLiteral("ft")}, 1.609344);
-    good("several targets, no blanks", QStringLiteral("1 mi km,m"), {1},
-         {QStringLiteral("mi")}, {QStringLiteral("km"), QStringLiteral("m")}, 1.609344);
+    good("several targets, no blanks", QStringLiteral("1 mi km,m"), {1}, {QStringLiteral("mi")},
+         {QStringLiteral("km"), QStringLiteral("m")}, 1.609344);
     good("a sum to several targets", QStringLiteral("1 h 30 min in min, s"), {1, 30},
-         {QStringLiteral("h"), QStringLiteral("min")},
-         {QStringLiteral("min"), QStringLiteral("s")}, 90);
+         {QStringLiteral("h"), QStringLiteral("min")}, {QStringLiteral("min"), QStringLiteral("s")},
+         90);
     good("target of two words after a comma", QStringLiteral("1 nmi in m, nautical miles"), {1},
          {QStringLiteral("nmi")}, {QStringLiteral("m"), QStringLiteral("nmi")}, 1852);
     good("case ignored", QStringLiteral("5 KJ KCAL"), {5}, {kJ}, {kcal}, kJinKcal);
@@ -142,15 +141,13 @@ void tst_Query::parse_data()
     bad("two points", QStringLiteral("1.2.3 kJ"), Query::BadNumber, QStringLiteral("1.2.3"));
     bad("out of range", QStringLiteral("1e400 kJ"), Query::BadNumber, QStringLiteral("1e400"));
     bad("hexadecimal", QStringLiteral("0x1p3 kJ"), Query::BadNumber, QStringLiteral("0x1p3"));
-    bad("arithmetic", QStringLiteral("1e308*10 kJ"), Query::BadNumber,
-        QStringLiteral("1e308*10"));
+    bad("arithmetic", QStringLiteral("1e308*10 kJ"), Query::BadNumber, QStringLiteral("1e308*10"));
     bad("sign alone", QStringLiteral("+ kJ"), Query::BadNumber, QStringLiteral("+"));
     bad("number alone", QStringLiteral("5"), Query::MissingUnit, QString());
     bad("separator last", QStringLiteral("1 kJ to"), Query::MissingUnit, QStringLiteral("to"));
     bad("an empty target", QStringLiteral("1 mi in km,,ft"), Query::MissingUnit,
         QStringLiteral(","));
-    bad("unknown source", QStringLiteral("1 zzzzzz"), Query::UnknownUnit,
-        QStringLiteral("zzzzzz"));
+    bad("unknown source", QStringLiteral("1 zzzzzz"), Query::UnknownUnit, QStringLiteral("zzzzzz"));
     bad("unknown source of two words", QStringLiteral("1 standard gravty in m/s2"),
         Query::UnknownUnit, QStringLiteral("standard gravty"));
     bad("unknown target", QStringLiteral("1 g in ft/s3"), Query::UnknownUnit,
@@ -238,8 +235,8 @@ void tst_Query::match_data()
     QTest::addColumn<QString>("symbol");
 
     QTest::newRow("exact") << QStringLiteral("kJ") << MatchKind::Exact << QStringLiteral("kJ");
-    QTest::newRow("exact, shared name resolved") << QStringLiteral("ms") << MatchKind::Exact
-                                                 << QStringLiteral("ms");
+    QTest::newRow("exact, shared name resolved")
+        << QStringLiteral("ms") << MatchKind::Exact << QStringLiteral("ms");
     QTest::newRow("exact symbol that no synonym lists")
         << QStringLiteral("J/mol") << MatchKind::Exact << QStringLiteral("J/mol");
     QTest::newRow("greek mu for the micro sign")
@@ -251,27 +248,27 @@ void tst_Query::match_data()
     QTest::newRow("case") << QStringLiteral("KJ") << MatchKind::CaseFolded << QStringLiteral("kJ");
     QTest::newRow("case, after normalising")
         << QStringLiteral("\u039cM") << MatchKind::CaseFolded << QStringLiteral("\u00b5m");
-    QTest::newRow("case, several words") << QStringLiteral("Nautical Miles")
-                                         << MatchKind::CaseFolded << QStringLiteral("nmi");
-    QTest::newRow("spaces left out") << QStringLiteral("l/100km") << MatchKind::SpacesRemoved
-                                     << QStringLiteral("l/100 km");
-    QTest::newRow("spaces and case") << QStringLiteral("NAUTICALMILE")
-                                     << MatchKind::SpacesRemoved << QStringLiteral("nmi");
+    QTest::newRow("case, several words")
+        << QStringLiteral("Nautical Miles") << MatchKind::CaseFolded << QStringLiteral("nmi");
+    QTest::newRow("spaces left out")
+        << QStringLiteral("l/100km") << MatchKind::SpacesRemoved << QStringLiteral("l/100 km");
+    QTest::newRow("spaces and case")
+        << QStringLiteral("NAUTICALMILE") << MatchKind::SpacesRemoved << QStringLiteral("nmi");
 
     // What no step finds.
     QTest::newRow("empty") << QString() << MatchKind::NoMatch << QString();
     QTest::newRow("blank") << QStringLiteral(" ") << MatchKind::NoMatch << QString();
-    QTest::newRow("surrounding blanks") << QStringLiteral(" kJ ") << MatchKind::NoMatch
-                                        << QString();
+    QTest::newRow("surrounding blanks")
+        << QStringLiteral(" kJ ") << MatchKind::NoMatch << QString();
     QTest::newRow("a typo") << QStringLiteral("kJJ") << MatchKind::NoMatch << QString();
-    QTest::newRow("case of several units") << QStringLiteral("MS") << MatchKind::NoMatch
-                                           << QString();
+    QTest::newRow("case of several units")
+        << QStringLiteral("MS") << MatchKind::NoMatch << QString();
     QTest::newRow("case of units of two categories")
         << QStringLiteral("mB") << MatchKind::NoMatch << QString();
-    QTest::newRow("spaces the name lacks") << QStringLiteral("K W") << MatchKind::NoMatch
-                                           << QString();
-    QTest::newRow("a control character") << QStringLiteral("k\u0000J") << MatchKind::NoMatch
-                                         << QString();
+    QTest::newRow("spaces the name lacks")
+        << QStringLiteral("K W") << MatchKind::NoMatch << QString();
+    QTest::newRow("a control character")
+        << QStringLiteral("k\u0000J") << MatchKind::NoMatch << QString();
 }
 
 void tst_Query::match()
@@ -299,18 +296,19 @@ void tst_Query::candidates_data()
 
     QTest::newRow("ms: its symbol's unit first")
         << QStringLiteral("ms")
-        << QStringList{QStringLiteral("ms (Time)"), QStringLiteral("m/s (Speed)")};
+        << QStringList {QStringLiteral("ms (Time)"), QStringLiteral("m/s (Speed)")};
     QTest::newRow("g: the gram, then standard gravity")
         << QStringLiteral("g")
-        << QStringList{QStringLiteral("g (Mass)"), QStringLiteral("g (Acceleration)")};
+        << QStringList {QStringLiteral("g (Mass)"), QStringLiteral("g (Acceleration)")};
     QTest::newRow("nm: a length, and a photon's wavelength")
         << QStringLiteral("nm")
-        << QStringList{QStringLiteral("nm (Length)"), QStringLiteral("nm (Energy)")};
-    QTest::newRow("one category") << QStringLiteral("kJ") << QStringList{QStringLiteral("kJ (Energy)")};
+        << QStringList {QStringLiteral("nm (Length)"), QStringLiteral("nm (Energy)")};
+    QTest::newRow("one category") << QStringLiteral("kJ")
+                                  << QStringList {QStringLiteral("kJ (Energy)")};
     QTest::newRow("case: every unit of that name")
         << QStringLiteral("MS")
-        << QStringList{QStringLiteral("m/s (Speed)"), QStringLiteral("Ms (Time)"),
-                       QStringLiteral("ms (Time)")};
+        << QStringList {QStringLiteral("m/s (Speed)"), QStringLiteral("Ms (Time)"),
+                        QStringLiteral("ms (Time)")};
     QTest::newRow("nothing") << QStringLiteral("zzz") << QStringList();
 }
 
@@ -341,25 +339,25 @@ void tst_Query::suggestions_data()
 
     const QStringList none;
     QTest::newRow("a letter missing") << QStringLiteral("kilometr") << QStringLiteral("kilometer")
-                                      << QStringList{QStringLiteral("kilometers")};
-    QTest::newRow("a letter doubled") << QStringLiteral("kilogramm")
-                                      << QStringLiteral("kilogram") << none;
-    QTest::newRow("two letters swapped") << QStringLiteral("kcla") << QStringLiteral("kcal")
-                                         << none;
+                                      << QStringList {QStringLiteral("kilometers")};
+    QTest::newRow("a letter doubled")
+        << QStringLiteral("kilogramm") << QStringLiteral("kilogram") << none;
+    QTest::newRow("two letters swapped")
+        << QStringLiteral("kcla") << QStringLiteral("kcal") << none;
     QTest::newRow("a letter wrong") << QStringLiteral("meterz") << QStringLiteral("meter") << none;
     QTest::newRow("a letter left out, two words")
         << QStringLiteral("standard gravty") << QStringLiteral("standard gravity") << none;
     QTest::newRow("a name the category spells differently")
         << QStringLiteral("farenheit") << QStringLiteral("Fahrenheit") << none;
-    QTest::newRow("case is no edit") << QStringLiteral("ggg") << QStringLiteral("Gg")
-                                     << QStringList{QStringLiteral("g")};
+    QTest::newRow("case is no edit")
+        << QStringLiteral("ggg") << QStringLiteral("Gg") << QStringList {QStringLiteral("g")};
     QTest::newRow("the pound, not the millibar")
-        << QStringLiteral("lb") << QStringLiteral("lb") << QStringList{QStringLiteral("mb")};
-    QTest::newRow("the pound of a typo") << QStringLiteral("lbz") << QStringLiteral("lb")
-                                         << QStringList{QStringLiteral("mb")};
+        << QStringLiteral("lb") << QStringLiteral("lb") << QStringList {QStringLiteral("mb")};
+    QTest::newRow("the pound of a typo")
+        << QStringLiteral("lbz") << QStringLiteral("lb") << QStringList {QStringLiteral("mb")};
     QTest::newRow("one letter: only its variants")
         << QStringLiteral("G") << QStringLiteral("g")
-        << QStringList{QStringLiteral("m"), QStringLiteral("Gg"), QStringLiteral("s")};
+        << QStringList {QStringLiteral("m"), QStringLiteral("Gg"), QStringLiteral("s")};
     QTest::newRow("greek mu") << QStringLiteral("\u03bcJJ") << QStringLiteral("\u00b5J") << none;
 }
 
@@ -421,12 +419,13 @@ void tst_Query::completionsPutCommonUnitsFirst()
     for (int i = 1; i < completions.size(); ++i) {
         const int previous = tierOf(m_converter, completions.at(i - 1));
         const int tier = tierOf(m_converter, completions.at(i));
-        QVERIFY2(previous < tier
-                     || (previous == tier
-                         && completions.at(i - 1).size() <= completions.at(i).size()),
-                 qPrintable(completions.at(i - 1) + QLatin1String(" before ") + completions.at(i)));
+        QVERIFY2(
+            previous < tier
+                || (previous == tier && completions.at(i - 1).size() <= completions.at(i).size()),
+            qPrintable(completions.at(i - 1) + QLatin1String(" before ") + completions.at(i)));
     }
-    QCOMPARE(m_converter.completions(QStringLiteral("kc"), 1), QStringList{QStringLiteral("kcal")});
+    QCOMPARE(m_converter.completions(QStringLiteral("kc"), 1),
+             QStringList {QStringLiteral("kcal")});
     QVERIFY(m_converter.completions(QStringLiteral("k"), 0).isEmpty());
 }
 
@@ -436,7 +435,8 @@ void tst_Query::everySymbolTypesBack()
         for (const Unit &unit : category.units()) {
             const UnitMatch found = m_converter.match(unit.symbol());
             QCOMPARE(found.kind, MatchKind::Exact);
-            QVERIFY2(m_converter.candidates(unit.symbol()).contains(unit), qPrintable(unit.symbol()));
+            QVERIFY2(m_converter.candidates(unit.symbol()).contains(unit),
+                     qPrintable(unit.symbol()));
         }
     }
 }
@@ -445,7 +445,7 @@ void tst_Query::everySymbolTypesBack()
 void tst_Query::manyThreadsOneConverter()
 {
     const Converter converter;
-    std::atomic<int> failures{0};
+    std::atomic<int> failures {0};
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&converter, &failures] {
@@ -458,7 +458,8 @@ void tst_Query::manyThreadsOneConverter()
                 if (converter.suggestions(QStringLiteral("kilometr"), 1).value(0)
                     != QLatin1String("kilometer"))
                     ++failures;
-                if (converter.completions(QStringLiteral("kc"), 1).value(0) != QLatin1String("kcal"))
+                if (converter.completions(QStringLiteral("kc"), 1).value(0)
+                    != QLatin1String("kcal"))
                     ++failures;
             }
         });
