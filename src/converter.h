@@ -143,7 +143,8 @@ public:
         the names of the categories' most common units first, then shorter names first.
 
         \code
-        converter.completions(QStringLiteral("kc"), 5);   // {"kcal", ...}
+        converter.completions(QStringLiteral("kc"), 5);   // {"kcal"}
+        converter.completions(QStringLiteral("Ki"), 3);   // {"KiB", "kiloohm", "kilobit"}
         \endcode
     */
     [[nodiscard]] QStringList completions(const QString &prefix, int count = 10) const;
