@@ -7,6 +7,7 @@
 #include <QStringRef>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -196,6 +197,15 @@ bool Parser::parseNumber(const QStringRef &text, qreal *number) const
             || (c == '+' && i > 0);
         plain[length++] = char(c);
     }
+    // Whole numbers of up to 15 digits are exact as doubles: the commonest amounts.
+    if (isPlain && length > 0 && length <= 15
+        && std::all_of(plain, plain + length, [](char c) { return c >= '0' && c <= '9'; })) {
+        qint64 whole = 0;
+        for (int i = 0; i < length; ++i)
+            whole = whole * 10 + (plain[i] - '0');
+        *number = qreal(whole);
+        return true;
+    }
     if (isPlain && length > 0) {
         double value = 0;
         const std::from_chars_result read = std::from_chars(plain, plain + length, value);
@@ -223,8 +233,8 @@ Parser::Amount Parser::amountAt(int token) const
     Amount amount;
     const QStringRef text = m_tokens.at(token);
     // A name is no number, except for "nan" and "inf": most tokens after the first are names.
-    const QChar first = text.at(0).toLower();
-    if (first.isLetter() && first != QLatin1Char('n') && first != QLatin1Char('i'))
+    if (text.at(0).isLetter() && !text.startsWith(QLatin1String("nan"), Qt::CaseInsensitive)
+        && !text.startsWith(QLatin1String("inf"), Qt::CaseInsensitive))
         return amount;
     if (parseNumber(text, &amount.number)) {
         amount.isNumber = true;
