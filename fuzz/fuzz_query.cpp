@@ -1,10 +1,12 @@
-// The command-line tool's query parser, in C and in a German locale, with symbols and long
-// formats. Whatever the text, an answer is either a result or one clean message, never both,
-// and asking twice gives the same answer.
+// The library's query parser, in C and in a German locale, with its forgiving lookups,
+// suggestions and completions. Whatever the text, a query is either valid, with amounts and
+// units of one category, or an error naming text that the query holds; asking twice gives
+// the same answer.
 #include "fuzzinput.h"
 #include "query.h"
 
 #include <QLocale>
+#include <QSet>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,30 +14,6 @@
 using namespace Quantaro;
 
 namespace {
-
-// The default locale as the tool sets it: digits without grouping, so they read back.
-QLocale toolLocale(QLocale::Language language, QLocale::Country country)
-{
-    QLocale locale(language, country);
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale;
-}
-
-struct Parser
-{
-    QLocale locale;
-    Tool::Query query;
-};
-
-// A Query takes the user's locale when it is built, so each is built under its own.
-Parser makeParser(const QLocale &locale, bool isLong, int precision)
-{
-    QLocale::setDefault(locale);
-    Tool::AnswerFormat format;
-    format.isLong = isLong;
-    format.precision = precision;
-    return {locale, Tool::Query(Converter(), format)};
-}
 
 [[noreturn]] void fail(const char *what, const QString &text)
 {
@@ -49,17 +27,23 @@ void check(bool condition, const char *what, const QString &text)
         fail(what, text);
 }
 
-bool isClean(const QString &line)
+bool isSame(const Query &a, const Query &b)
 {
-    for (const QChar c : line) {
-        if (c.category() == QChar::Other_Control)
+    return a.error == b.error && a.errorText == b.errorText && a.amounts.size() == b.amounts.size()
+        && a.sourceNames == b.sourceNames && a.sourceUnits == b.sourceUnits
+        && a.targetNames == b.targetNames && a.targetUnits == b.targetUnits;
+}
+
+// Every word of part is a piece of the query: messages quote what was typed.
+bool isFromQuery(const QString &part, const QString &query)
+{
+    const QStringList words = part.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &word : words) {
+        if (!query.contains(word))
             return false;
     }
     return true;
 }
-
-// Two quoted names of at most 80 characters, two category names and three suggestions.
-constexpr int longestMessage = 600;
 
 const char *const separators[] = {"", " in ", " to ", " as ", " into ", " = ", " ", "  "};
 
@@ -68,18 +52,14 @@ const char *const separators[] = {"", " in ", " to ", " as ", " into ", " = ", "
 /*!
     The bytes: one of flags, 8 of the amount, two names (FuzzName each, the second without
     its own text), then the text the mutation of one of them puts in. Flags: bit 0 the locale,
-    bit 1 the format, bits 2-4 the separator, bits 5-6 how the amount is written, bit 7
-    which name is mutated. With separator 0 there is no target; the text alone is the query
-    when the amount is written in way 3.
+    bit 1 a second target after a comma, bits 2-4 the separator, bits 5-6 how the amount is
+    written, bit 7 which name is mutated. With separator 0 there is no target; the text alone
+    is the query when the amount is written in way 3.
 */
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static Parser parsers[] = {
-        makeParser(QLocale::c(), false, -1),
-        makeParser(QLocale::c(), true, 3),
-        makeParser(toolLocale(QLocale::German, QLocale::Germany), false, -1),
-        makeParser(toolLocale(QLocale::German, QLocale::Germany), true, 17),
-    };
+    static const Converter converter;
+    static const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)};
 
     FuzzBytes bytes(data, size);
     const auto flags = bytes.take<quint8>();
@@ -88,8 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const FuzzName target(bytes);
     const QString text = bytes.rest();
     const bool isTargetMutated = flags & 0x80;
-    const Parser &parser = parsers[flags & 0x3];
-    QLocale::setDefault(parser.locale);
+    const QLocale &locale = locales[flags & 0x1];
 
     QString query;
     switch ((flags >> 5) & 0x3) {
@@ -97,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         query = QString::number(number, 'g', 17) + QLatin1Char(' ');
         break;
     case 1:
-        query = parser.locale.toString(number, 'g', 6) + QLatin1Char(' ');
+        query = locale.toString(number, 'g', 6) + QLatin1Char(' ');
         break;
     case 2: // glued to the unit, as in "5kJ"
         query = QString::number(number, 'g', 6);
@@ -112,29 +91,60 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (separator != 0) {
             query += QLatin1String(separators[separator]);
             query += target.apply(isTargetMutated ? text : QString());
+            if (flags & 0x2)
+                query += QLatin1String(", ") + source.apply(QString());
         }
     }
 
-    const Tool::Answer answer = parser.query.answer(query);
-    if (answer.isError()) {
-        check(answer.source.isEmpty() && answer.results.isEmpty() && !answer.hasTarget,
-              "a message with a result", query);
-        check(!answer.error.contains(QLatin1Char('\n')), "a message of several lines", query);
-        check(isClean(answer.error), "a control character in the message", query);
-        check(answer.error.size() <= longestMessage, "a message too long", query);
-    } else {
-        check(!answer.source.isEmpty(), "a result without its source", query);
-        check(!answer.results.isEmpty(), "no result and no message", query);
-        check(!answer.hasTarget || answer.results.size() == 1, "several results for one target",
+    const Query parsed = converter.parse(query, locale);
+    if (parsed.isValid()) {
+        check(parsed.errorText.isEmpty(), "a valid query with an error text", query);
+        check(!parsed.amounts.isEmpty(), "a valid query without an amount", query);
+        check(parsed.sourceNames.size() == parsed.amounts.size()
+                  && parsed.sourceUnits.size() == parsed.amounts.size(),
+              "not one source unit per amount", query);
+        check(parsed.targetNames.size() == parsed.targetUnits.size(),
+              "not one target unit per target name", query);
+        const CategoryId category = parsed.sourceUnits.first().categoryId();
+        for (const Unit &unit : parsed.sourceUnits + parsed.targetUnits)
+            check(unit.isValid() && unit.categoryId() == category, "units of two categories",
+                  query);
+        for (const QString &name : parsed.sourceNames + parsed.targetNames)
+            check(!converter.candidates(name).isEmpty() && isFromQuery(name, query),
+                  "a name that is not in the query or finds nothing", query);
+        check(parsed.results().size() == parsed.targetUnits.size(), "not one result per target",
               query);
-        check(isClean(answer.source), "a control character in the source", query);
-        for (const QString &result : answer.results)
-            check(!result.isEmpty() && isClean(result), "an empty or unclean result", query);
+    } else {
+        check(parsed.error > Query::NoError && parsed.error <= Query::IncompatibleUnits,
+              "an error out of range", query);
+        if (parsed.error != Query::IncompatibleUnits)
+            check(parsed.amounts.isEmpty() && parsed.sourceUnits.isEmpty()
+                      && parsed.targetUnits.isEmpty(),
+                  "an error with units", query);
+        check(!parsed.value().isValid(), "an error with a value", query);
+        check(parsed.results().isEmpty(), "an error with results", query);
+        check(isFromQuery(parsed.errorText, query), "an error text not in the query", query);
+        if (parsed.error == Query::BadNumber || parsed.error == Query::UnknownUnit
+            || parsed.error == Query::AmbiguousUnit)
+            check(!parsed.errorText.isEmpty(), "an error without its text", query);
+        if (parsed.error == Query::UnknownUnit)
+            check(converter.candidates(parsed.errorText).isEmpty(), "an unknown unit that is known",
+                  query);
+        if (parsed.error == Query::AmbiguousUnit)
+            check(converter.candidates(parsed.errorText).size() > 1, "ambiguity of one unit",
+                  query);
+        const QStringList suggestions = converter.suggestions(parsed.errorText, 3);
+        check(suggestions.size() <= 3, "too many suggestions", query);
+        for (const QString &suggestion : suggestions)
+            check(converter.match(suggestion).kind == MatchKind::Exact,
+                  "a suggestion that is no name", query);
     }
+    const QStringList completions = converter.completions(query.left(2), 5);
+    check(completions.size() <= 5, "too many completions", query);
+    for (const QString &completion : completions)
+        check(converter.match(completion).kind == MatchKind::Exact, "a completion that is no name",
+              query);
 
-    const Tool::Answer again = parser.query.answer(query);
-    check(again.error == answer.error && again.source == answer.source
-              && again.results == answer.results && again.hasTarget == answer.hasTarget,
-          "another answer the second time", query);
+    check(isSame(parsed, converter.parse(query, locale)), "another answer the second time", query);
     return 0;
 }

@@ -8,11 +8,15 @@
 
 #include <QExplicitlySharedDataPointer>
 #include <QList>
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace Quantaro {
 
 class ConverterPrivate;
+struct Query;
+struct UnitMatch;
 
 /*!
     \brief Every category of the library, and the questions that span them.
@@ -90,6 +94,72 @@ public:
         \a toUnit is null or belongs to another category.
     */
     [[nodiscard]] Value convert(const Value &value, const Unit &toUnit) const;
+
+    /*!
+        \name Text that people type
+        Forgiving lookups, suggestions, completion and the query parser, declared in
+        <quantaro/query.h>. The lookups above stay exact; these build an index of every
+        name on their first call (thread-safe), shared by the converter's copies.
+    */
+    ///@{
+    /*!
+        The unit that \a text names, found by the first step of MatchKind that finds one:
+        exactly, after NFKC normalisation, ignoring case where that finds one unit only, and
+        ignoring spaces too. An exact name resolves as unit() does.
+
+        \code
+        converter.match(QStringLiteral("\u03bcm")).kind;   // MatchKind::Normalised: µm
+        converter.match(QStringLiteral("KCAL")).unit;      // the kilocalorie
+        converter.match(QStringLiteral("l/100km")).kind;   // MatchKind::SpacesRemoved
+        \endcode
+    */
+    [[nodiscard]] UnitMatch match(const QString &text) const;
+    /*!
+        Every unit that \a text names, one per category, in the order of resolution: the
+        unit that unit() gives first, then the others by CategoryId. When no name is exact,
+        the units of the first forgiving step that finds any, as for "MS" every unit whose
+        name is "ms" ignoring case. Empty when nothing matches.
+
+        \code
+        for (const Quantaro::Unit &unit : converter.candidates(QStringLiteral("ms")))
+            qDebug() << unit.description() << unit.category().name();
+        // "milliseconds" "Time", then "meters per second" "Speed"
+        \endcode
+    */
+    [[nodiscard]] QList<Unit> candidates(const QString &text) const;
+    /*!
+        Up to \a count names close to \a text: those at the least edit distance (with
+        transpositions) from it, compared case-folded and NFKC-normalised, the names of
+        the categories' most common units first. A one-letter text gets only its case and
+        normalisation variants, and a text gets nothing more than a few edits away.
+
+        \code
+        converter.suggestions(QStringLiteral("kilometr"), 3);   // {"kilometer", "kilometre"}
+        \endcode
+    */
+    [[nodiscard]] QStringList suggestions(const QString &text, int count = 3) const;
+    /*!
+        Up to \a count names (all when negative) that start with \a prefix ignoring case,
+        the names of the categories' most common units first, then shorter names first.
+
+        \code
+        converter.completions(QStringLiteral("kc"), 5);   // {"kcal"}
+        converter.completions(QStringLiteral("Ki"), 3);   // {"KiB", "kiloohm", "kilobit"}
+        \endcode
+    */
+    [[nodiscard]] QStringList completions(const QString &prefix, int count = 10) const;
+    /*!
+        Parses \a text as a query (see Query), reading numbers in C first, then in
+        \a locale; every name is looked up as match() does.
+
+        \code
+        const Quantaro::Query query = converter.parse(QStringLiteral("1 mi in km, m, ft"));
+        for (const Quantaro::Value &result : query.results())
+            qDebug() << result.toSymbolString();   // "1.60934 km", "1609.34 m", "5280 ft"
+        \endcode
+    */
+    [[nodiscard]] Query parse(const QString &text, const QLocale &locale = QLocale()) const;
+    ///@}
 
 private:
     friend class ConverterPrivate;

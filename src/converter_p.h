@@ -10,7 +10,12 @@
 #include <QSharedData>
 #include <QVector>
 
+#include <memory>
+#include <mutex>
+
 namespace Quantaro {
+
+class NameIndex;
 
 class ConverterPrivate : public QSharedData
 {
@@ -30,6 +35,12 @@ public:
     QHash<int, Unit> m_unitsById;
     // Symbols that their category lists as no synonym, by category id and symbol.
     QHash<QPair<int, QString>, Unit> m_unitsBySymbol;
+
+    // Forgiving lookups, suggestions and completion (nameindex.cpp): the index is built on
+    // the first call that needs it, once, whichever thread makes it.
+    const NameIndex &nameIndex(const Converter &owner) const;
+    mutable std::once_flag m_nameIndexOnce;
+    mutable std::shared_ptr<const NameIndex> m_nameIndex;
 };
 
 } // namespace Quantaro

@@ -311,13 +311,19 @@ void tst_Tool::query_data()
         QStringLiteral("bad number '0x1p3'"));
     row("arithmetic", {QStringLiteral("1e308*10"), g, ms2}, nothing, 2, Err,
         QStringLiteral("bad number '1e308*10'"));
-    row("glued number, unknown unit", {QStringLiteral("2gg"), ms2}, acceleration, 2, Err,
-        QStringLiteral("unknown unit 'gg'; did you mean: Gg"));
+    row("glued number, unknown unit", {QStringLiteral("2ggg"), ms2}, acceleration, 2, Err,
+        QStringLiteral("unknown unit 'ggg'; did you mean: Gg\n"));
     row("digits after the glued number", {QStringLiteral("5..3g")}, nothing, 2, Err,
         QStringLiteral("bad number '5..3g'"));
-    // Case folded, the gigagram's "Gg" is no edit away, so it comes first.
-    row("unknown unit", {QStringLiteral("1"), QStringLiteral("gg")}, {MassCategory}, 2, Err,
-        QStringLiteral("unknown unit 'gg'; did you mean: Gg, "));
+    // Case folded, "ggg" is one edit from the gigagram's "Gg", every other name further.
+    row("unknown unit", {QStringLiteral("1"), QStringLiteral("ggg")}, {MassCategory}, 2, Err,
+        QStringLiteral("unknown unit 'ggg'; did you mean: Gg\n"));
+    row("case ignored where it finds one unit", {QStringLiteral("1"), QStringLiteral("gg")},
+        {MassCategory}, 0, Out, QStringLiteral("1 Gg = 1000 t"));
+    row("ambiguous ignoring case", {QStringLiteral("1"), QStringLiteral("MS")}, timeAndSpeed, 2,
+        Err, QStringLiteral("ambiguous unit 'MS': "));
+    row("ambiguous names list their units", {QStringLiteral("1"), QStringLiteral("MS")},
+        timeAndSpeed, 2, Err, QStringLiteral("ms (milliseconds, Time)"));
     row("unknown source of several words",
         {QStringLiteral("1"), QStringLiteral("standard"), QStringLiteral("gravty"), fts2},
         acceleration, 2, Err,
@@ -361,6 +367,8 @@ void tst_Tool::query_data()
         QStringLiteral("mpg (imperial)\tmiles per imperial gallon\timp mpg, "
                        "mile per imperial gallon, miles per imperial gallon, mpg (imp), "
                        "mpg (imperial)"));
+    row("--complete", {QStringLiteral("--complete"), QStringLiteral("KCa")}, energy, 0, Out,
+        QStringLiteral("kcal"));
     row("--list unknown category", {QStringLiteral("--list"), QStringLiteral("Nope")}, nothing, 2,
         Err, QStringLiteral("unknown category 'Nope'"));
 
@@ -415,6 +423,21 @@ void tst_Tool::query_data()
         QStringLiteral("5 m = %1 in").arg(amount(5 * 1.0 / 0.0254)));
     row("'in' alone lists the lengths", {QStringLiteral("2"), QStringLiteral("in")}, length, 0,
         Out, QStringLiteral("2 in = %1 cm").arg(amount(2 * 0.0254 / 0.01)));
+    row("a sum of amounts", {QStringLiteral("5 ft 3 in in cm")}, length, 0, Out,
+        QStringLiteral("5 ft 3 in = %1 cm").arg(amount((5 * 0.3048 + 3 * 0.0254) / 0.01)));
+    row("a sum without target", {QStringLiteral("5"), QStringLiteral("ft"), QStringLiteral("6"),
+        QStringLiteral("in")}, length, 0, Out, QStringLiteral("5 ft 6 in = 5.5 ft"));
+    row("a sum of two quantities", {QStringLiteral("5 ft 3 kg")}, {LengthCategory, MassCategory},
+        2, Err, QStringLiteral("'ft' (Length) and 'kg' (Mass) measure different quantities"));
+    row("several targets", {QStringLiteral("1"), QStringLiteral("mi"), QStringLiteral("in"),
+        QStringLiteral("km,"), QStringLiteral("m,"), QStringLiteral("ft")}, length, 0, Out,
+        QStringLiteral("1 mi = %1 km, %2 m, 5280 ft")
+            .arg(amount(1609.344 / 1000.0), amount(1609.344)));
+    row("an empty target", {QStringLiteral("1 mi in km,,ft")}, length, 2, Err,
+        QStringLiteral("missing unit after ','"));
+    row("a name without its spaces", {QStringLiteral("8 l/100km in mpg")},
+        {FuelEfficiencyCategory}, 0, Out,
+        QStringLiteral("8 l/100 km = %1 mpg").arg(amount(235.215 / 8)));
     // "nm" is a length and an energy's photon wavelength: the other name decides.
     row("'nm' with a length", {QStringLiteral("500"), QStringLiteral("nm"), QStringLiteral("um")},
         length, 0, Out, QStringLiteral("500 nm = %1 \u00b5m").arg(amount(500 * 1e-09 / 1e-06)));
@@ -452,9 +475,9 @@ void tst_Tool::query_data()
     row("binary data", {QStringLiteral("1"), QStringLiteral("GiB"), QStringLiteral("MB")},
         {BinaryDataCategory}, 0, Out,
         QStringLiteral("1 GiB = %1 MB").arg(amount(1 * 1073741824.0 / 1000000.0)));
-    // "KB" means 1000 bytes to some and 1024 to others: the tool names the decimal unit.
-    row("'KB' is no unit", {QStringLiteral("1"), QStringLiteral("KB")}, {BinaryDataCategory}, 2,
-        Err, QStringLiteral("unknown unit 'KB'; did you mean: kB"));
+    // "KB" means 1000 bytes to some and 1024 to others: ignoring case, it is the decimal unit.
+    row("'KB' is the kilobyte", {QStringLiteral("1"), QStringLiteral("KB")}, {BinaryDataCategory},
+        0, Out, QStringLiteral("1 kB = 1000 B"));
     row("angle", {QStringLiteral("90"), QStringLiteral("deg"), QStringLiteral("rad")},
         {AngleCategory}, 0, Out,
         QStringLiteral("90 \u00b0 = %1 rad").arg(amount(90 * 1.0 / 57.29577951308232)));
@@ -565,7 +588,7 @@ void tst_Tool::batch()
 {
     const QByteArray input = "1 g ft/s2\n"
                              "\n"
-                             "1 gg\n"
+                             "1 ggg\n"
                              "2 m/s2 in g\r\n"
                              "1 standard gravity\n"
                              "1 g to\n"
@@ -586,7 +609,7 @@ void tst_Tool::batch()
     QCOMPARE(run.out, expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     const QStringList errors = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(errors.size(), 2);
-    QVERIFY2(errors.at(0).startsWith(QStringLiteral("line 3: unknown unit 'gg'")),
+    QVERIFY2(errors.at(0).startsWith(QStringLiteral("line 3: unknown unit 'ggg'")),
         qPrintable(errors.at(0)));
     QCOMPARE(errors.at(1), QStringLiteral("line 6: missing unit after 'to'"));
 }
@@ -896,8 +919,8 @@ void tst_Tool::batchAnswersEachLineAtOnce()
     };
     QCOMPARE(answerTo("1 g m/s2\n", QProcess::StandardOutput),
         QStringLiteral("1 g = %1 m/s\u00b2\n").arg(amount(9.80665)).toUtf8());
-    const QByteArray message = answerTo("1 gg\n", QProcess::StandardError);
-    QVERIFY2(message.startsWith("line 2: unknown unit 'gg'; did you mean: Gg"), message);
+    const QByteArray message = answerTo("1 ggg\n", QProcess::StandardError);
+    QVERIFY2(message.startsWith("line 2: unknown unit 'ggg'; did you mean: Gg"), message);
     process.setReadChannel(QProcess::StandardOutput);
     QCOMPARE(process.readLine(), QByteArray("\n"));
     // An answer waits for no line still on its way.

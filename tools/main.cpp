@@ -1,4 +1,4 @@
-#include "query.h"
+#include "answer.h"
 
 #include "converter.h"
 #include "unit.h"
@@ -44,6 +44,7 @@ const char usageText[]
     = "Usage: quantaro [options] <number> <unit> [in|to|as|into|=] [<unit>]\n"
       "       quantaro [options] -\n"
       "       quantaro --list [<category>]\n"
+      "       quantaro --complete <prefix>\n"
       "Converts an amount, as in \"quantaro 5 kJ in kcal\"; without a second unit, into every\n"
       "common unit of its category. With '-', answers one query per line of standard input.\n"
       "Try 'quantaro --help' for the options.\n";
@@ -286,6 +287,8 @@ int run(QTextStream &out, QTextStream &err)
                        "  quantaro 5 kJ kcal          5 kJ = 1.19423 kcal\n"
                        "  quantaro 100 km/h to mph    also \"in\", \"as\", \"into\" or \"=\"\n"
                        "  quantaro 5kJ                5 kJ in every common unit of energy\n"
+                       "  quantaro 5 ft 3 in in cm    a sum of amounts of one quantity\n"
+                       "  quantaro 1 mi in km, m, ft  several targets\n"
                        "  quantaro - < queries.txt    one query per line, one answer per line"));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
@@ -301,7 +304,13 @@ int run(QTextStream &out, QTextStream &err)
                        "arguments: symbol, description and synonyms."));
     parser.addOption(longOption);
     parser.addOption(precisionOption);
+    const QCommandLineOption completeOption(
+        QStringLiteral("complete"),
+        QStringLiteral("Print the unit names that start with <prefix>, one a line, the most "
+                       "common units first."),
+        QStringLiteral("prefix"));
     parser.addOption(listOption);
+    parser.addOption(completeOption);
     parser.addPositionalArgument(
         QStringLiteral("query"),
         QStringLiteral("An amount and its unit, optionally a separator and a target unit; "
@@ -343,6 +352,12 @@ int run(QTextStream &out, QTextStream &err)
 
     const Converter converter;
     const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(completeOption)) {
+        const QStringList names = converter.completions(parser.value(completeOption), -1);
+        for (const QString &name : names)
+            out << name << '\n';
+        return 0;
+    }
     if (parser.isSet(listOption)) {
         if (positional.isEmpty())
             return listCategories(out, converter);

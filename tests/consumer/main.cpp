@@ -2,6 +2,7 @@
 // Both include styles work: <quantaro/converter.h>, and <converter.h> through the package's
 // second include directory.
 #include <quantaro/converter.h>
+#include <quantaro/query.h>
 #include <quantaro/quantaro_version.h>
 #include <value.h>
 
@@ -34,5 +35,12 @@ int main()
         && QVariant::fromValue(result) == QVariant::fromValue(Quantaro::Value(result.number(), result.unit()))
         && std::strcmp(QMetaEnum::fromType<Quantaro::UnitId>().valueToKey(Quantaro::Joule),
                        "Joule") == 0;
-    return result.isValid() && result.number() == 9.80665 && conventions ? 0 : 1;
+    // Text in, answer out, through the exported parser and lookups.
+    const Quantaro::Query query = converter.parse(QStringLiteral("5 ft 3 in in cm"));
+    const bool parses = query.isValid() && query.results().value(0).isValid()
+        && converter.match(QStringLiteral("KJ")).kind == Quantaro::MatchKind::CaseFolded
+        && !converter.suggestions(QStringLiteral("kilometr")).isEmpty()
+        && !converter.completions(QStringLiteral("kc")).isEmpty()
+        && converter.candidates(QStringLiteral("ms")).size() == 2;
+    return result.isValid() && result.number() == 9.80665 && conventions && parses ? 0 : 1;
 }

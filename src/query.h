@@ -1,0 +1,144 @@
+#ifndef QUANTARO_QUERY_H
+#define QUANTARO_QUERY_H
+
+#include "converter.h"
+#include "quantaro_export.h"
+#include "unit.h"
+#include "value.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace Quantaro {
+
+/*!
+    \brief How Converter::match() found a unit for a typed name.
+
+    The steps are tried in this order, and the first that finds a unit decides.
+*/
+enum class MatchKind {
+    /*! No step found a unit. */
+    NoMatch,
+    /*! The name is a synonym or symbol as the categories list it. */
+    Exact,
+    /*!
+        The name equals a synonym after Unicode compatibility normalisation (NFKC): "μJ" with
+        U+03BC finds the µJ listed with U+00B5, "m2" finds a unit listed as "m²".
+    */
+    Normalised,
+    /*! The name equals the synonym of exactly one unit ignoring case, as "kj" finds kJ. */
+    CaseFolded,
+    /*!
+        The name equals the synonym of exactly one unit ignoring case and the spaces of the
+        synonym, as "l/100km" finds liters per 100 kilometers.
+    */
+    SpacesRemoved,
+};
+
+/*!
+    \brief A unit found for a typed name, and how it was found.
+
+    \code
+    const Quantaro::Converter converter;
+    const Quantaro::UnitMatch match = converter.match(QStringLiteral("kj"));
+    match.unit.symbol();                                // "kJ"
+    match.kind == Quantaro::MatchKind::CaseFolded;      // true
+    \endcode
+*/
+struct UnitMatch
+{
+    /*! True when a unit was found. */
+    [[nodiscard]] bool isValid() const { return kind != MatchKind::NoMatch; }
+
+    /*! The unit; the null unit when none was found. */
+    Unit unit;
+    /*! The step that found the unit. */
+    MatchKind kind = MatchKind::NoMatch;
+};
+
+/*!
+    \brief A query such as "5 kJ in kcal", parsed by Converter::parse().
+
+    A query is one amount or a sum of amounts of one quantity, each followed by its unit
+    ("5 kJ", "5kJ", "5 ft 3 in", "1 h 30 min"), then optionally a separator word ("in", "to",
+    "as", "into" or "=") and one target unit or several, separated by commas ("in km, m, ft").
+    Without a separator, the name after the amounts is the target ("5 kJ kcal"). A sum has at
+    most 16 amounts.
+
+    A valid query has at least one amount, one source unit per amount, all of one category,
+    and no target or target units of that category. An invalid one has an error, the text
+    that caused it, and empty lists (but see IncompatibleUnits).
+
+    \code
+    const Quantaro::Converter converter;
+    const Quantaro::Query query = converter.parse(QStringLiteral("5 ft 3 in in cm, m"));
+    if (query.isValid()) {
+        query.value().toSymbolString();                 // "5.25 ft"
+        query.results().first().toSymbolString();      // "160.02 cm"
+    } else if (query.error == Quantaro::Query::UnknownUnit) {
+        converter.suggestions(query.errorText, 3);      // what the user may have meant
+    }
+    \endcode
+*/
+struct QUANTARO_EXPORT Query
+{
+    /*! Why a query could not be parsed. */
+    enum Error {
+        /*! The query is valid. */
+        NoError,
+        /*! The query does not start with a number. */
+        MissingNumber,
+        /*! The number cannot be read, in C nor in the locale given (errorText holds it). */
+        BadNumber,
+        /*!
+            An amount has no unit (errorText is empty), or a separator word ends the query
+            (errorText is that word), or a list of targets has an empty entry (",").
+        */
+        MissingUnit,
+        /*! No step of Converter::match() finds the name in errorText. */
+        UnknownUnit,
+        /*!
+            The name in errorText is not exact, and matches several units that the rest of
+            the query does not tell apart; Converter::candidates() lists them.
+        */
+        AmbiguousUnit,
+        /*!
+            Every name is known, but no category knows them all (errorText is the first name
+            that does not fit the first; sourceUnits and targetUnits hold each name's unit).
+        */
+        IncompatibleUnits,
+    };
+
+    /*! True when the query has no error. */
+    [[nodiscard]] bool isValid() const { return error == NoError; }
+    /*!
+        The sum of the amounts, in the first source unit: "1 h 30 min" is 1.5 h. The invalid
+        value for an invalid query, or when a currency part has no rate.
+    */
+    [[nodiscard]] Value value() const;
+    /*!
+        value() converted into each target unit, in their order; empty without targets. An
+        entry is invalid where the conversion is (a currency without a rate).
+    */
+    [[nodiscard]] QList<Value> results() const;
+
+    /*! Why the query is invalid; NoError for a valid one. */
+    Error error = NoError;
+    /*! The part of the query that caused the error, as typed. */
+    QString errorText;
+    /*! Each amount, in the order typed. */
+    QList<qreal> amounts;
+    /*! The name typed after each amount. */
+    QStringList sourceNames;
+    /*! The unit of each amount. */
+    QList<Unit> sourceUnits;
+    /*! The target names, as typed; empty when the query has no target. */
+    QStringList targetNames;
+    /*! The target units. */
+    QList<Unit> targetUnits;
+};
+
+} // namespace Quantaro
+
+#endif // QUANTARO_QUERY_H

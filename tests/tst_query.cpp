@@ -1,0 +1,473 @@
+#include "converter.h"
+#include "query.h"
+#include "unitcategory.h"
+
+#include <QLocale>
+#include <QSet>
+#include <QTest>
+
+#include <atomic>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+using namespace Quantaro;
+
+Q_DECLARE_METATYPE(Quantaro::Query::Error)
+Q_DECLARE_METATYPE(Quantaro::MatchKind)
+
+namespace {
+
+QStringList symbolsOf(const QList<Unit> &units)
+{
+    QStringList symbols;
+    for (const Unit &unit : units)
+        symbols.append(unit.symbol());
+    return symbols;
+}
+
+// The best tier of the units a name finds: 0 for a most common unit of its category.
+int tierOf(const Converter &converter, const QString &name)
+{
+    int tier = 1;
+    for (const Unit &unit : converter.candidates(name)) {
+        if (unit.category().mostCommonUnits().contains(unit))
+            tier = 0;
+    }
+    return tier;
+}
+
+} // namespace
+
+class tst_Query : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_data();
+    void parse();
+    void germanNumbers();
+    void match_data();
+    void match();
+    void candidates_data();
+    void candidates();
+    void suggestions_data();
+    void suggestions();
+    void completionsFindEveryNameOfThePrefix_data();
+    void completionsFindEveryNameOfThePrefix();
+    void completionsPutCommonUnitsFirst();
+    void everySymbolTypesBack();
+    void manyThreadsOneConverter();
+
+private:
+    const Converter m_converter;
+};
+
+void tst_Query::parse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Query::Error>("error");
+    QTest::addColumn<QString>("errorText");
+    QTest::addColumn<QList<qreal>>("amounts");
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QStringList>("targets");
+    // The first result's number, or the sum's without targets; NaN for an invalid query.
+    QTest::addColumn<qreal>("number");
+
+    const auto good = [](const char *what, const QString &text, const QList<qreal> &amounts,
+                         const QStringList &sources, const QStringList &targets, qreal number) {
+        QTest::addRow("%s: %s", what, qPrintable(text))
+            << text << Query::NoError << QString() << amounts << sources << targets << number;
+    };
+    const auto bad
+        = [](const char *what, const QString &text, Query::Error error, const QString &errorText) {
+              QTest::addRow("%s: %s", what, qPrintable(text))
+                  << text << error << errorText << QList<qreal>() << QStringList() << QStringList()
+                  << qreal(qQNaN());
+          };
+    const QString kJ = QStringLiteral("kJ");
+    const QString kcal = QStringLiteral("kcal");
+    const qreal kJinKcal = 5 * 1000.0 / 4186.8;
+
+    good("no separator", QStringLiteral("5 kJ kcal"), {5}, {kJ}, {kcal}, kJinKcal);
+    good("separator", QStringLiteral("5 kJ in kcal"), {5}, {kJ}, {kcal}, kJinKcal);
+    good("'to'", QStringLiteral("100 km/h to mph"), {100}, {QStringLiteral("km/h")},
+         {QStringLiteral("mph")}, 100 / 3.6 / 0.44704);
+    good("glued", QStringLiteral("5kJ"), {5}, {kJ}, {}, 5);
+    good("no target", QStringLiteral(" 5  kJ "), {5}, {kJ}, {}, 5);
+    good("exponent", QStringLiteral("1.5e3 m in km"), {1500}, {QStringLiteral("m")},
+         {QStringLiteral("km")}, 1.5);
+    good("glued exponent", QStringLiteral("1e1kJ kcal"), {10}, {kJ}, {kcal}, 2 * kJinKcal);
+    good("'5eV' is electronvolts", QStringLiteral("5eV"), {5}, {QStringLiteral("eV")}, {}, 5);
+    good("names of several words", QStringLiteral("5 kilometers per hour in mph"), {5},
+         {QStringLiteral("km/h")}, {QStringLiteral("mph")}, 5 / 3.6 / 0.44704);
+    good("'in' the unit, then the separator", QStringLiteral("5 in in cm"), {5},
+         {QStringLiteral("in")}, {QStringLiteral("cm")}, 12.7);
+    good("'in' last is the target", QStringLiteral("5 m in"), {5}, {QStringLiteral("m")},
+         {QStringLiteral("in")}, 5 / 0.0254);
+    good("'ms' with a time", QStringLiteral("90 ms s"), {90}, {QStringLiteral("ms")},
+         {QStringLiteral("s")}, 0.09);
+    good("'ms' with a speed", QStringLiteral("5 ms km/h"), {5}, {QStringLiteral("m/s")},
+         {QStringLiteral("km/h")}, 18);
+    good("sum in a target", QStringLiteral("5 ft 3 in in cm"), {5, 3},
+         {QStringLiteral("ft"), QStringLiteral("in")}, {QStringLiteral("cm")}, 160.02);
+    good("sum of times", QStringLiteral("1 h 30 min in s"), {1, 30},
+         {QStringLiteral("h"), QStringLiteral("min")}, {QStringLiteral("s")}, 5400);
+    good("sum without separator", QStringLiteral("2 lb 4 oz kg"), {2, 4},
+         {QStringLiteral("lb"), QStringLiteral("oz")}, {QStringLiteral("kg")}, 2.25 * 0.45359237);
+    good("sum without target, in its first unit", QStringLiteral("1 h 30 min"), {1, 30},
+         {QStringLiteral("h"), QStringLiteral("min")}, {}, 1.5);
+    good("sum of glued amounts", QStringLiteral("5ft 6in m"), {5, 6},
+         {QStringLiteral("ft"), QStringLiteral("in")}, {QStringLiteral("m")}, 5.5 * 0.3048);
+    good("several targets", QStringLiteral("1 mi in km, m, ft"), {1}, {QStringLiteral("mi")},
+         {QStringLiteral("km"), QStringLiteral("m"), QStringLiteral("ft")}, 1.609344);
+    good("several targets, no blanks", QStringLiteral("1 mi km,m"), {1}, {QStringLiteral("mi")},
+         {QStringLiteral("km"), QStringLiteral("m")}, 1.609344);
+    good("a sum to several targets", QStringLiteral("1 h 30 min in min, s"), {1, 30},
+         {QStringLiteral("h"), QStringLiteral("min")}, {QStringLiteral("min"), QStringLiteral("s")},
+         90);
+    good("target of two words after a comma", QStringLiteral("1 nmi in m, nautical miles"), {1},
+         {QStringLiteral("nmi")}, {QStringLiteral("m"), QStringLiteral("nmi")}, 1852);
+    good("case ignored", QStringLiteral("5 KJ KCAL"), {5}, {kJ}, {kcal}, kJinKcal);
+    good("normalised micro sign", QStringLiteral("1 \u03bcm in nm"), {1},
+         {QStringLiteral("\u00b5m")}, {QStringLiteral("nm")}, 1000);
+    good("spaces of a name left out", QStringLiteral("8 l/100km mpg"), {8},
+         {QStringLiteral("l/100 km")}, {QStringLiteral("mpg")}, 235.214583 / 8);
+    good("nan", QStringLiteral("nan kJ J"), {qQNaN()}, {kJ}, {QStringLiteral("J")}, qQNaN());
+
+    bad("empty", QString(), Query::MissingNumber, QString());
+    bad("blank", QStringLiteral(" \t "), Query::MissingNumber, QString());
+    bad("unit first", QStringLiteral("kJ 5"), Query::MissingNumber, QString());
+    bad("two points", QStringLiteral("1.2.3 kJ"), Query::BadNumber, QStringLiteral("1.2.3"));
+    bad("out of range", QStringLiteral("1e400 kJ"), Query::BadNumber, QStringLiteral("1e400"));
+    bad("hexadecimal", QStringLiteral("0x1p3 kJ"), Query::BadNumber, QStringLiteral("0x1p3"));
+    bad("arithmetic", QStringLiteral("1e308*10 kJ"), Query::BadNumber, QStringLiteral("1e308*10"));
+    bad("sign alone", QStringLiteral("+ kJ"), Query::BadNumber, QStringLiteral("+"));
+    bad("number alone", QStringLiteral("5"), Query::MissingUnit, QString());
+    bad("separator last", QStringLiteral("1 kJ to"), Query::MissingUnit, QStringLiteral("to"));
+    bad("an empty target", QStringLiteral("1 mi in km,,ft"), Query::MissingUnit,
+        QStringLiteral(","));
+    bad("unknown source", QStringLiteral("1 zzzzzz"), Query::UnknownUnit, QStringLiteral("zzzzzz"));
+    bad("unknown source of two words", QStringLiteral("1 standard gravty in m/s2"),
+        Query::UnknownUnit, QStringLiteral("standard gravty"));
+    bad("unknown target", QStringLiteral("1 g in ft/s3"), Query::UnknownUnit,
+        QStringLiteral("ft/s3"));
+    bad("unknown second target", QStringLiteral("1 mi in km, zz9"), Query::UnknownUnit,
+        QStringLiteral("zz9"));
+    bad("unknown part of a sum", QStringLiteral("5 ft 3 xx in cm"), Query::UnknownUnit,
+        QStringLiteral("xx"));
+    bad("ambiguous ignoring case", QStringLiteral("1 MS"), Query::AmbiguousUnit,
+        QStringLiteral("MS"));
+    bad("different quantities", QStringLiteral("1 kg in m"), Query::IncompatibleUnits,
+        QStringLiteral("m"));
+    bad("a sum of two quantities", QStringLiteral("5 ft 3 kg"), Query::IncompatibleUnits,
+        QStringLiteral("kg"));
+    good("a sum of sixteen amounts", QStringLiteral("1 m ").repeated(16) + QStringLiteral("in cm"),
+         QVector<qreal>(16, 1.0).toList(),
+         QStringList(QVector<QString>(16, QStringLiteral("m")).toList()), {QStringLiteral("cm")},
+         1600);
+    bad("a sum of seventeen amounts", QStringLiteral("1 m ").repeated(17) + QStringLiteral("in cm"),
+        Query::UnknownUnit, QStringLiteral("1 m in cm"));
+    // Both names are exact: "K W" is not read again as "kW".
+    bad("exact names are not read loosely", QStringLiteral("1 K W"), Query::IncompatibleUnits,
+        QStringLiteral("W"));
+}
+
+void tst_Query::parse()
+{
+    QFETCH(QString, text);
+    QFETCH(Query::Error, error);
+    QFETCH(QString, errorText);
+    QFETCH(QList<qreal>, amounts);
+    QFETCH(QStringList, sources);
+    QFETCH(QStringList, targets);
+    QFETCH(qreal, number);
+
+    const Query query = m_converter.parse(text, QLocale::c());
+    QCOMPARE(query.error, error);
+    QCOMPARE(query.errorText, errorText);
+    QCOMPARE(query.isValid(), error == Query::NoError);
+    if (error != Query::NoError) {
+        QVERIFY(!query.value().isValid());
+        QVERIFY(query.results().isEmpty());
+        if (error != Query::IncompatibleUnits)
+            QVERIFY(query.sourceUnits.isEmpty() && query.amounts.isEmpty());
+        return;
+    }
+    QCOMPARE(query.amounts.size(), amounts.size());
+    for (int i = 0; i < amounts.size(); ++i) {
+        QVERIFY(query.amounts.at(i) == amounts.at(i)
+                || (std::isnan(query.amounts.at(i)) && std::isnan(amounts.at(i))));
+    }
+    QCOMPARE(symbolsOf(query.sourceUnits), sources);
+    QCOMPARE(symbolsOf(query.targetUnits), targets);
+    QCOMPARE(query.targetNames.size(), targets.size());
+    const QList<Value> results = query.results();
+    QCOMPARE(results.size(), targets.size());
+    const qreal actual = targets.isEmpty() ? query.value().number() : results.first().number();
+    if (std::isnan(number))
+        QVERIFY(std::isnan(actual));
+    else
+        QVERIFY2(qAbs(actual - number) <= 1e-5 * qAbs(number), qPrintable(QString::number(actual)));
+}
+
+// Numbers are read in C first, then in the locale given.
+void tst_Query::germanNumbers()
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const Query comma = m_converter.parse(QStringLiteral("1,5 km in m"), german);
+    QVERIFY(comma.isValid());
+    QCOMPARE(comma.amounts.first(), 1.5);
+    const Query glued = m_converter.parse(QStringLiteral("2,5e3m km"), german);
+    QVERIFY(glued.isValid());
+    QCOMPARE(glued.amounts.first(), 2500.0);
+    const Query point = m_converter.parse(QStringLiteral("1.5 km in m"), german);
+    QCOMPARE(point.amounts.value(0), 1.5);
+    // In C, "1,5" is no number: its comma would group digits.
+    const Query inC = m_converter.parse(QStringLiteral("1,5 km in m"), QLocale::c());
+    QVERIFY(!inC.isValid() || inC.amounts.first() != 1.5);
+}
+
+void tst_Query::match_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<MatchKind>("kind");
+    QTest::addColumn<QString>("symbol");
+
+    QTest::newRow("exact") << QStringLiteral("kJ") << MatchKind::Exact << QStringLiteral("kJ");
+    QTest::newRow("exact, shared name resolved")
+        << QStringLiteral("ms") << MatchKind::Exact << QStringLiteral("ms");
+    QTest::newRow("exact symbol that no synonym lists")
+        << QStringLiteral("J/mol") << MatchKind::Exact << QStringLiteral("J/mol");
+    QTest::newRow("greek mu for the micro sign")
+        << QStringLiteral("\u03bcm") << MatchKind::Normalised << QStringLiteral("\u00b5m");
+    QTest::newRow("ohm sign for omega")
+        << QStringLiteral("k\u2126") << MatchKind::Normalised << QStringLiteral("k\u03a9");
+    QTest::newRow("full-width letters")
+        << QStringLiteral("\uff4b\uff2a") << MatchKind::Normalised << QStringLiteral("kJ");
+    QTest::newRow("case") << QStringLiteral("KJ") << MatchKind::CaseFolded << QStringLiteral("kJ");
+    QTest::newRow("case, after normalising")
+        << QStringLiteral("\u039cM") << MatchKind::CaseFolded << QStringLiteral("\u00b5m");
+    QTest::newRow("case, several words")
+        << QStringLiteral("Nautical Miles") << MatchKind::CaseFolded << QStringLiteral("nmi");
+    QTest::newRow("spaces left out")
+        << QStringLiteral("l/100km") << MatchKind::SpacesRemoved << QStringLiteral("l/100 km");
+    QTest::newRow("spaces and case")
+        << QStringLiteral("NAUTICALMILE") << MatchKind::SpacesRemoved << QStringLiteral("nmi");
+
+    // What no step finds.
+    QTest::newRow("empty") << QString() << MatchKind::NoMatch << QString();
+    QTest::newRow("blank") << QStringLiteral(" ") << MatchKind::NoMatch << QString();
+    QTest::newRow("surrounding blanks")
+        << QStringLiteral(" kJ ") << MatchKind::NoMatch << QString();
+    QTest::newRow("a typo") << QStringLiteral("kJJ") << MatchKind::NoMatch << QString();
+    QTest::newRow("case of several units")
+        << QStringLiteral("MS") << MatchKind::NoMatch << QString();
+    QTest::newRow("case of units of two categories")
+        << QStringLiteral("mB") << MatchKind::NoMatch << QString();
+    QTest::newRow("spaces the name lacks")
+        << QStringLiteral("K W") << MatchKind::NoMatch << QString();
+    QTest::newRow("a control character")
+        << QStringLiteral("k\u0000J") << MatchKind::NoMatch << QString();
+}
+
+void tst_Query::match()
+{
+    QFETCH(QString, text);
+    QFETCH(MatchKind, kind);
+    QFETCH(QString, symbol);
+
+    const UnitMatch found = m_converter.match(text);
+    QCOMPARE(found.kind, kind);
+    QCOMPARE(found.isValid(), kind != MatchKind::NoMatch);
+    QCOMPARE(found.unit.symbol(), symbol);
+    // The exact lookups stay exact.
+    if (kind != MatchKind::Exact)
+        QVERIFY(m_converter.unit(text).isNull());
+    else
+        QCOMPARE(found.unit, m_converter.unit(text));
+}
+
+void tst_Query::candidates_data()
+{
+    QTest::addColumn<QString>("text");
+    // "unit (category)", in the order of resolution.
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("ms: its symbol's unit first")
+        << QStringLiteral("ms")
+        << QStringList {QStringLiteral("ms (Time)"), QStringLiteral("m/s (Speed)")};
+    QTest::newRow("g: the gram, then standard gravity")
+        << QStringLiteral("g")
+        << QStringList {QStringLiteral("g (Mass)"), QStringLiteral("g (Acceleration)")};
+    QTest::newRow("nm: a length, and a photon's wavelength")
+        << QStringLiteral("nm")
+        << QStringList {QStringLiteral("nm (Length)"), QStringLiteral("nm (Energy)")};
+    QTest::newRow("one category") << QStringLiteral("kJ")
+                                  << QStringList {QStringLiteral("kJ (Energy)")};
+    QTest::newRow("case: every unit of that name")
+        << QStringLiteral("MS")
+        << QStringList {QStringLiteral("m/s (Speed)"), QStringLiteral("Ms (Time)"),
+                        QStringLiteral("ms (Time)")};
+    QTest::newRow("nothing") << QStringLiteral("zzz") << QStringList();
+}
+
+void tst_Query::candidates()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+
+    QStringList actual;
+    for (const Unit &unit : m_converter.candidates(text))
+        actual.append(unit.symbol() + QLatin1String(" (") + unit.category().name()
+                      + QLatin1Char(')'));
+    // Case-folded candidates of one category come in any order of their own.
+    if (!text.isEmpty() && m_converter.match(text).kind != MatchKind::Exact) {
+        QCOMPARE(QSet<QString>(actual.cbegin(), actual.cend()),
+                 QSet<QString>(expected.cbegin(), expected.cend()));
+        return;
+    }
+    QCOMPARE(actual, expected);
+}
+
+void tst_Query::suggestions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("first");
+    // Names that must not be among the suggestions.
+    QTest::addColumn<QStringList>("never");
+
+    const QStringList none;
+    QTest::newRow("a letter missing") << QStringLiteral("kilometr") << QStringLiteral("kilometer")
+                                      << QStringList {QStringLiteral("kilometers")};
+    QTest::newRow("a letter doubled")
+        << QStringLiteral("kilogramm") << QStringLiteral("kilogram") << none;
+    QTest::newRow("two letters swapped")
+        << QStringLiteral("kcla") << QStringLiteral("kcal") << none;
+    QTest::newRow("a letter wrong") << QStringLiteral("meterz") << QStringLiteral("meter") << none;
+    QTest::newRow("a letter left out, two words")
+        << QStringLiteral("standard gravty") << QStringLiteral("standard gravity") << none;
+    QTest::newRow("a name the category spells differently")
+        << QStringLiteral("farenheit") << QStringLiteral("Fahrenheit") << none;
+    QTest::newRow("case is no edit")
+        << QStringLiteral("ggg") << QStringLiteral("Gg") << QStringList {QStringLiteral("g")};
+    QTest::newRow("the pound, not the millibar")
+        << QStringLiteral("lb") << QStringLiteral("lb") << QStringList {QStringLiteral("mb")};
+    QTest::newRow("the pound of a typo")
+        << QStringLiteral("lbz") << QStringLiteral("lb") << QStringList {QStringLiteral("mb")};
+    QTest::newRow("one letter: only its variants")
+        << QStringLiteral("G") << QStringLiteral("g")
+        << QStringList {QStringLiteral("m"), QStringLiteral("Gg"), QStringLiteral("s")};
+    QTest::newRow("greek mu") << QStringLiteral("\u03bcJJ") << QStringLiteral("\u00b5J") << none;
+}
+
+void tst_Query::suggestions()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, first);
+    QFETCH(QStringList, never);
+
+    const QStringList suggestions = m_converter.suggestions(text, 5);
+    QVERIFY2(!suggestions.isEmpty(), qPrintable(text));
+    QCOMPARE(suggestions.first(), first);
+    QVERIFY(suggestions.size() <= 5);
+    for (const QString &name : never)
+        QVERIFY2(!suggestions.contains(name), qPrintable(suggestions.join(QLatin1String(", "))));
+    for (const QString &suggestion : suggestions)
+        QCOMPARE(m_converter.match(suggestion).kind, MatchKind::Exact);
+    if (text.size() == 1) {
+        for (const QString &suggestion : suggestions)
+            QCOMPARE(suggestion.toCaseFolded(), text.toCaseFolded());
+    }
+    QCOMPARE(m_converter.suggestions(text, 1), suggestions.mid(0, 1));
+    QVERIFY(m_converter.suggestions(text, 0).isEmpty());
+    QVERIFY(m_converter.suggestions(QStringLiteral("zzzzzzzz"), 5).isEmpty());
+}
+
+void tst_Query::completionsFindEveryNameOfThePrefix_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("one letter") << QStringLiteral("q");
+    QTest::newRow("two letters") << QStringLiteral("ki");
+    QTest::newRow("two letters, other case") << QStringLiteral("KI");
+    QTest::newRow("three letters") << QStringLiteral("m/s");
+    QTest::newRow("with a blank") << QStringLiteral("nautical m");
+    QTest::newRow("nothing") << QStringLiteral("zzq");
+}
+
+void tst_Query::completionsFindEveryNameOfThePrefix()
+{
+    QFETCH(QString, prefix);
+
+    QSet<QString> expected;
+    for (const UnitCategory &category : m_converter.categories()) {
+        for (const QString &name : category.allUnits()) {
+            if (name.startsWith(prefix, Qt::CaseInsensitive))
+                expected.insert(name);
+        }
+    }
+    const QStringList all = m_converter.completions(prefix, -1);
+    QCOMPARE(QSet<QString>(all.cbegin(), all.cend()), expected);
+    QCOMPARE(all.size(), expected.size());
+    QCOMPARE(m_converter.completions(prefix, 3), all.mid(0, 3));
+}
+
+void tst_Query::completionsPutCommonUnitsFirst()
+{
+    const QStringList completions = m_converter.completions(QStringLiteral("k"), -1);
+    QVERIFY(completions.size() > 20);
+    for (int i = 1; i < completions.size(); ++i) {
+        const int previous = tierOf(m_converter, completions.at(i - 1));
+        const int tier = tierOf(m_converter, completions.at(i));
+        QVERIFY2(
+            previous < tier
+                || (previous == tier && completions.at(i - 1).size() <= completions.at(i).size()),
+            qPrintable(completions.at(i - 1) + QLatin1String(" before ") + completions.at(i)));
+    }
+    QCOMPARE(m_converter.completions(QStringLiteral("kc"), 1),
+             QStringList {QStringLiteral("kcal")});
+    QVERIFY(m_converter.completions(QStringLiteral("k"), 0).isEmpty());
+}
+
+void tst_Query::everySymbolTypesBack()
+{
+    for (const UnitCategory &category : m_converter.categories()) {
+        for (const Unit &unit : category.units()) {
+            const UnitMatch found = m_converter.match(unit.symbol());
+            QCOMPARE(found.kind, MatchKind::Exact);
+            QVERIFY2(m_converter.candidates(unit.symbol()).contains(unit),
+                     qPrintable(unit.symbol()));
+        }
+    }
+}
+
+// One converter, its index built by whichever thread comes first.
+void tst_Query::manyThreadsOneConverter()
+{
+    const Converter converter;
+    std::atomic<int> failures {0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&converter, &failures] {
+            for (int i = 0; i < 50; ++i) {
+                const Query query = converter.parse(QStringLiteral("5 ft 3 in in cm, m"));
+                if (!query.isValid() || query.results().size() != 2)
+                    ++failures;
+                if (converter.match(QStringLiteral("KJ")).kind != MatchKind::CaseFolded)
+                    ++failures;
+                if (converter.suggestions(QStringLiteral("kilometr"), 1).value(0)
+                    != QLatin1String("kilometer"))
+                    ++failures;
+                if (converter.completions(QStringLiteral("kc"), 1).value(0)
+                    != QLatin1String("kcal"))
+                    ++failures;
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    QCOMPARE(failures.load(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_Query)
+#include "tst_query.moc"

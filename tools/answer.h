@@ -1,0 +1,64 @@
+#ifndef QUANTARO_TOOL_ANSWER_H
+#define QUANTARO_TOOL_ANSWER_H
+
+#include "converter.h"
+#include "query.h"
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace Quantaro::Tool {
+
+// Every text the tool echoes back to the user goes through these: control characters, an
+// escape sequence among them, are replaced and long texts are shortened, so a pasted
+// paragraph or a hostile argument does not come back whole, nor reach the terminal raw.
+[[nodiscard]] QString printable(const QString &text);
+// The same, between single quotes.
+[[nodiscard]] QString quoted(const QString &text);
+
+// One query answered: an error, or the amount asked about and what it converts to.
+struct Answer
+{
+    [[nodiscard]] bool isError() const { return !error.isEmpty(); }
+
+    QString error;
+    QString source;
+    // One result per target of "1 mi in km, m"; one per most common unit of the category for
+    // "5 kJ".
+    QStringList results;
+    bool hasTarget = false;
+};
+
+// How amounts are rendered: the long formats or the symbols, and the result's digits.
+struct AnswerFormat
+{
+    bool isLong = false;
+    int precision = -1;
+};
+
+// Answers queries such as "5 kJ in kcal", "100 km/h to mph", "5 ft 3 in in cm" or "5 kJ"
+// against one converter, parsed by the library, in the words of the tool. Built once and
+// reused: every query only reads it.
+class Query
+{
+public:
+    Query(const Converter &converter, const AnswerFormat &format);
+
+    [[nodiscard]] Answer answer(const QString &text) const;
+
+private:
+    [[nodiscard]] Answer failure(const Quantaro::Query &query) const;
+    [[nodiscard]] Answer listCommonUnits(const Quantaro::Query &query) const;
+    [[nodiscard]] QString source(const Quantaro::Query &query) const;
+    [[nodiscard]] QString render(const Value &value, int precision) const;
+
+    Converter m_converter;
+    AnswerFormat m_format;
+    QLocale m_userLocale;
+};
+
+} // namespace Quantaro::Tool
+
+#endif // QUANTARO_TOOL_ANSWER_H
