@@ -32,6 +32,8 @@ private slots:
     void formats();
     void tool_data();
     void tool();
+    void toolMessages_data();
+    void toolMessages();
 
 private:
     UnitCategory german(CategoryId id) const;
@@ -272,20 +274,19 @@ void tst_German::tool_data()
         << QStringLiteral("5 kilojoules = 1.19423 kilocalories\n");
 }
 
+namespace {
+
+struct ToolRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
 // The tool as installed into a scratch prefix (german_install), run with LANG alone as a
 // user's shell sets it.
-void tst_German::tool()
+ToolRun runInstalledTool(const QString &lang, const QStringList &arguments)
 {
-    QFETCH(QString, lang);
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, output);
-    const QString prefix = QStringLiteral(QUANTARO_GERMAN_PREFIX);
-    if (prefix.isEmpty())
-        QSKIP("the tool is not built");
-    QVERIFY2(setlocale(LC_ALL, "de_DE.UTF-8"),
-             "the de_DE.UTF-8 locale is missing: run scripts/setup.sh");
-    setlocale(LC_ALL, "");
-
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString &name : environment.keys()) {
         if (name.startsWith(QLatin1String("LC_")) || name == QLatin1String("LANGUAGE"))
@@ -294,13 +295,68 @@ void tst_German::tool()
     environment.insert(QStringLiteral("LANG"), lang);
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(prefix + QStringLiteral("/bin/quantaro"), arguments);
-    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
-    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), output);
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 0);
+    process.start(QStringLiteral(QUANTARO_GERMAN_PREFIX "/bin/quantaro"), arguments);
+    ToolRun run;
+    if (!process.waitForStarted() || !process.waitForFinished(60000)
+        || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+void tst_German::tool()
+{
+    QFETCH(QString, lang);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    if (QStringLiteral(QUANTARO_GERMAN_PREFIX).isEmpty())
+        QSKIP("the tool is not built");
+    QVERIFY2(setlocale(LC_ALL, "de_DE.UTF-8"),
+             "the de_DE.UTF-8 locale is missing: run scripts/setup.sh");
+    setlocale(LC_ALL, "");
+    const ToolRun run = runInstalledTool(lang, arguments);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, output);
+    QCOMPARE(run.exitCode, 0);
+}
+
+void tst_German::toolMessages_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("fragment"); // of standard error, or of the help on standard output
+    QTest::newRow("different quantities")
+        << QStringList {QStringLiteral("5"), QStringLiteral("kJ"), QStringLiteral("mph")} << 2
+        << QStringLiteral("quantaro: 'kJ' (Energie) und 'mph' (Geschwindigkeit) messen "
+                          "verschiedene Gr\u00f6\u00dfen\n");
+    QTest::newRow("unknown unit") << QStringList {QStringLiteral("5"), QStringLiteral("zzq")} << 2
+                                  << QStringLiteral("quantaro: unbekannte Einheit 'zzq'");
+    QTest::newRow("bad number")
+        << QStringList {QStringLiteral("0x1p3"), QStringLiteral("kJ")} << 2
+        << QStringLiteral("quantaro: ung\u00fcltige Zahl '0x1p3'\n");
+    QTest::newRow("help") << QStringList {QStringLiteral("--help")} << 0
+                          << QStringLiteral("R\u00fcckgabewert:\n"
+                                            "  0  jede Anfrage wurde beantwortet\n");
+    QTest::newRow("usage") << QStringList() << 1
+                           << QStringLiteral("Aufruf: quantaro [Optionen]");
+}
+
+// The tool's own messages and help speak the user's language too.
+void tst_German::toolMessages()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, fragment);
+    if (QStringLiteral(QUANTARO_GERMAN_PREFIX).isEmpty())
+        QSKIP("the tool is not built");
+    const ToolRun run = runInstalledTool(QStringLiteral("de_DE.UTF-8"), arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    const QString &text = exitCode == 0 ? run.out : run.err;
+    QVERIFY2(text.contains(fragment), qPrintable(text));
 }
 
 QTEST_APPLESS_MAIN(tst_German)

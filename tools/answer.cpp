@@ -1,4 +1,5 @@
 #include "answer.h"
+#include "tooltext.h"
 
 #include "currency.h"
 #include "unit.h"
@@ -56,11 +57,14 @@ QString noRate(const QString &source, const QString &target)
     const QDate date = Currency::conversionTableDate();
     if (date.isNull()) {
         if (qgetenv("TALVEN_NO_DOWNLOAD") == "1")
-            return QStringLiteral("no currency rate table is stored, and TALVEN_NO_DOWNLOAD=1 "
-                                  "forbids downloading one");
-        return QStringLiteral("no currency rate table is stored, and none could be downloaded");
+            return toolText("command-line tool message",
+                            "no currency rate table is stored, and TALVEN_NO_DOWNLOAD=1 "
+                            "forbids downloading one");
+        return toolText("command-line tool message",
+                        "no currency rate table is stored, and none could be downloaded");
     }
-    return QStringLiteral("the currency rate table of %1 has no rate between %2 and %3")
+    return toolText("command-line tool message",
+                    "the currency rate table of %1 has no rate between %2 and %3")
         .arg(date.toString(Qt::ISODate), quoted(source), quoted(target));
 }
 
@@ -127,20 +131,23 @@ Answer Query::failure(const Quantaro::Query &query) const
     case Quantaro::Query::MissingNumber:
         break;
     case Quantaro::Query::BadNumber:
-        return Tool::failure(QStringLiteral("bad number ") + quoted(text));
+        return Tool::failure(toolText("command-line tool message", "bad number %1").arg(quoted(text)));
     case Quantaro::Query::MissingUnit:
         if (text.isEmpty())
-            return Tool::failure(QStringLiteral("missing unit"));
-        return Tool::failure(QStringLiteral("missing unit after ") + quoted(text));
+            return Tool::failure(toolText("command-line tool message", "missing unit"));
+        return Tool::failure(
+            toolText("command-line tool message", "missing unit after %1").arg(quoted(text)));
     case Quantaro::Query::UnknownUnit: {
-        QString message = QStringLiteral("unknown unit ") + quoted(text);
+        QString message = toolText("command-line tool message", "unknown unit %1").arg(quoted(text));
         const QStringList suggestions = m_converter.suggestions(text, 3);
-        if (!suggestions.isEmpty())
-            message += QLatin1String("; did you mean: ") + suggestions.join(QLatin1String(", "));
+        if (!suggestions.isEmpty()) {
+            message += toolText("command-line tool message", "; did you mean: %1")
+                           .arg(suggestions.join(QLatin1String(", ")));
+        }
         return Tool::failure(message);
     }
     case Quantaro::Query::AmbiguousUnit: {
-        QString message = QStringLiteral("ambiguous unit ") + quoted(text);
+        QString message = toolText("command-line tool message", "ambiguous unit %1").arg(quoted(text));
         const QList<Unit> candidates = m_converter.candidates(text);
         for (int i = 0; i < candidates.size() && i < 5; ++i) {
             const Unit &unit = candidates.at(i);
@@ -156,14 +163,13 @@ Answer Query::failure(const Quantaro::Query &query) const
         const QStringList names = query.sourceNames + query.targetNames;
         const QList<Unit> units = query.sourceUnits + query.targetUnits;
         const int misfit = std::max(0, int(names.indexOf(text)));
-        return Tool::failure(quoted(names.value(0)) + QLatin1String(" (")
-                             + units.value(0).category().name() + QLatin1String(") and ")
-                             + quoted(names.value(misfit)) + QLatin1String(" (")
-                             + units.value(misfit).category().name()
-                             + QLatin1String(") measure different quantities"));
+        return Tool::failure(
+            toolText("command-line tool message", "%1 (%2) and %3 (%4) measure different quantities")
+                .arg(quoted(names.value(0)), units.value(0).category().name(),
+                     quoted(names.value(misfit)), units.value(misfit).category().name()));
     }
     }
-    return Tool::failure(QStringLiteral("missing number"));
+    return Tool::failure(toolText("command-line tool message", "missing number"));
 }
 
 QString Query::render(const Value &value, int precision) const

@@ -1,4 +1,5 @@
 #include "answer.h"
+#include "tooltext.h"
 
 #include "converter.h"
 #include "unit.h"
@@ -40,14 +41,58 @@ constexpr int mostDigits = 767;
 // Longer lines are refused, and only this much of one is ever held: no query comes near it.
 constexpr int longestLine = 1024 * 1024;
 
-const char usageText[]
-    = "Usage: quantaro [options] <number> <unit> [in|to|as|into|=] [<unit>]\n"
-      "       quantaro [options] -\n"
-      "       quantaro --list [<category>]\n"
-      "       quantaro --complete <prefix>\n"
-      "Converts an amount, as in \"quantaro 5 kJ in kcal\"; without a second unit, into every\n"
-      "common unit of its category. With '-', answers one query per line of standard input.\n"
-      "Try 'quantaro --help' for the options.\n";
+QString usageLines()
+{
+    return Tool::toolText("command-line tool help",
+        "Usage: quantaro [options] <number> <unit> [in|to|as|into|=] [<unit>[, <unit>...]]\n"
+        "       quantaro [options] -\n"
+        "       quantaro --list [<category>]\n"
+        "       quantaro --complete <prefix>\n");
+}
+
+QString usageText()
+{
+    return usageLines()
+        + Tool::toolText("command-line tool help",
+            "Converts an amount, as in \"quantaro 5 kJ in kcal\"; without a second unit, into\n"
+            "every common unit of its category. With '-', answers one query per line of\n"
+            "standard input. Try 'quantaro --help' for the options.\n");
+}
+
+// The whole help, written by the tool so that every word of it is translated.
+QString helpText()
+{
+    return usageLines()
+        + Tool::toolText("command-line tool help",
+            "\n"
+            "Converts an amount between units of one quantity.\n"
+            "Temperatures convert as points on a scale, not as differences:\n"
+            "\"quantaro 20 C F\" gives 68 F, though a rise of 20 C is one of 36 F.\n"
+            "  quantaro 5 kJ kcal          5 kJ = 1.19423 kcal\n"
+            "  quantaro 100 km/h to mph    also \"in\", \"as\", \"into\" or \"=\"\n"
+            "  quantaro 5kJ                5 kJ in every common unit of energy\n"
+            "  quantaro 5 ft 3 in in cm    a sum of amounts of one quantity\n"
+            "  quantaro 1 mi in km, m, ft  several targets\n"
+            "  quantaro - < queries.txt    one query per line, one answer per line\n"
+            "\n"
+            "Options:\n"
+            "  -h, --help                Print this help and exit.\n"
+            "  -v, --version             Print the version and exit.\n"
+            "  --long                    Print amounts in words, not symbols.\n"
+            "  -p, --precision <digits>  Print the result with <digits> significant digits\n"
+            "                            (default 6).\n"
+            "  --list                    List the categories, or the units of the category\n"
+            "                            named by the arguments: symbol, description and\n"
+            "                            synonyms.\n"
+            "  --complete <prefix>       Print the unit names that start with <prefix>, one\n"
+            "                            a line, the most common units first.\n"
+            "\n"
+            "Exit status:\n"
+            "  0  every query was answered\n"
+            "  1  the command line was wrong, or reading the queries or writing the answers\n"
+            "     failed\n"
+            "  2  a query could not be answered\n");
+}
 
 /*!
     "-5 g m/s2" would be taken for an option. A leading blank makes such an argument
@@ -163,7 +208,9 @@ bool hasWriteFailed(QTextStream &out, QTextStream &err)
     out.flush();
     if (out.status() == QTextStream::Ok)
         return false;
-    err << "quantaro: write error: " << out.device()->errorString() << '\n';
+    err << Tool::toolText("command-line tool message", "quantaro: write error: %1")
+               .arg(out.device()->errorString())
+        << '\n';
     err.flush();
     return true;
 }
@@ -192,8 +239,10 @@ int listUnits(QTextStream &out, QTextStream &err, const Converter &converter, co
 {
     const UnitCategory category = converter.category(name);
     if (category.isNull()) {
-        err << "quantaro: unknown category " << Tool::quoted(name)
-            << "; 'quantaro --list' names them\n";
+        err << Tool::toolText("command-line tool message",
+                              "quantaro: unknown category %1; 'quantaro --list' names them")
+                   .arg(Tool::quoted(name))
+            << '\n';
         return queryError;
     }
     const QStringList synonyms = category.allUnits();
@@ -240,7 +289,8 @@ int answerBatch(QTextStream &out, QTextStream &err, const Tool::Query &query)
             break;
         if (status == LineReader::Failed) {
             out.flush();
-            err << "quantaro: read error: " << QString::fromLocal8Bit(std::strerror(reader.error()))
+            err << Tool::toolText("command-line tool message", "quantaro: read error: %1")
+                       .arg(QString::fromLocal8Bit(std::strerror(reader.error())))
                 << '\n';
             return ioError;
         }
@@ -249,7 +299,7 @@ int answerBatch(QTextStream &out, QTextStream &err, const Tool::Query &query)
             line.chop(1);
         Tool::Answer answer;
         if (status == LineReader::TooLong) {
-            answer.error = QStringLiteral("line too long");
+            answer.error = Tool::toolText("command-line tool message", "line too long");
         } else {
             const QString text = QString::fromUtf8(line.constData(), line.size());
             if (!text.trimmed().isEmpty())
@@ -257,7 +307,9 @@ int answerBatch(QTextStream &out, QTextStream &err, const Tool::Query &query)
         }
         if (answer.isError()) {
             hasFailed = true;
-            err << "line " << lineNumber << ": " << answer.error << '\n';
+            err << Tool::toolText("command-line tool message", "line %1: %2")
+                       .arg(QString::number(lineNumber), answer.error)
+                << '\n';
             out << '\n';
         } else if (answer.results.isEmpty()) {
             out << '\n';
@@ -275,59 +327,40 @@ int run(QTextStream &out, QTextStream &err)
 {
     const QStringList arguments = protectNegativeNumbers(QCoreApplication::arguments());
     if (arguments.size() < 2) {
-        err << usageText;
+        err << usageText();
         return usageError;
     }
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Converts an amount between units of one quantity.\n"
-                       "Temperatures convert as points on a scale, not as differences:\n"
-                       "\"quantaro 20 C F\" gives 68 F, though a rise of 20 C is one of 36 F.\n"
-                       "  quantaro 5 kJ kcal          5 kJ = 1.19423 kcal\n"
-                       "  quantaro 100 km/h to mph    also \"in\", \"as\", \"into\" or \"=\"\n"
-                       "  quantaro 5kJ                5 kJ in every common unit of energy\n"
-                       "  quantaro 5 ft 3 in in cm    a sum of amounts of one quantity\n"
-                       "  quantaro 1 mi in km, m, ft  several targets\n"
-                       "  quantaro - < queries.txt    one query per line, one answer per line"));
+    // The help is helpText(), translated; the parser only reads the options.
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption longOption(QStringLiteral("long"),
-                                        QStringLiteral("Print amounts in words, not symbols."));
+    const QCommandLineOption longOption(QStringLiteral("long"));
     const QCommandLineOption precisionOption(
-        {QStringLiteral("p"), QStringLiteral("precision")},
-        QStringLiteral("Print the result with <digits> significant digits (default 6)."),
-        QStringLiteral("digits"));
-    const QCommandLineOption listOption(
-        QStringLiteral("list"),
-        QStringLiteral("List the categories, or the units of the category named by the "
-                       "arguments: symbol, description and synonyms."));
+        {QStringLiteral("p"), QStringLiteral("precision")}, QString(), QStringLiteral("digits"));
+    const QCommandLineOption listOption(QStringLiteral("list"));
     parser.addOption(longOption);
     parser.addOption(precisionOption);
-    const QCommandLineOption completeOption(
-        QStringLiteral("complete"),
-        QStringLiteral("Print the unit names that start with <prefix>, one a line, the most "
-                       "common units first."),
-        QStringLiteral("prefix"));
+    const QCommandLineOption completeOption(QStringLiteral("complete"), QString(),
+                                            QStringLiteral("prefix"));
     parser.addOption(listOption);
     parser.addOption(completeOption);
-    parser.addPositionalArgument(
-        QStringLiteral("query"),
-        QStringLiteral("An amount and its unit, optionally a separator and a target unit; "
-                       "'-' reads queries from standard input."),
-        QStringLiteral("<query>..."));
     // Not process(): it writes help and errors itself and exits, past the checks on output.
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
-        if (unknown.isEmpty())
+        if (unknown.isEmpty()) {
             err << "quantaro: " << Tool::printable(parser.errorText()) << '\n';
-        else
-            err << "quantaro: unknown option " << Tool::quoted(unknown.first()) << '\n';
-        err << "Try 'quantaro --help' for the options.\n";
+        } else {
+            err << Tool::toolText("command-line tool message", "quantaro: unknown option %1")
+                       .arg(Tool::quoted(unknown.first()))
+                << '\n';
+        }
+        err << Tool::toolText("command-line tool message", "Try 'quantaro --help' for the options.")
+            << '\n';
         return usageError;
     }
     if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
-        out << parser.helpText();
+        out << helpText();
         return 0;
     }
     if (parser.isSet(versionOption)) {
@@ -343,8 +376,11 @@ int run(QTextStream &out, QTextStream &err)
         bool ok = false;
         format.precision = value.toInt(&ok);
         if (!ok || format.precision < 0) {
-            err << "quantaro: --precision takes a whole number of digits from 0 up, not "
-                << Tool::quoted(value) << '\n';
+            err << Tool::toolText("command-line tool message",
+                                  "quantaro: --precision takes a whole number of digits from 0 "
+                                  "up, not %1")
+                       .arg(Tool::quoted(value))
+                << '\n';
             return usageError;
         }
         format.precision = std::min(format.precision, mostDigits);
@@ -364,15 +400,17 @@ int run(QTextStream &out, QTextStream &err)
         return listUnits(out, err, converter, positional.join(QLatin1Char(' ')).trimmed());
     }
     if (positional.isEmpty()) {
-        err << usageText;
+        err << usageText();
         return usageError;
     }
 
     const Tool::Query query(converter, format);
     if (positional.first() == QLatin1String("-")) {
         if (positional.size() > 1) {
-            err << "quantaro: '-' reads the queries from standard input and takes no other "
-                   "argument\n";
+            err << Tool::toolText("command-line tool message",
+                                  "quantaro: '-' reads the queries from standard input and takes "
+                                  "no other argument")
+                << '\n';
             return usageError;
         }
         return answerBatch(out, err, query);
@@ -386,6 +424,7 @@ int main(int argc, char *argv[])
 {
     reserveStandardDescriptors();
     QCoreApplication app(argc, argv);
+    Tool::bindToolCatalogues();
     QCoreApplication::setApplicationName(QStringLiteral("quantaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUANTARO_VERSION));
 
