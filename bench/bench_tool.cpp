@@ -11,9 +11,18 @@
 static QByteArray makeQueries(int count)
 {
     const QList<QByteArray> queries = {
-        "5 kJ kcal",        "100 km/h to mph", "5kJ in kcal",    "90 ms s",
-        "8 l/100 km mpg",   "1 atm psi",       "4 Bft m/s",      "500 nm eV",
-        "60 RPM Hz",        "1.5e3 kV V",      "1 lb/ft\xc2\xb3 kg/m\xc2\xb3", "3 d h",
+        "5 kJ kcal",
+        "100 km/h to mph",
+        "5kJ in kcal",
+        "90 ms s",
+        "8 l/100 km mpg",
+        "1 atm psi",
+        "4 Bft m/s",
+        "500 nm eV",
+        "60 RPM Hz",
+        "1.5e3 kV V",
+        "1 lb/ft\xc2\xb3 kg/m\xc2\xb3",
+        "3 d h",
     };
     QByteArray input;
     for (int i = 0; i < count; ++i)
@@ -53,9 +62,9 @@ static void runBatch(benchmark::State &state, bool isFromFile)
         benchmark::DoNotOptimize(output);
     }
     state.SetItemsProcessed(state.iterations() * queryCount);
-    state.counters["per_query_us"] = benchmark::Counter(
-        double(state.iterations()) * queryCount / 1e6,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_query_us"]
+        = benchmark::Counter(double(state.iterations()) * queryCount / 1e6,
+                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Standard input a pipe: one write per answer.

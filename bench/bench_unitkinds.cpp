@@ -46,8 +46,8 @@ BENCHMARK(convertMeterPerSecondToBeaufort);
 
 static void convertMpgToLitersPer100Km(benchmark::State &state)
 {
-    convertResolved(state, FuelEfficiency::makeCategory(), MilePerUsGallon,
-                    LitersPer100Kilometers, 33.0);
+    convertResolved(state, FuelEfficiency::makeCategory(), MilePerUsGallon, LitersPer100Kilometers,
+                    33.0);
 }
 BENCHMARK(convertMpgToLitersPer100Km);
 

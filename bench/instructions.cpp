@@ -38,11 +38,10 @@ struct Conversion
 
 // Fifteen everyday conversions across the categories, by the names people type.
 const Conversion everyday[] = {
-    {5, "kJ", "kcal"},        {100, "km/h", "mph"},      {70, "kg", "lb"},
-    {12, "oz", "g"},          {1, "atm", "psi"},         {2.2, "bar", "kPa"},
-    {90, "min", "h"},         {3, "d", "s"},             {8, "l/100 km", "mpg"},
-    {1000, "kg/m³", "lb/ft³"}, {180, "°", "rad"},         {50, "N", "lbf"},
-    {1.5, "kV", "V"},         {60, "RPM", "Hz"},         {4.7, "GiB", "MB"},
+    {5, "kJ", "kcal"},      {100, "km/h", "mph"},      {70, "kg", "lb"},   {12, "oz", "g"},
+    {1, "atm", "psi"},      {2.2, "bar", "kPa"},       {90, "min", "h"},   {3, "d", "s"},
+    {8, "l/100 km", "mpg"}, {1000, "kg/m³", "lb/ft³"}, {180, "°", "rad"},  {50, "N", "lbf"},
+    {1.5, "kV", "V"},       {60, "RPM", "Hz"},         {4.7, "GiB", "MB"},
 };
 constexpr int everydayCount = int(sizeof everyday / sizeof *everyday);
 
@@ -57,7 +56,7 @@ struct Names
 
 // Not inlined and with C linkage, so callgrind's --toggle-collect finds it by this name.
 extern "C" __attribute__((noinline)) void measureLoop(const std::function<void()> &operation,
-                                                       long count)
+                                                      long count)
 {
     for (long i = 0; i < count; ++i)
         operation();
@@ -89,7 +88,7 @@ int main(int argc, char **argv)
         names.append({conversion.number, QString::fromUtf8(conversion.from),
                       QString::fromUtf8(conversion.to)});
         if (converter.unit(names.last().from).categoryId()
-            != converter.unit(names.last().to).categoryId()
+                != converter.unit(names.last().to).categoryId()
             || converter.unit(names.last().to).isNull()) {
             std::fprintf(stderr, "no conversion from %s to %s\n", conversion.from, conversion.to);
             return 1;

@@ -22,13 +22,12 @@ public:
     FuzzBytes(const uint8_t *data, size_t size)
         : m_data(data)
         , m_size(size)
-    {
-    }
+    { }
 
     template<typename T>
     T take()
     {
-        T value{};
+        T value {};
         if (m_size >= sizeof value) {
             std::memcpy(&value, m_data, sizeof value);
             m_data += sizeof value;
@@ -76,8 +75,7 @@ struct FuzzName
         : synonym(bytes.take<quint16>())
         , mutation(bytes.take<quint8>())
         , position(bytes.take<quint8>())
-    {
-    }
+    { }
 
     [[nodiscard]] QString apply(const QString &text) const
     {

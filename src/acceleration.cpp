@@ -8,11 +8,11 @@ UnitCategory makeCategory()
 {
     const QString name = translate(domain, "Acceleration").toString();
     const QString description = translate(domain, "Acceleration").toString();
-    UnitCategory category =
-        UnitCategoryPrivate::makeCategory(AccelerationCategory, name, description);
+    UnitCategory category
+        = UnitCategoryPrivate::makeCategory(AccelerationCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
     const UnitBuilder unit(AccelerationCategory,
-        translate(domain, "%1 value, %2 unit symbol (acceleration)", "%1 %2"));
+                           translate(domain, "%1 value, %2 unit symbol (acceleration)", "%1 %2"));
 
     // clang-format off
     d->addDefaultUnit(unit(MetresPerSecondSquared, 1.0,

@@ -11,7 +11,7 @@ UnitCategory makeCategory()
     UnitCategory category = UnitCategoryPrivate::makeCategory(AngleCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
     const UnitBuilder unit(AngleCategory,
-        translate(domain, "%1 value, %2 unit symbol (angle)", "%1 %2"));
+                           translate(domain, "%1 value, %2 unit symbol (angle)", "%1 %2"));
 
     // clang-format off
     // The degree sign is U+00B0. Amounts keep the blank of "%1 %2", as in every category.

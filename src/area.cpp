@@ -11,7 +11,7 @@ UnitCategory makeCategory()
     UnitCategory category = UnitCategoryPrivate::makeCategory(AreaCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
     const UnitBuilder unit(AreaCategory,
-        translate(domain, "%1 value, %2 unit symbol (area)", "%1 %2"));
+                           translate(domain, "%1 value, %2 unit symbol (area)", "%1 %2"));
 
     // clang-format off
     // A square prefixed metre squares its prefix: 1 km² = (1e3 m)² = 1e6 m². Each

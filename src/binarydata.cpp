@@ -8,11 +8,11 @@ UnitCategory makeCategory()
 {
     const QString name = translate(domain, "Binary Data").toString();
     const QString description = translate(domain, "Binary Data").toString();
-    UnitCategory category =
-        UnitCategoryPrivate::makeCategory(BinaryDataCategory, name, description);
+    UnitCategory category
+        = UnitCategoryPrivate::makeCategory(BinaryDataCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
     const UnitBuilder unit(BinaryDataCategory,
-        translate(domain, "%1 value, %2 unit symbol (binary data)", "%1 %2"));
+                           translate(domain, "%1 value, %2 unit symbol (binary data)", "%1 %2"));
 
     // clang-format off
     // Symbols after IEC 80000-13: a decimal prefix is a power of 1000 ("kB"), a binary one a

@@ -41,8 +41,8 @@ namespace Quantaro {
 
 // The same declarations as each category's own header, so the list above needs no include.
 #define QUANTARO_DECLARE_FACTORY(Namespace, Id) \
-    namespace Namespace {                        \
-    UnitCategory makeCategory();                 \
+    namespace Namespace { \
+    UnitCategory makeCategory(); \
     }
 QUANTARO_FOR_EACH_CATEGORY(QUANTARO_DECLARE_FACTORY)
 #undef QUANTARO_DECLARE_FACTORY

@@ -31,7 +31,8 @@ ConverterPrivate::ConverterPrivate()
     }
     int synonymCount = 0;
     for (const UnitCategory &category : qAsConst(m_categories))
-        synonymCount += category.isNull() ? 0 : UnitCategoryPrivate::get(category)->m_unitMap.size();
+        synonymCount
+            += category.isNull() ? 0 : UnitCategoryPrivate::get(category)->m_unitMap.size();
     m_unitsByName.reserve(synonymCount);
     // First the lowest CategoryId claims each synonym, then a unit claims its own symbol.
     for (const UnitCategory &category : qAsConst(m_categories)) {

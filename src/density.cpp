@@ -11,7 +11,7 @@ UnitCategory makeCategory()
     UnitCategory category = UnitCategoryPrivate::makeCategory(DensityCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
     const UnitBuilder unit(DensityCategory,
-        translate(domain, "%1 value, %2 unit symbol (density)", "%1 %2"));
+                           translate(domain, "%1 value, %2 unit symbol (density)", "%1 %2"));
 
     // clang-format off
     // Only these nine units: the prefixed ids around this one and OuncePerCubicYard are

@@ -8,10 +8,11 @@ UnitCategory makeCategory()
 {
     const QString name = translate(domain, "ElectricalCurrent").toString();
     const QString description = translate(domain, "ElectricalCurrent").toString();
-    UnitCategory category =
-        UnitCategoryPrivate::makeCategory(ElectricalCurrentCategory, name, description);
+    UnitCategory category
+        = UnitCategoryPrivate::makeCategory(ElectricalCurrentCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
-    const UnitBuilder unit(ElectricalCurrentCategory,
+    const UnitBuilder unit(
+        ElectricalCurrentCategory,
         translate(domain, "%1 value, %2 unit symbol (electrical current", "%1 %2"));
 
     // clang-format off

@@ -8,10 +8,11 @@ UnitCategory makeCategory()
 {
     const QString name = translate(domain, "Resistance").toString();
     const QString description = translate(domain, "Resistance").toString();
-    UnitCategory category =
-        UnitCategoryPrivate::makeCategory(ElectricalResistanceCategory, name, description);
+    UnitCategory category
+        = UnitCategoryPrivate::makeCategory(ElectricalResistanceCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
-    const UnitBuilder unit(ElectricalResistanceCategory,
+    const UnitBuilder unit(
+        ElectricalResistanceCategory,
         translate(domain, "%1 value, %2 unit symbol (electrical resistance", "%1 %2"));
 
     // clang-format off

@@ -41,7 +41,7 @@ UnitCategory makeCategory()
     UnitCategory category = UnitCategoryPrivate::makeCategory(EnergyCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
     const UnitBuilder unit(EnergyCategory,
-        translate(domain, "%1 value, %2 unit symbol (energy)", "%1 %2"));
+                           translate(domain, "%1 value, %2 unit symbol (energy)", "%1 %2"));
 
     // clang-format off
     d->addUnit(unit(Yottajoule, SiPrefix::Yotta,

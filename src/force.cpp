@@ -11,7 +11,7 @@ UnitCategory makeCategory()
     UnitCategory category = UnitCategoryPrivate::makeCategory(ForceCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
     const UnitBuilder unit(ForceCategory,
-        translate(domain, "%1 value, %2 unit symbol (force)", "%1 %2"));
+                           translate(domain, "%1 value, %2 unit symbol (force)", "%1 %2"));
 
     // clang-format off
     d->addUnit(unit(Yottanewton, SiPrefix::Yotta,

@@ -12,7 +12,7 @@ UnitCategory makeCategory()
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
     // The context has no closing parenthesis; the catalogues are keyed on it as it stands.
     const UnitBuilder unit(FrequencyCategory,
-        translate(domain, "%1 value, %2 unit symbol (frequency", "%1 %2"));
+                           translate(domain, "%1 value, %2 unit symbol (frequency", "%1 %2"));
 
     // clang-format off
     // Every plural of the run is written "hertzs", as translations know the texts.

@@ -18,8 +18,7 @@ public:
         : UnitPrivate(categoryId, id, multiplier, symbol, description, matchString, symbolString,
                       realString, integerString)
         , m_isReciprocalToDefaultUnit(isReciprocalToDefaultUnit)
-    {
-    }
+    { }
 
     // An amount x of a reciprocal unit is multiplier / x l/100 km, where the multiplier is the
     // l/100 km that one unit of it stands for. The mapping is its own inverse, so fromDefault
@@ -48,10 +47,11 @@ UnitCategory makeCategory()
 {
     const QString name = translate(domain, "Fuel Efficiency").toString();
     const QString description = translate(domain, "Fuel Efficiency").toString();
-    UnitCategory category =
-        UnitCategoryPrivate::makeCategory(FuelEfficiencyCategory, name, description);
+    UnitCategory category
+        = UnitCategoryPrivate::makeCategory(FuelEfficiencyCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
-    const UnitBuilder unit(FuelEfficiencyCategory,
+    const UnitBuilder unit(
+        FuelEfficiencyCategory,
         translate(domain, "%1 value, %2 unit symbol (fuel efficiency)", "%1 %2"));
 
     // clang-format off

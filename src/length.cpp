@@ -11,7 +11,7 @@ UnitCategory makeCategory()
     UnitCategory category = UnitCategoryPrivate::makeCategory(LengthCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
     const UnitBuilder unit(LengthCategory,
-        translate(domain, "%1 value, %2 unit symbol (length)", "%1 %2"));
+                           translate(domain, "%1 value, %2 unit symbol (length)", "%1 %2"));
 
     // clang-format off
     // Every metric row names both spellings, the catalogue's "-er" first.

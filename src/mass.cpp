@@ -11,7 +11,7 @@ UnitCategory makeCategory()
     UnitCategory category = UnitCategoryPrivate::makeCategory(MassCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
     const UnitBuilder unit(MassCategory,
-        translate(domain, "%1 value, %2 unit symbol (mass)", "%1 %2"));
+                           translate(domain, "%1 value, %2 unit symbol (mass)", "%1 %2"));
 
     // clang-format off
     // The metric tonne, 1000 kg (SI brochure, units accepted for use with the SI). Plain "ton"

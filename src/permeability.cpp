@@ -8,11 +8,11 @@ UnitCategory makeCategory()
 {
     const QString name = translate(domain, "Permeability").toString();
     const QString description = translate(domain, "Permeability").toString();
-    UnitCategory category =
-        UnitCategoryPrivate::makeCategory(PermeabilityCategory, name, description);
+    UnitCategory category
+        = UnitCategoryPrivate::makeCategory(PermeabilityCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
     const UnitBuilder unit(PermeabilityCategory,
-        translate(domain, "%1 value, %2 unit symbol (permeability)", "%1 %2"));
+                           translate(domain, "%1 value, %2 unit symbol (permeability)", "%1 %2"));
 
     // The symbols have always been translated under the volume category's context, and the
     // catalogues carry them there: a context of their own would lose those translations.

@@ -11,7 +11,7 @@ UnitCategory makeCategory()
     UnitCategory category = UnitCategoryPrivate::makeCategory(PressureCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
     const UnitBuilder unit(PressureCategory,
-        translate(domain, "%1 value, %2 unit symbol (pressure)", "%1 %2"));
+                           translate(domain, "%1 value, %2 unit symbol (pressure)", "%1 %2"));
 
     // clang-format off
     d->addUnit(unit(Yottapascal, SiPrefix::Yotta,

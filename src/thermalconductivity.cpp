@@ -8,10 +8,11 @@ UnitCategory makeCategory()
 {
     const QString name = translate(domain, "Thermal Conductivity").toString();
     const QString description = translate(domain, "Thermal Conductivity").toString();
-    UnitCategory category =
-        UnitCategoryPrivate::makeCategory(ThermalConductivityCategory, name, description);
+    UnitCategory category
+        = UnitCategoryPrivate::makeCategory(ThermalConductivityCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
-    const UnitBuilder unit(ThermalConductivityCategory,
+    const UnitBuilder unit(
+        ThermalConductivityCategory,
         translate(domain, "%1 value, %2 unit symbol (thermal conductivity)", "%1 %2"));
 
     // No symbol here is among its unit's synonyms: "·" and "°" are hard to type, so the

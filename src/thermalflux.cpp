@@ -8,10 +8,11 @@ UnitCategory makeCategory()
 {
     const QString name = translate(domain, "Thermal Flux Density").toString();
     const QString description = translate(domain, "Thermal Flux Density").toString();
-    UnitCategory category =
-        UnitCategoryPrivate::makeCategory(ThermalFluxCategory, name, description);
+    UnitCategory category
+        = UnitCategoryPrivate::makeCategory(ThermalFluxCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
-    const UnitBuilder unit(ThermalFluxCategory,
+    const UnitBuilder unit(
+        ThermalFluxCategory,
         translate(domain, "%1 value, %2 unit symbol (thermal flux density)", "%1 %2"));
 
     // The symbol context says "thermal flux", without "density": the catalogues carry the

@@ -8,10 +8,11 @@ UnitCategory makeCategory()
 {
     const QString name = translate(domain, "Thermal Generation").toString();
     const QString description = translate(domain, "Thermal Generation").toString();
-    UnitCategory category =
-        UnitCategoryPrivate::makeCategory(ThermalGenerationCategory, name, description);
+    UnitCategory category
+        = UnitCategoryPrivate::makeCategory(ThermalGenerationCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
-    const UnitBuilder unit(ThermalGenerationCategory,
+    const UnitBuilder unit(
+        ThermalGenerationCategory,
         translate(domain, "%1 value, %2 unit symbol (thermal generation)", "%1 %2"));
 
     // No symbol is among its unit's synonyms: they spell "³" as "3" or "^3".

@@ -11,7 +11,7 @@ UnitCategory makeCategory()
     UnitCategory category = UnitCategoryPrivate::makeCategory(TimeCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
     const UnitBuilder unit(TimeCategory,
-        translate(domain, "%1 value, %2 unit symbol (time)", "%1 %2"));
+                           translate(domain, "%1 value, %2 unit symbol (time)", "%1 %2"));
 
     // clang-format off
     d->addUnit(unit(Yottasecond, SiPrefix::Yotta,

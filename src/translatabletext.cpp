@@ -275,7 +275,8 @@ namespace {
 // Negative amounts choose by their magnitude, as "-1 kilojoule" reads like "1 kilojoule".
 unsigned long magnitudeOf(qint64 amount)
 {
-    return amount < 0 ? 0UL - static_cast<unsigned long>(amount) : static_cast<unsigned long>(amount);
+    return amount < 0 ? 0UL - static_cast<unsigned long>(amount)
+                      : static_cast<unsigned long>(amount);
 }
 
 } // namespace

@@ -181,8 +181,8 @@ constexpr int maxFieldWidth = 4096;
 char *shortG(qreal number, char *buffer)
 {
     // Exact in a double up to 1e22.
-    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double powers[]
+        = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double magnitude = std::fabs(number);
     if (!(magnitude >= 1e-5 && magnitude < 1e15))
         return nullptr;
@@ -271,8 +271,7 @@ bool fastNumberText(qreal number, int fieldWidth, char format, int precision, QS
         return false;
     const QLocale locale;
     if (locale.zeroDigit() != QLatin1Char('0') || locale.negativeSign() != QLatin1Char('-')
-        || locale.positiveSign() != QLatin1Char('+')
-        || locale.exponential() != QLatin1Char('e'))
+        || locale.positiveSign() != QLatin1Char('+') || locale.exponential() != QLatin1Char('e'))
         return false;
     char buffer[32];
     const char *const printed = shortG(number, buffer);

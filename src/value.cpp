@@ -105,8 +105,7 @@ void ValuePrivate::operator delete(void *block, std::size_t size) noexcept
 {
 #if QUANTARO_VALUE_BLOCK_CACHE
     BlockCache &cache = blockCache;
-    if (cache.count < cachedBlockLimit
-        && (cache.state == CacheState::Active || activate(cache))) {
+    if (cache.count < cachedBlockLimit && (cache.state == CacheState::Active || activate(cache))) {
         cache.head = new (block) FreeBlock {cache.head};
         ++cache.count;
         return;

@@ -34,7 +34,7 @@ UnitCategory makeCategory()
     UnitCategory category = UnitCategoryPrivate::makeCategory(VelocityCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
     const UnitBuilder unit(VelocityCategory,
-        translate(domain, "%1 value, %2 unit symbol (velocity)", "%1 %2"));
+                           translate(domain, "%1 value, %2 unit symbol (velocity)", "%1 %2"));
 
     // clang-format off
     // "ms" stands for m/s here; the time category keeps its own synonyms.

@@ -11,7 +11,7 @@ UnitCategory makeCategory()
     UnitCategory category = UnitCategoryPrivate::makeCategory(VoltageCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
     const UnitBuilder unit(VoltageCategory,
-        translate(domain, "%1 value, %2 unit symbol (voltage", "%1 %2"));
+                           translate(domain, "%1 value, %2 unit symbol (voltage", "%1 %2"));
 
     // clang-format off
     d->addUnit(unit(Yottavolts, SiPrefix::Yotta,

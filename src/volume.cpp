@@ -11,7 +11,7 @@ UnitCategory makeCategory()
     UnitCategory category = UnitCategoryPrivate::makeCategory(VolumeCategory, name, description);
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
     const UnitBuilder unit(VolumeCategory,
-        translate(domain, "%1 value, %2 unit symbol (volume)", "%1 %2"));
+                           translate(domain, "%1 value, %2 unit symbol (volume)", "%1 %2"));
 
     // clang-format off
     // A cubic prefixed metre cubes its prefix: 1 km³ = (1e3 m)³ = 1e9 m³. Each

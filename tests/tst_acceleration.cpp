@@ -51,7 +51,8 @@ void tst_Acceleration::category()
     QCOMPARE(category.name(), QStringLiteral("Acceleration"));
     QCOMPARE(category.description(), QStringLiteral("Acceleration"));
     QCOMPARE(UnitTable::symbols(category.units()),
-             QStringList({QStringLiteral("m/s\u00b2"), QStringLiteral("ft/s\u00b2"), QStringLiteral("g")}));
+             QStringList(
+                 {QStringLiteral("m/s\u00b2"), QStringLiteral("ft/s\u00b2"), QStringLiteral("g")}));
     QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
              QStringList({QStringLiteral("m/s\u00b2"), QStringLiteral("ft/s\u00b2")}));
     QCOMPARE(category.defaultUnit().id(), MetresPerSecondSquared);
@@ -61,11 +62,18 @@ void tst_Acceleration::category()
 void tst_Acceleration::allUnits()
 {
     const QStringList expected = {
-        QStringLiteral("feet per second squared"), QStringLiteral("foot per second squared"),
-        QStringLiteral("ft/s2"), QStringLiteral("ft/s^2"), QStringLiteral("ft/s\u00b2"),
-        QStringLiteral("g"), QStringLiteral("m/s2"), QStringLiteral("m/s^2"),
-        QStringLiteral("m/s\u00b2"), QStringLiteral("meter per second squared"),
-        QStringLiteral("meters per second squared"), QStringLiteral("standard gravity"),
+        QStringLiteral("feet per second squared"),
+        QStringLiteral("foot per second squared"),
+        QStringLiteral("ft/s2"),
+        QStringLiteral("ft/s^2"),
+        QStringLiteral("ft/s\u00b2"),
+        QStringLiteral("g"),
+        QStringLiteral("m/s2"),
+        QStringLiteral("m/s^2"),
+        QStringLiteral("m/s\u00b2"),
+        QStringLiteral("meter per second squared"),
+        QStringLiteral("meters per second squared"),
+        QStringLiteral("standard gravity"),
     };
     QCOMPARE(Acceleration::makeCategory().allUnits(), expected);
 }
@@ -100,11 +108,12 @@ void tst_Acceleration::convert_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<double>("expected");
-    QTest::newRow("g in m/s2") << 1.0 << int(StandardGravity) << int(MetresPerSecondSquared) << 9.80665;
+    QTest::newRow("g in m/s2") << 1.0 << int(StandardGravity) << int(MetresPerSecondSquared)
+                               << 9.80665;
     QTest::newRow("g in ft/s2") << 1.0 << int(StandardGravity) << int(FeetPerSecondSquared)
                                 << 9.80665 / 0.3048;
-    QTest::newRow("ft/s2 in m/s2") << 10.0 << int(FeetPerSecondSquared)
-                                   << int(MetresPerSecondSquared) << 10 * 0.3048;
+    QTest::newRow("ft/s2 in m/s2")
+        << 10.0 << int(FeetPerSecondSquared) << int(MetresPerSecondSquared) << 10 * 0.3048;
 }
 
 void tst_Acceleration::convert()

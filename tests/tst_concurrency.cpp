@@ -25,7 +25,7 @@ constexpr int threadCount = 8;
 // Runs body(thread index) on threadCount threads released together, and joins them.
 void runTogether(const std::function<void(int)> &body)
 {
-    std::atomic<int> waiting{threadCount};
+    std::atomic<int> waiting {threadCount};
     std::vector<std::thread> threads;
     for (int i = 0; i < threadCount; ++i) {
         threads.emplace_back([&, i] {
@@ -49,9 +49,8 @@ struct Answers
 
     bool operator==(const Answers &other) const
     {
-        return byName == other.byName && byId == other.byId
-            && convertedBits == other.convertedBits && unitCount == other.unitCount
-            && synonymCount == other.synonymCount;
+        return byName == other.byName && byId == other.byId && convertedBits == other.convertedBits
+            && unitCount == other.unitCount && synonymCount == other.synonymCount;
     }
 };
 

@@ -79,10 +79,12 @@ void tst_Converter::categoryByName_data()
     QTest::addColumn<int>("expected");
     QTest::newRow("Energy") << QStringLiteral("Energy") << int(EnergyCategory);
     QTest::newRow("Speed") << QStringLiteral("Speed") << int(VelocityCategory);
-    QTest::newRow("ElectricalCurrent") << QStringLiteral("ElectricalCurrent")
-                                       << int(ElectricalCurrentCategory);
-    QTest::newRow("Resistance") << QStringLiteral("Resistance") << int(ElectricalResistanceCategory);
-    QTest::newRow("other case") << QStringLiteral("thermal flux density") << int(ThermalFluxCategory);
+    QTest::newRow("ElectricalCurrent")
+        << QStringLiteral("ElectricalCurrent") << int(ElectricalCurrentCategory);
+    QTest::newRow("Resistance") << QStringLiteral("Resistance")
+                                << int(ElectricalResistanceCategory);
+    QTest::newRow("other case") << QStringLiteral("thermal flux density")
+                                << int(ThermalFluxCategory);
     QTest::newRow("namespace name") << QStringLiteral("Velocity") << int(InvalidCategory);
     QTest::newRow("unknown") << QStringLiteral("Happiness") << int(InvalidCategory);
     QTest::newRow("null") << QString() << int(InvalidCategory);
@@ -102,7 +104,8 @@ void tst_Converter::unitByName_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<int>("category");
     QTest::newRow("kcal") << QStringLiteral("kcal") << int(Kilocalorie) << int(EnergyCategory);
-    QTest::newRow("km/h") << QStringLiteral("km/h") << int(KilometerPerHour) << int(VelocityCategory);
+    QTest::newRow("km/h") << QStringLiteral("km/h") << int(KilometerPerHour)
+                          << int(VelocityCategory);
     QTest::newRow("kph") << QStringLiteral("kph") << int(KilometerPerHour) << int(VelocityCategory);
     // The millisecond's symbol beats the meter per second's spelling without a slash.
     QTest::newRow("ms") << QStringLiteral("ms") << int(Millisecond) << int(TimeCategory);
@@ -115,8 +118,7 @@ void tst_Converter::unitByName_data()
     QTest::newRow("N") << QStringLiteral("N") << int(Newton) << int(ForceCategory);
     QTest::newRow("kN") << QStringLiteral("kN") << int(KilonewtonForce) << int(ForceCategory);
     QTest::newRow("newton") << QStringLiteral("newton") << int(Newton) << int(ForceCategory);
-    QTest::newRow("N (mass)") << QStringLiteral("N (mass)") << int(MassNewton)
-                              << int(MassCategory);
+    QTest::newRow("N (mass)") << QStringLiteral("N (mass)") << int(MassNewton) << int(MassCategory);
     QTest::newRow("kgf") << QStringLiteral("kgf") << int(Kilopond) << int(ForceCategory);
     QTest::newRow("degree sign") << QStringLiteral("\u00b0") << int(Degree) << int(AngleCategory);
     QTest::newRow("prime") << QStringLiteral("\u2032") << int(ArcMinute) << int(AngleCategory);
@@ -127,8 +129,10 @@ void tst_Converter::unitByName_data()
     QTest::newRow("C") << QStringLiteral("C") << int(Celsius) << int(TemperatureCategory);
     QTest::newRow("F") << QStringLiteral("F") << int(Fahrenheit) << int(TemperatureCategory);
     QTest::newRow("K") << QStringLiteral("K") << int(Kelvin) << int(TemperatureCategory);
-    QTest::newRow("\u00b0C") << QStringLiteral("\u00b0C") << int(Celsius) << int(TemperatureCategory);
-    QTest::newRow("c is light") << QStringLiteral("c") << int(SpeedOfLight) << int(VelocityCategory);
+    QTest::newRow("\u00b0C") << QStringLiteral("\u00b0C") << int(Celsius)
+                             << int(TemperatureCategory);
+    QTest::newRow("c is light") << QStringLiteral("c") << int(SpeedOfLight)
+                                << int(VelocityCategory);
     QTest::newRow("W") << QStringLiteral("W") << int(Watt) << int(PowerCategory);
     QTest::newRow("hp") << QStringLiteral("hp") << int(Horsepower) << int(PowerCategory);
     QTest::newRow("dBm") << QStringLiteral("dBm") << int(DecibelMilliwatt) << int(PowerCategory);
@@ -139,8 +143,8 @@ void tst_Converter::unitByName_data()
     QTest::newRow("m") << QStringLiteral("m") << int(Meter) << int(LengthCategory);
     QTest::newRow("in") << QStringLiteral("in") << int(Inch) << int(LengthCategory);
     // The permeability unit has "\u00b5m\u00b2" as its symbol, not as a synonym.
-    QTest::newRow("\u00b5m\u00b2") << QStringLiteral("\u00b5m\u00b2") << int(SquareMicrometer)
-                                 << int(AreaCategory);
+    QTest::newRow("\u00b5m\u00b2")
+        << QStringLiteral("\u00b5m\u00b2") << int(SquareMicrometer) << int(AreaCategory);
     QTest::newRow("l") << QStringLiteral("l") << int(Liter) << int(VolumeCategory);
     QTest::newRow("L") << QStringLiteral("L") << int(Liter) << int(VolumeCategory);
     QTest::newRow("gal") << QStringLiteral("gal") << int(GallonUS) << int(VolumeCategory);
@@ -151,7 +155,8 @@ void tst_Converter::unitByName_data()
     QTest::newRow("hA") << QStringLiteral("hA") << int(Hectoampere)
                         << int(ElectricalCurrentCategory);
     QTest::newRow("$") << QStringLiteral("$") << int(Usd) << int(CurrencyCategory);
-    QTest::newRow("other case") << QStringLiteral("KCAL") << int(InvalidUnit) << int(InvalidCategory);
+    QTest::newRow("other case") << QStringLiteral("KCAL") << int(InvalidUnit)
+                                << int(InvalidCategory);
     QTest::newRow("padded") << QStringLiteral(" kcal") << int(InvalidUnit) << int(InvalidCategory);
     QTest::newRow("null") << QString() << int(InvalidUnit) << int(InvalidCategory);
     QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit) << int(InvalidCategory);
@@ -245,8 +250,8 @@ void tst_Converter::convert_data()
     const Converter converter;
     const Value ms(90, converter.unit(Millisecond));
     const Value kj(5, converter.unit(Kilojoule));
-    QTest::newRow("ms stays in time") << converter.convert(ms, QStringLiteral("ms"))
-                                      << int(Millisecond) << 90 * 0.001 / 0.001;
+    QTest::newRow("ms stays in time")
+        << converter.convert(ms, QStringLiteral("ms")) << int(Millisecond) << 90 * 0.001 / 0.001;
     QTest::newRow("by name") << converter.convert(kj, QStringLiteral("kcal")) << int(Kilocalorie)
                              << 5 * 1000.0 / 4186.8;
     QTest::newRow("by id") << converter.convert(kj, Kilocalorie) << int(Kilocalorie)
@@ -268,28 +273,27 @@ void tst_Converter::convert_data()
     QTest::newRow("ft to m") << converter.convert(Value(5, converter.unit(QStringLiteral("ft"))),
                                                   QStringLiteral("m"))
                              << int(Meter) << 5 * 0.3048 / 1.0;
-    QTest::newRow("empty name: default unit") << converter.convert(kj, QString()) << int(Joule)
-                                              << 5 * 1000.0;
-    QTest::newRow("name known elsewhere only") << converter.convert(kj, QStringLiteral("km/h"))
-                                               << int(InvalidUnit) << 0.0;
-    QTest::newRow("id of another category") << converter.convert(kj, Second) << int(InvalidUnit)
-                                            << 0.0;
-    QTest::newRow("unit of another category") << converter.convert(kj, converter.unit(Second))
-                                              << int(InvalidUnit) << 0.0;
-    QTest::newRow("invalid value by name") << converter.convert(Value(), QStringLiteral("kcal"))
-                                           << int(InvalidUnit) << 0.0;
-    QTest::newRow("invalid value by id") << converter.convert(Value(), Kilocalorie)
-                                         << int(InvalidUnit) << 0.0;
+    QTest::newRow("empty name: default unit")
+        << converter.convert(kj, QString()) << int(Joule) << 5 * 1000.0;
+    QTest::newRow("name known elsewhere only")
+        << converter.convert(kj, QStringLiteral("km/h")) << int(InvalidUnit) << 0.0;
+    QTest::newRow("id of another category")
+        << converter.convert(kj, Second) << int(InvalidUnit) << 0.0;
+    QTest::newRow("unit of another category")
+        << converter.convert(kj, converter.unit(Second)) << int(InvalidUnit) << 0.0;
+    QTest::newRow("invalid value by name")
+        << converter.convert(Value(), QStringLiteral("kcal")) << int(InvalidUnit) << 0.0;
+    QTest::newRow("invalid value by id")
+        << converter.convert(Value(), Kilocalorie) << int(InvalidUnit) << 0.0;
     QTest::newRow("null target") << converter.convert(kj, Unit()) << int(InvalidUnit) << 0.0;
     const Value kg(5, converter.unit(Kilogram));
     QTest::newRow("g in a mass") << converter.convert(kg, QStringLiteral("g")) << int(Gram)
                                  << 5 * 1.0 / 0.001;
-    QTest::newRow("mass to a force name") << converter.convert(kg, QStringLiteral("N"))
-                                          << int(InvalidUnit) << 0.0;
-    QTest::newRow("mass to a force id") << converter.convert(kg, Newton) << int(InvalidUnit)
-                                        << 0.0;
-    QTest::newRow("mass to the mass newton") << converter.convert(kg, MassNewton)
-                                             << int(MassNewton) << 5 * 1.0 / 0.10197162129779283;
+    QTest::newRow("mass to a force name")
+        << converter.convert(kg, QStringLiteral("N")) << int(InvalidUnit) << 0.0;
+    QTest::newRow("mass to a force id") << converter.convert(kg, Newton) << int(InvalidUnit) << 0.0;
+    QTest::newRow("mass to the mass newton")
+        << converter.convert(kg, MassNewton) << int(MassNewton) << 5 * 1.0 / 0.10197162129779283;
     // A temperature converts as a point on its scale, not as a difference.
     const Value fahrenheit(72, converter.unit(QStringLiteral("F")));
     QTest::newRow("temperature by name") << converter.convert(fahrenheit, QStringLiteral("C"))

@@ -111,12 +111,12 @@ void tst_Density::lookup_data()
     QTest::newRow("kg/L") << QStringLiteral("kg/L") << int(InvalidUnit);
     QTest::newRow("g/l") << QStringLiteral("g/l") << int(GramPerLiter);
     QTest::newRow("g/ml") << QStringLiteral("g/ml") << int(GramPerMilliliter);
-    QTest::newRow("ounce per cubic foot") << QStringLiteral("ounce per cubic foot")
-                                          << int(OuncePerCubicFoot);
+    QTest::newRow("ounce per cubic foot")
+        << QStringLiteral("ounce per cubic foot") << int(OuncePerCubicFoot);
     QTest::newRow("lb/yd\u00b3") << QStringLiteral("lb/yd\u00b3") << int(PoundPerCubicYard);
     QTest::newRow("oz/yd\u00b3") << QStringLiteral("oz/yd\u00b3") << int(InvalidUnit);
-    QTest::newRow("ounce per cubic yard") << QStringLiteral("ounce per cubic yard")
-                                          << int(InvalidUnit);
+    QTest::newRow("ounce per cubic yard")
+        << QStringLiteral("ounce per cubic yard") << int(InvalidUnit);
     QTest::newRow("null") << QString() << int(InvalidUnit);
     QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit);
 }
@@ -134,8 +134,8 @@ void tst_Density::convert_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<double>("expected");
-    QTest::newRow("kg/l in kg/m3") << 1.0 << int(KilogramPerLiter) << int(KilogramsPerCubicMeter)
-                                   << 1000.0 / 1.0;
+    QTest::newRow("kg/l in kg/m3")
+        << 1.0 << int(KilogramPerLiter) << int(KilogramsPerCubicMeter) << 1000.0 / 1.0;
     // Same multipliers, separate units: the result is in the target's own id.
     QTest::newRow("g/ml in kg/l") << 1.0 << int(GramPerMilliliter) << int(KilogramPerLiter)
                                   << 1000.0 / 1000.0;
@@ -143,14 +143,14 @@ void tst_Density::convert_data()
                                   << 1.0 / 1.0;
     QTest::newRow("kg/m3 in g/l") << 1.0 << int(KilogramsPerCubicMeter) << int(GramPerLiter)
                                   << 1.0 / 1.0;
-    QTest::newRow("lb/ft3 in kg/m3") << 1.0 << int(PoundPerCubicFoot)
-                                     << int(KilogramsPerCubicMeter) << 16.0184634 / 1.0;
-    QTest::newRow("kg/l in lb/ft3") << 1.0 << int(KilogramPerLiter) << int(PoundPerCubicFoot)
-                                    << 1000.0 / 16.0184634;
-    QTest::newRow("lb/in3 in oz/in3") << 1.0 << int(PoundPerCubicInch) << int(OuncePerCubicInch)
-                                      << 27679.9047 / 1729.99404;
-    QTest::newRow("oz/ft3 in lb/yd3") << 3.0 << int(OuncePerCubicFoot) << int(PoundPerCubicYard)
-                                      << 3 * 1.00115396 / 0.593276421;
+    QTest::newRow("lb/ft3 in kg/m3")
+        << 1.0 << int(PoundPerCubicFoot) << int(KilogramsPerCubicMeter) << 16.0184634 / 1.0;
+    QTest::newRow("kg/l in lb/ft3")
+        << 1.0 << int(KilogramPerLiter) << int(PoundPerCubicFoot) << 1000.0 / 16.0184634;
+    QTest::newRow("lb/in3 in oz/in3")
+        << 1.0 << int(PoundPerCubicInch) << int(OuncePerCubicInch) << 27679.9047 / 1729.99404;
+    QTest::newRow("oz/ft3 in lb/yd3")
+        << 3.0 << int(OuncePerCubicFoot) << int(PoundPerCubicYard) << 3 * 1.00115396 / 0.593276421;
 }
 
 void tst_Density::convert()
@@ -217,8 +217,8 @@ void tst_Density::reference()
 void tst_Density::poundIsNotSixteenOunces()
 {
     UnitCategory category = Density::makeCategory();
-    const Value result = category.convert(Value(1.0, category.unit(PoundPerCubicInch)),
-                                          OuncePerCubicInch);
+    const Value result
+        = category.convert(Value(1.0, category.unit(PoundPerCubicInch)), OuncePerCubicInch);
     QVERIFY(result.isValid());
     QVERIFY(result.number() != 16.0);
     QVERIFY(qAbs(result.number() - 16.0) < 1e-7);

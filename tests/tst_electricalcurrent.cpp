@@ -31,14 +31,12 @@ static QVector<UnitTable::Row> expectedRows()
     rowOf(rows, Megaampere).tier = Common;
     rowOf(rows, Kiloampere).tier = Common;
     rowOf(rows, Ampere).synonyms = QStringLiteral("amp;amps;ampere;amperes;A");
-    rowOf(rows, Milliampere).synonyms =
-        QStringLiteral("milliamp;milliamps;milliampere;milliamperes;mA");
-    rowOf(rows, Microampere).synonyms =
-        QStringLiteral("microamp;microamps;microampere;microamperes;\u00b5A;uA");
-    rowOf(rows, Nanoampere).synonyms =
-        QStringLiteral("nanoamp;nanoamps;nanoampere;nanoamperes;nA");
-    rowOf(rows, Picoampere).synonyms =
-        QStringLiteral("picoamp;picoamps;picoampere;picoamperes;pA");
+    rowOf(rows, Milliampere).synonyms
+        = QStringLiteral("milliamp;milliamps;milliampere;milliamperes;mA");
+    rowOf(rows, Microampere).synonyms
+        = QStringLiteral("microamp;microamps;microampere;microamperes;\u00b5A;uA");
+    rowOf(rows, Nanoampere).synonyms = QStringLiteral("nanoamp;nanoamps;nanoampere;nanoamperes;nA");
+    rowOf(rows, Picoampere).synonyms = QStringLiteral("picoamp;picoamps;picoampere;picoamperes;pA");
     return rows;
 }
 
@@ -116,8 +114,7 @@ void tst_ElectricalCurrent::convert_data()
     QTest::addColumn<double>("expected");
     QTest::newRow("mA in A") << 20.0 << int(Milliampere) << int(Ampere) << 20.0 * 0.001;
     QTest::newRow("A in \u00b5A") << 3.0 << int(Ampere) << int(Microampere) << 3.0 / 1e-06;
-    QTest::newRow("kA in mA") << 1.5 << int(Kiloampere) << int(Milliampere)
-                              << 1.5 * 1000.0 / 0.001;
+    QTest::newRow("kA in mA") << 1.5 << int(Kiloampere) << int(Milliampere) << 1.5 * 1000.0 / 0.001;
 }
 
 void tst_ElectricalCurrent::convert()

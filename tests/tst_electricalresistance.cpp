@@ -102,8 +102,8 @@ void tst_ElectricalResistance::convert_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<double>("expected");
     QTest::newRow("k\u03a9 in \u03a9") << 4.7 << int(Kiloohms) << int(Ohms) << 4.7 * 1000.0;
-    QTest::newRow("m\u03a9 in \u00b5\u03a9") << 470.0 << int(Milliohms) << int(Microohms)
-                                           << 470.0 * 0.001 / 1e-06;
+    QTest::newRow("m\u03a9 in \u00b5\u03a9")
+        << 470.0 << int(Milliohms) << int(Microohms) << 470.0 * 0.001 / 1e-06;
     QTest::newRow("\u03a9 in M\u03a9") << 330.0 << int(Ohms) << int(Megaohms) << 330.0 / 1000000.0;
 }
 

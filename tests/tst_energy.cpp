@@ -34,8 +34,8 @@ private slots:
 void tst_Energy::table()
 {
     using namespace UnitTable;
-    QVector<Row> rows = prefixedRun(7000, QStringLiteral("joule"), QStringLiteral("joules"),
-                                    QStringLiteral("J"));
+    QVector<Row> rows
+        = prefixedRun(7000, QStringLiteral("joule"), QStringLiteral("joules"), QStringLiteral("J"));
     rowOf(rows, Microjoule).synonyms = QStringLiteral("microjoule;microjoules;\u00b5J;uJ");
     rowOf(rows, Kilojoule).tier = Common;
     rows += {
@@ -85,16 +85,16 @@ void tst_Energy::category()
     QCOMPARE(category.name(), QStringLiteral("Energy"));
     QCOMPARE(category.description(), QStringLiteral("Energy"));
     const QStringList units = {
-        QStringLiteral("YJ"),     QStringLiteral("ZJ"),   QStringLiteral("EJ"),
-        QStringLiteral("PJ"),     QStringLiteral("TJ"),   QStringLiteral("GJ"),
-        QStringLiteral("MJ"),     QStringLiteral("kJ"),   QStringLiteral("hJ"),
-        QStringLiteral("daJ"),    QStringLiteral("J"),    QStringLiteral("dJ"),
-        QStringLiteral("cJ"),     QStringLiteral("mJ"),   QStringLiteral("\u00b5J"),
-        QStringLiteral("nJ"),     QStringLiteral("pJ"),   QStringLiteral("fJ"),
-        QStringLiteral("aJ"),     QStringLiteral("zJ"),   QStringLiteral("yJ"),
-        QStringLiteral("GDA"),    QStringLiteral("eV"),   QStringLiteral("J/mol"),
-        QStringLiteral("kJ/mol"), QStringLiteral("Ry"),   QStringLiteral("kcal"),
-        QStringLiteral("BTU"),    QStringLiteral("Erg"),  QStringLiteral("nm"),
+        QStringLiteral("YJ"),     QStringLiteral("ZJ"),  QStringLiteral("EJ"),
+        QStringLiteral("PJ"),     QStringLiteral("TJ"),  QStringLiteral("GJ"),
+        QStringLiteral("MJ"),     QStringLiteral("kJ"),  QStringLiteral("hJ"),
+        QStringLiteral("daJ"),    QStringLiteral("J"),   QStringLiteral("dJ"),
+        QStringLiteral("cJ"),     QStringLiteral("mJ"),  QStringLiteral("\u00b5J"),
+        QStringLiteral("nJ"),     QStringLiteral("pJ"),  QStringLiteral("fJ"),
+        QStringLiteral("aJ"),     QStringLiteral("zJ"),  QStringLiteral("yJ"),
+        QStringLiteral("GDA"),    QStringLiteral("eV"),  QStringLiteral("J/mol"),
+        QStringLiteral("kJ/mol"), QStringLiteral("Ry"),  QStringLiteral("kcal"),
+        QStringLiteral("BTU"),    QStringLiteral("Erg"), QStringLiteral("nm"),
     };
     QCOMPARE(UnitTable::symbols(category.units()), units);
     QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
@@ -135,11 +135,11 @@ void tst_Energy::lookup_data()
     QTest::newRow("kj/mol") << QStringLiteral("kj/mol") << int(KiloJoulePerMole);
     QTest::newRow("kjmol") << QStringLiteral("kjmol") << int(KiloJoulePerMole);
     QTest::newRow("kilojoulemol") << QStringLiteral("kilojoulemol") << int(KiloJoulePerMole);
-    QTest::newRow("kilojoule per mole") << QStringLiteral("kilojoule per mole")
-                                        << int(KiloJoulePerMole);
+    QTest::newRow("kilojoule per mole")
+        << QStringLiteral("kilojoule per mole") << int(KiloJoulePerMole);
     QTest::newRow("kJ/mol symbol") << QStringLiteral("kJ/mol") << int(InvalidUnit);
-    QTest::newRow("guideline daily amount") << QStringLiteral("guideline daily amount")
-                                            << int(GuidelineDailyAmount);
+    QTest::newRow("guideline daily amount")
+        << QStringLiteral("guideline daily amount") << int(GuidelineDailyAmount);
     QTest::newRow("GDA") << QStringLiteral("GDA") << int(GuidelineDailyAmount);
     QTest::newRow("Btu") << QStringLiteral("Btu") << int(Btu);
     QTest::newRow("BTU") << QStringLiteral("BTU") << int(Btu);
@@ -154,8 +154,8 @@ void tst_Energy::lookup_data()
     QTest::newRow("Ry") << QStringLiteral("Ry") << int(Rydberg);
     QTest::newRow("eV") << QStringLiteral("eV") << int(Electronvolt);
     QTest::newRow("nm") << QStringLiteral("nm") << int(PhotonWavelength);
-    QTest::newRow("photon wavelength") << QStringLiteral("photon wavelength")
-                                       << int(PhotonWavelength);
+    QTest::newRow("photon wavelength")
+        << QStringLiteral("photon wavelength") << int(PhotonWavelength);
     QTest::newRow("description") << QStringLiteral("photon wavelength in nanometers")
                                  << int(InvalidUnit);
     QTest::newRow("nanometer") << QStringLiteral("nanometer") << int(InvalidUnit);
@@ -205,10 +205,10 @@ void tst_Energy::convert_data()
     QTest::newRow("1 nm in J") << 1.0 << int(PhotonWavelength) << int(Joule) << hc / 1e-09;
     QTest::newRow("0 nm in J") << 0.0 << int(PhotonWavelength) << int(Joule) << inf;
     QTest::newRow("0 J in nm") << 0.0 << int(Joule) << int(PhotonWavelength) << inf;
-    QTest::newRow("negative nm in J") << -500.0 << int(PhotonWavelength) << int(Joule)
-                                      << hc / (-500 * 1e-09);
-    QTest::newRow("negative J in nm") << -1e-19 << int(Joule) << int(PhotonWavelength)
-                                      << hc / -1e-19 / 1e-09;
+    QTest::newRow("negative nm in J")
+        << -500.0 << int(PhotonWavelength) << int(Joule) << hc / (-500 * 1e-09);
+    QTest::newRow("negative J in nm")
+        << -1e-19 << int(Joule) << int(PhotonWavelength) << hc / -1e-19 / 1e-09;
     QTest::newRow("inf nm in J") << inf << int(PhotonWavelength) << int(Joule)
                                  << hc / (inf * 1e-09);
     QTest::newRow("inf J in nm") << inf << int(Joule) << int(PhotonWavelength) << hc / inf / 1e-09;
@@ -289,8 +289,8 @@ void tst_Energy::reference()
 void tst_Energy::moleMultipliersAreSeparate()
 {
     UnitCategory category = Energy::makeCategory();
-    const Value result =
-        category.convert(Value(1.0, category.unit(KiloJoulePerMole)), JoulePerMole);
+    const Value result
+        = category.convert(Value(1.0, category.unit(KiloJoulePerMole)), JoulePerMole);
     QVERIFY(result.isValid());
     QCOMPARE(qFloatDistance(result.number(), 1.66054238581e-21 / 1.66054238581e-24), quint64(0));
     QVERIFY2(result.number() != 1000.0, QByteArray::number(result.number(), 'g', 17));

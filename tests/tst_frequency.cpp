@@ -86,8 +86,7 @@ void tst_Frequency::lookup_data()
     QTest::newRow("RPM") << QStringLiteral("RPM") << int(RPM);
     QTest::newRow("rpm") << QStringLiteral("rpm") << int(InvalidUnit);
     QTest::newRow("revolution per minute") << QStringLiteral("revolution per minute") << int(RPM);
-    QTest::newRow("revolutions per minute") << QStringLiteral("revolutions per minute")
-                                            << int(RPM);
+    QTest::newRow("revolutions per minute") << QStringLiteral("revolutions per minute") << int(RPM);
     QTest::newRow("null") << QString() << int(InvalidUnit);
     QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit);
 }
@@ -110,10 +109,8 @@ void tst_Frequency::convert_data()
     QTest::newRow("Hz in RPM") << 1.0 << int(Hertz) << int(RPM) << 1.0 / 0.016666666666666666;
     QTest::newRow("kHz in RPM") << 1.0 << int(Kilohertz) << int(RPM)
                                 << 1000.0 / 0.016666666666666666;
-    QTest::newRow("5 MHz in Hz") << 5.0 << int(Megahertz) << int(Hertz)
-                                 << 5 * 1000000.0 / 1.0;
-    QTest::newRow("GHz in kHz") << 1.0 << int(Gigahertz) << int(Kilohertz)
-                                << 1000000000.0 / 1000.0;
+    QTest::newRow("5 MHz in Hz") << 5.0 << int(Megahertz) << int(Hertz) << 5 * 1000000.0 / 1.0;
+    QTest::newRow("GHz in kHz") << 1.0 << int(Gigahertz) << int(Kilohertz) << 1000000000.0 / 1000.0;
 }
 
 void tst_Frequency::convert()

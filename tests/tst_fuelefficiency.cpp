@@ -80,23 +80,23 @@ void tst_FuelEfficiency::lookup_data()
     QTest::addColumn<int>("expected"); // a UnitId, or InvalidUnit for "no match"
     QTest::newRow("l/100 km") << QStringLiteral("l/100 km") << int(LitersPer100Kilometers);
     QTest::newRow("L/100 km") << QStringLiteral("L/100 km") << int(LitersPer100Kilometers);
-    QTest::newRow("liters per 100 kilometers") << QStringLiteral("liters per 100 kilometers")
-                                               << int(LitersPer100Kilometers);
-    QTest::newRow("liter per 100 kilometers") << QStringLiteral("liter per 100 kilometers")
-                                              << int(InvalidUnit);
+    QTest::newRow("liters per 100 kilometers")
+        << QStringLiteral("liters per 100 kilometers") << int(LitersPer100Kilometers);
+    QTest::newRow("liter per 100 kilometers")
+        << QStringLiteral("liter per 100 kilometers") << int(InvalidUnit);
     QTest::newRow("l/100km") << QStringLiteral("l/100km") << int(InvalidUnit);
     QTest::newRow("mpg") << QStringLiteral("mpg") << int(MilePerUsGallon);
-    QTest::newRow("mile per US gallon") << QStringLiteral("mile per US gallon")
-                                        << int(MilePerUsGallon);
+    QTest::newRow("mile per US gallon")
+        << QStringLiteral("mile per US gallon") << int(MilePerUsGallon);
     QTest::newRow("MPG") << QStringLiteral("MPG") << int(InvalidUnit);
-    QTest::newRow("mpg (imperial)") << QStringLiteral("mpg (imperial)")
-                                    << int(MilePerImperialGallon);
+    QTest::newRow("mpg (imperial)")
+        << QStringLiteral("mpg (imperial)") << int(MilePerImperialGallon);
     QTest::newRow("imp mpg") << QStringLiteral("imp mpg") << int(MilePerImperialGallon);
     QTest::newRow("mpg (imp)") << QStringLiteral("mpg (imp)") << int(MilePerImperialGallon);
     QTest::newRow("km/l") << QStringLiteral("km/l") << int(KilometrePerLitre);
     QTest::newRow("kmpl") << QStringLiteral("kmpl") << int(KilometrePerLitre);
-    QTest::newRow("kilometre per litre") << QStringLiteral("kilometre per litre")
-                                         << int(InvalidUnit);
+    QTest::newRow("kilometre per litre")
+        << QStringLiteral("kilometre per litre") << int(InvalidUnit);
     QTest::newRow("null") << QString() << int(InvalidUnit);
     QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit);
 }
@@ -117,63 +117,62 @@ void tst_FuelEfficiency::convert_data()
     const double inf = qInf();
     const double nan = qQNaN();
 
-    QTest::newRow("8 l/100 km in l/100 km") << 8.0 << int(LitersPer100Kilometers)
-                                            << int(LitersPer100Kilometers) << 8.0 * 1.0 / 1.0;
-    QTest::newRow("8 l/100 km in mpg") << 8.0 << int(LitersPer100Kilometers)
-                                       << int(MilePerUsGallon) << 235.215 / 8;
-    QTest::newRow("8 l/100 km in imp mpg") << 8.0 << int(LitersPer100Kilometers)
-                                           << int(MilePerImperialGallon) << 282.481 / 8;
-    QTest::newRow("8 l/100 km in kmpl") << 8.0 << int(LitersPer100Kilometers)
-                                        << int(KilometrePerLitre) << 100.0 / 8;
+    QTest::newRow("8 l/100 km in l/100 km")
+        << 8.0 << int(LitersPer100Kilometers) << int(LitersPer100Kilometers) << 8.0 * 1.0 / 1.0;
+    QTest::newRow("8 l/100 km in mpg")
+        << 8.0 << int(LitersPer100Kilometers) << int(MilePerUsGallon) << 235.215 / 8;
+    QTest::newRow("8 l/100 km in imp mpg")
+        << 8.0 << int(LitersPer100Kilometers) << int(MilePerImperialGallon) << 282.481 / 8;
+    QTest::newRow("8 l/100 km in kmpl")
+        << 8.0 << int(LitersPer100Kilometers) << int(KilometrePerLitre) << 100.0 / 8;
     QTest::newRow("mpg back to l/100 km") << 235.215 / 8 << int(MilePerUsGallon)
-                                          << int(LitersPer100Kilometers)
-                                          << 235.215 / (235.215 / 8);
-    QTest::newRow("imp mpg back to l/100 km") << 282.481 / 8 << int(MilePerImperialGallon)
-                                              << int(LitersPer100Kilometers)
-                                              << 282.481 / (282.481 / 8);
+                                          << int(LitersPer100Kilometers) << 235.215 / (235.215 / 8);
+    QTest::newRow("imp mpg back to l/100 km")
+        << 282.481 / 8 << int(MilePerImperialGallon) << int(LitersPer100Kilometers)
+        << 282.481 / (282.481 / 8);
     QTest::newRow("kmpl back to l/100 km") << 100.0 / 8 << int(KilometrePerLitre)
                                            << int(LitersPer100Kilometers) << 100.0 / (100.0 / 8);
 
-    QTest::newRow("33 mpg in imp mpg") << 33.0 << int(MilePerUsGallon)
-                                       << int(MilePerImperialGallon) << 282.481 / (235.215 / 33);
-    QTest::newRow("33 mpg in kmpl") << 33.0 << int(MilePerUsGallon) << int(KilometrePerLitre)
-                                    << 100.0 / (235.215 / 33);
-    QTest::newRow("33 mpg in l/100 km") << 33.0 << int(MilePerUsGallon)
-                                        << int(LitersPer100Kilometers) << 235.215 / 33;
-    QTest::newRow("33 mpg in mpg") << 33.0 << int(MilePerUsGallon) << int(MilePerUsGallon)
-                                   << 235.215 / (235.215 / 33);
-    QTest::newRow("imp mpg of 33 mpg back") << 282.481 / (235.215 / 33)
-                                            << int(MilePerImperialGallon) << int(MilePerUsGallon)
-                                            << 235.215 / (282.481 / (282.481 / (235.215 / 33)));
-    QTest::newRow("10 kmpl in l/100 km") << 10.0 << int(KilometrePerLitre)
-                                         << int(LitersPer100Kilometers) << 100.0 / 10;
-    QTest::newRow("10 l/100 km in kmpl") << 10.0 << int(LitersPer100Kilometers)
-                                         << int(KilometrePerLitre) << 100.0 / 10;
+    QTest::newRow("33 mpg in imp mpg")
+        << 33.0 << int(MilePerUsGallon) << int(MilePerImperialGallon) << 282.481 / (235.215 / 33);
+    QTest::newRow("33 mpg in kmpl")
+        << 33.0 << int(MilePerUsGallon) << int(KilometrePerLitre) << 100.0 / (235.215 / 33);
+    QTest::newRow("33 mpg in l/100 km")
+        << 33.0 << int(MilePerUsGallon) << int(LitersPer100Kilometers) << 235.215 / 33;
+    QTest::newRow("33 mpg in mpg")
+        << 33.0 << int(MilePerUsGallon) << int(MilePerUsGallon) << 235.215 / (235.215 / 33);
+    QTest::newRow("imp mpg of 33 mpg back")
+        << 282.481 / (235.215 / 33) << int(MilePerImperialGallon) << int(MilePerUsGallon)
+        << 235.215 / (282.481 / (282.481 / (235.215 / 33)));
+    QTest::newRow("10 kmpl in l/100 km")
+        << 10.0 << int(KilometrePerLitre) << int(LitersPer100Kilometers) << 100.0 / 10;
+    QTest::newRow("10 l/100 km in kmpl")
+        << 10.0 << int(LitersPer100Kilometers) << int(KilometrePerLitre) << 100.0 / 10;
 
-    QTest::newRow("0 l/100 km in mpg") << 0.0 << int(LitersPer100Kilometers)
-                                       << int(MilePerUsGallon) << inf;
-    QTest::newRow("0 mpg in l/100 km") << 0.0 << int(MilePerUsGallon)
-                                       << int(LitersPer100Kilometers) << inf;
-    QTest::newRow("0 mpg in kmpl") << 0.0 << int(MilePerUsGallon) << int(KilometrePerLitre)
-                                   << 100.0 / (235.215 / 0.0);
-    QTest::newRow("-0 mpg in l/100 km") << -0.0 << int(MilePerUsGallon)
-                                        << int(LitersPer100Kilometers) << -inf;
-    QTest::newRow("-0 mpg in kmpl") << -0.0 << int(MilePerUsGallon) << int(KilometrePerLitre)
-                                    << 100.0 / (235.215 / -0.0);
-    QTest::newRow("inf mpg in l/100 km") << inf << int(MilePerUsGallon)
-                                         << int(LitersPer100Kilometers) << 235.215 / inf;
-    QTest::newRow("-inf mpg in l/100 km") << -inf << int(MilePerUsGallon)
-                                          << int(LitersPer100Kilometers) << 235.215 / -inf;
-    QTest::newRow("inf l/100 km in l/100 km") << inf << int(LitersPer100Kilometers)
-                                              << int(LitersPer100Kilometers) << inf;
-    QTest::newRow("-5 l/100 km in mpg") << -5.0 << int(LitersPer100Kilometers)
-                                        << int(MilePerUsGallon) << 235.215 / -5;
-    QTest::newRow("-5 mpg in kmpl") << -5.0 << int(MilePerUsGallon) << int(KilometrePerLitre)
-                                    << 100.0 / (235.215 / -5);
-    QTest::newRow("NaN mpg in l/100 km") << nan << int(MilePerUsGallon)
-                                         << int(LitersPer100Kilometers) << nan;
-    QTest::newRow("NaN l/100 km in kmpl") << nan << int(LitersPer100Kilometers)
-                                          << int(KilometrePerLitre) << nan;
+    QTest::newRow("0 l/100 km in mpg")
+        << 0.0 << int(LitersPer100Kilometers) << int(MilePerUsGallon) << inf;
+    QTest::newRow("0 mpg in l/100 km")
+        << 0.0 << int(MilePerUsGallon) << int(LitersPer100Kilometers) << inf;
+    QTest::newRow("0 mpg in kmpl")
+        << 0.0 << int(MilePerUsGallon) << int(KilometrePerLitre) << 100.0 / (235.215 / 0.0);
+    QTest::newRow("-0 mpg in l/100 km")
+        << -0.0 << int(MilePerUsGallon) << int(LitersPer100Kilometers) << -inf;
+    QTest::newRow("-0 mpg in kmpl")
+        << -0.0 << int(MilePerUsGallon) << int(KilometrePerLitre) << 100.0 / (235.215 / -0.0);
+    QTest::newRow("inf mpg in l/100 km")
+        << inf << int(MilePerUsGallon) << int(LitersPer100Kilometers) << 235.215 / inf;
+    QTest::newRow("-inf mpg in l/100 km")
+        << -inf << int(MilePerUsGallon) << int(LitersPer100Kilometers) << 235.215 / -inf;
+    QTest::newRow("inf l/100 km in l/100 km")
+        << inf << int(LitersPer100Kilometers) << int(LitersPer100Kilometers) << inf;
+    QTest::newRow("-5 l/100 km in mpg")
+        << -5.0 << int(LitersPer100Kilometers) << int(MilePerUsGallon) << 235.215 / -5;
+    QTest::newRow("-5 mpg in kmpl")
+        << -5.0 << int(MilePerUsGallon) << int(KilometrePerLitre) << 100.0 / (235.215 / -5);
+    QTest::newRow("NaN mpg in l/100 km")
+        << nan << int(MilePerUsGallon) << int(LitersPer100Kilometers) << nan;
+    QTest::newRow("NaN l/100 km in kmpl")
+        << nan << int(LitersPer100Kilometers) << int(KilometrePerLitre) << nan;
 }
 
 void tst_FuelEfficiency::convert()

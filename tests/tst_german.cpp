@@ -335,14 +335,12 @@ void tst_German::toolMessages_data()
                           "verschiedene Gr\u00f6\u00dfen\n");
     QTest::newRow("unknown unit") << QStringList {QStringLiteral("5"), QStringLiteral("zzq")} << 2
                                   << QStringLiteral("quantaro: unbekannte Einheit 'zzq'");
-    QTest::newRow("bad number")
-        << QStringList {QStringLiteral("0x1p3"), QStringLiteral("kJ")} << 2
-        << QStringLiteral("quantaro: ung\u00fcltige Zahl '0x1p3'\n");
+    QTest::newRow("bad number") << QStringList {QStringLiteral("0x1p3"), QStringLiteral("kJ")} << 2
+                                << QStringLiteral("quantaro: ung\u00fcltige Zahl '0x1p3'\n");
     QTest::newRow("help") << QStringList {QStringLiteral("--help")} << 0
                           << QStringLiteral("R\u00fcckgabewert:\n"
                                             "  0  jede Anfrage wurde beantwortet\n");
-    QTest::newRow("usage") << QStringList() << 1
-                           << QStringLiteral("Aufruf: quantaro [Optionen]");
+    QTest::newRow("usage") << QStringList() << 1 << QStringLiteral("Aufruf: quantaro [Optionen]");
 }
 
 // The tool's own messages and help speak the user's language too.

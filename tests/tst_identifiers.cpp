@@ -110,7 +110,8 @@ void tst_Identifiers::names_data()
     QTest::addColumn<bool>("isUnit");
     QTest::addColumn<int>("value");
     QTest::addColumn<QByteArray>("name");
-    QTest::newRow("InvalidCategory") << false << int(InvalidCategory) << QByteArray("InvalidCategory");
+    QTest::newRow("InvalidCategory")
+        << false << int(InvalidCategory) << QByteArray("InvalidCategory");
     QTest::newRow("LengthCategory") << false << int(LengthCategory) << QByteArray("LengthCategory");
     QTest::newRow("BinaryDataCategory") << false << 24 << QByteArray("BinaryDataCategory");
     QTest::newRow("InvalidUnit") << true << -1 << QByteArray("InvalidUnit");
@@ -125,8 +126,8 @@ void tst_Identifiers::names()
     QFETCH(bool, isUnit);
     QFETCH(int, value);
     QFETCH(QByteArray, name);
-    const QMetaEnum metaEnum =
-        isUnit ? QMetaEnum::fromType<UnitId>() : QMetaEnum::fromType<CategoryId>();
+    const QMetaEnum metaEnum
+        = isUnit ? QMetaEnum::fromType<UnitId>() : QMetaEnum::fromType<CategoryId>();
     QVERIFY(metaEnum.isValid());
     QCOMPARE(QByteArray(metaEnum.valueToKey(value)), name);
     bool found = false;

@@ -48,8 +48,8 @@ void tst_Permeability::category()
     QCOMPARE(category.id(), PermeabilityCategory);
     QCOMPARE(category.name(), QStringLiteral("Permeability"));
     QCOMPARE(category.description(), category.name());
-    const QStringList symbols = {QStringLiteral("Darcy"), QStringLiteral("mDarcy"),
-                                 QStringLiteral("\u00b5m\u00b2")};
+    const QStringList symbols
+        = {QStringLiteral("Darcy"), QStringLiteral("mDarcy"), QStringLiteral("\u00b5m\u00b2")};
     QCOMPARE(UnitTable::symbols(category.units()), symbols);
     QCOMPARE(UnitTable::symbols(category.mostCommonUnits()), symbols);
     QCOMPARE(category.defaultUnit().id(), Darcy);
@@ -61,12 +61,21 @@ void tst_Permeability::allUnits()
     // In UTF-16 code-unit order: "-" and capitals before small letters, "µ" (U+00B5) after
     // every ASCII character.
     const QStringList expected = {
-        QStringLiteral("Dar"), QStringLiteral("Darc"), QStringLiteral("Darcy"),
-        QStringLiteral("Darcys"), QStringLiteral("Milli-Darcy"), QStringLiteral("MilliDar"),
-        QStringLiteral("MilliDarcy"), QStringLiteral("PSquare \u00b5m"),
-        QStringLiteral("Permeability"), QStringLiteral("P\u00b5m^2"),
-        QStringLiteral("P\u00b5m\u00b2"), QStringLiteral("mDar"), QStringLiteral("mDarc"),
-        QStringLiteral("mDarcy"), QStringLiteral("squaremicrometers"),
+        QStringLiteral("Dar"),
+        QStringLiteral("Darc"),
+        QStringLiteral("Darcy"),
+        QStringLiteral("Darcys"),
+        QStringLiteral("Milli-Darcy"),
+        QStringLiteral("MilliDar"),
+        QStringLiteral("MilliDarcy"),
+        QStringLiteral("PSquare \u00b5m"),
+        QStringLiteral("Permeability"),
+        QStringLiteral("P\u00b5m^2"),
+        QStringLiteral("P\u00b5m\u00b2"),
+        QStringLiteral("mDar"),
+        QStringLiteral("mDarc"),
+        QStringLiteral("mDarcy"),
+        QStringLiteral("squaremicrometers"),
     };
     QCOMPARE(Permeability::makeCategory().allUnits(), expected);
 }
@@ -82,16 +91,16 @@ void tst_Permeability::lookup_data()
     QTest::newRow("mDarcy") << QStringLiteral("mDarcy") << int(MiliDarcy);
     QTest::newRow("mDar") << QStringLiteral("mDar") << int(MiliDarcy);
     QTest::newRow("mDarc") << QStringLiteral("mDarc") << int(MiliDarcy);
-    QTest::newRow("P\u00b5m\u00b2") << QStringLiteral("P\u00b5m\u00b2")
-                                    << int(PermeabilitySquareMicrometer);
+    QTest::newRow("P\u00b5m\u00b2")
+        << QStringLiteral("P\u00b5m\u00b2") << int(PermeabilitySquareMicrometer);
     QTest::newRow("P\u00b5m^2") << QStringLiteral("P\u00b5m^2")
                                 << int(PermeabilitySquareMicrometer);
-    QTest::newRow("PSquare \u00b5m") << QStringLiteral("PSquare \u00b5m")
-                                     << int(PermeabilitySquareMicrometer);
-    QTest::newRow("squaremicrometers") << QStringLiteral("squaremicrometers")
-                                       << int(PermeabilitySquareMicrometer);
-    QTest::newRow("category name") << QStringLiteral("Permeability")
-                                   << int(PermeabilitySquareMicrometer);
+    QTest::newRow("PSquare \u00b5m")
+        << QStringLiteral("PSquare \u00b5m") << int(PermeabilitySquareMicrometer);
+    QTest::newRow("squaremicrometers")
+        << QStringLiteral("squaremicrometers") << int(PermeabilitySquareMicrometer);
+    QTest::newRow("category name")
+        << QStringLiteral("Permeability") << int(PermeabilitySquareMicrometer);
     QTest::newRow("symbol \u00b5m\u00b2") << QStringLiteral("\u00b5m\u00b2") << int(InvalidUnit);
     QTest::newRow("Greek mu") << QStringLiteral("P\u03bcm\u00b2") << int(InvalidUnit);
     QTest::newRow("small darcy") << QStringLiteral("darcy") << int(InvalidUnit);

@@ -158,12 +158,10 @@ void tst_Pressure::convert_data()
     QTest::newRow("atm in inHg") << 1.0 << int(Atmosphere) << int(InchesOfMercury)
                                  << 101325.0 / 3386.39;
     QTest::newRow("bar in mbar") << 1.0 << int(Bar) << int(Millibar) << 100000.0 / 100.0;
-    QTest::newRow("bar in kPa") << 1.0 << int(Bar) << int(Kilopascal)
-                                << 100000.0 / 1000.0;
+    QTest::newRow("bar in kPa") << 1.0 << int(Bar) << int(Kilopascal) << 100000.0 / 1000.0;
     QTest::newRow("dbar in bar") << 1.0 << int(Decibar) << int(Bar) << 10000.0 / 100000.0;
     // Same multipliers, separate units: the result is in the target's own id.
-    QTest::newRow("hPa in mbar") << 1.0 << int(Hectopascal) << int(Millibar)
-                                 << 100.0 / 100.0;
+    QTest::newRow("hPa in mbar") << 1.0 << int(Hectopascal) << int(Millibar) << 100.0 / 100.0;
     QTest::newRow("Torr in mmHg") << 1.0 << int(Torr) << int(MillimetersOfMercury)
                                   << 133.322 / 133.322;
     QTest::newRow("mmHg in Torr") << 1.0 << int(MillimetersOfMercury) << int(Torr)

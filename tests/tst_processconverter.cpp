@@ -16,10 +16,9 @@ void tst_ProcessConverter::usableDuringExit_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QByteArray>("output");
-    QTest::newRow("a static object's destructor") << QStringLiteral("static")
-                                                  << QByteArray("1.19423\n");
-    QTest::newRow("a detached thread") << QStringLiteral("thread")
-                                       << QByteArray("converting\n");
+    QTest::newRow("a static object's destructor")
+        << QStringLiteral("static") << QByteArray("1.19423\n");
+    QTest::newRow("a detached thread") << QStringLiteral("thread") << QByteArray("converting\n");
 }
 
 void tst_ProcessConverter::usableDuringExit()

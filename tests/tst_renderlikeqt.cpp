@@ -32,8 +32,8 @@ void tst_RenderLikeQt::numbers_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<char>("format");
-    const char *const locales[] = {"C", "en_US", "en_GB", "de_DE", "fr_FR", "ar_EG", "hi_IN",
-                                   "fa_IR", "de_CH"};
+    const char *const locales[]
+        = {"C", "en_US", "en_GB", "de_DE", "fr_FR", "ar_EG", "hi_IN", "fa_IR", "de_CH"};
     for (const char *locale : locales) {
         for (char format : {'g', 'f', 'e', 'G', 'E'}) {
             QTest::addRow("%s %c", locale, format) << QString::fromLatin1(locale) << format;
@@ -49,22 +49,60 @@ void tst_RenderLikeQt::numbers()
     QLocale::setDefault(locale.isEmpty() ? QLocale::system() : QLocale(locale));
 
     constexpr double infinity = std::numeric_limits<double>::infinity();
-    const double values[] = {
-        0.0, -0.0, std::numeric_limits<double>::denorm_min(), -2.2250738585072009e-308, 1e-310,
-        std::numeric_limits<double>::min(), 1e300, -1e300, std::numeric_limits<double>::max(),
-        infinity, -infinity, std::numeric_limits<double>::quiet_NaN(), 1, -1, 2, 42, 100, 999,
-        1000, -1000, 1234.5, 12345, 123456, -123456, 999999, 999999.5, 1e6, 1234567, 1e21,
-        9007199254740993.0, 0.1, 0.5, 0.0001, 0.00001, 0.000123456, 1e-5, 1.19423, 2.5,
-        5000 / 4186.8, -3.14159265358979, 123.456, 999.9996, 99999.95, 0.30000000000000004,
-        6.02214076e23, -1.602176634e-19};
+    const double values[] = {0.0,
+                             -0.0,
+                             std::numeric_limits<double>::denorm_min(),
+                             -2.2250738585072009e-308,
+                             1e-310,
+                             std::numeric_limits<double>::min(),
+                             1e300,
+                             -1e300,
+                             std::numeric_limits<double>::max(),
+                             infinity,
+                             -infinity,
+                             std::numeric_limits<double>::quiet_NaN(),
+                             1,
+                             -1,
+                             2,
+                             42,
+                             100,
+                             999,
+                             1000,
+                             -1000,
+                             1234.5,
+                             12345,
+                             123456,
+                             -123456,
+                             999999,
+                             999999.5,
+                             1e6,
+                             1234567,
+                             1e21,
+                             9007199254740993.0,
+                             0.1,
+                             0.5,
+                             0.0001,
+                             0.00001,
+                             0.000123456,
+                             1e-5,
+                             1.19423,
+                             2.5,
+                             5000 / 4186.8,
+                             -3.14159265358979,
+                             123.456,
+                             999.9996,
+                             99999.95,
+                             0.30000000000000004,
+                             6.02214076e23,
+                             -1.602176634e-19};
     const int precisions[] = {-1, 0, 1, 6, 17, 30};
     struct Width
     {
         int width;
         char fill;
     };
-    const Width widths[] = {{0, ' '}, {6, ' '}, {-6, ' '}, {6, '*'}, {-6, '*'}, {6, '0'},
-                            {-6, '0'}};
+    const Width widths[]
+        = {{0, ' '}, {6, ' '}, {-6, ' '}, {6, '*'}, {-6, '*'}, {6, '0'}, {-6, '0'}};
 
     QStringList differences;
     for (double value : values) {
@@ -75,7 +113,8 @@ void tst_RenderLikeQt::numbers()
                     value == 0 ? 0.0 : value, width.width, format, precision, fill);
                 const QString actual = numberText(value, width.width, format, precision, fill);
                 if (actual != expected) {
-                    differences << QStringLiteral("%1 (precision %2, width %3 '%4'): \"%5\", Qt \"%6\"")
+                    differences << QStringLiteral(
+                                       "%1 (precision %2, width %3 '%4'): \"%5\", Qt \"%6\"")
                                        .arg(QString::number(value, 'g', 17))
                                        .arg(precision)
                                        .arg(width.width)
@@ -103,7 +142,8 @@ void tst_RenderLikeQt::numbers()
         for (int digits = 1; digits <= 999999; digits += 997) {
             for (int exponent = -8; exponent <= 17; ++exponent) {
                 const double scale = std::pow(10.0, exponent - 6);
-                sweep << (digits + 0.5) * scale << digits * scale << std::nextafter(digits * scale, 0.0);
+                sweep << (digits + 0.5) * scale << digits * scale
+                      << std::nextafter(digits * scale, 0.0);
             }
         }
         for (int exponent = -8; exponent <= 17; ++exponent) {
@@ -126,10 +166,29 @@ void tst_RenderLikeQt::numbers()
 void tst_RenderLikeQt::formats_data()
 {
     QTest::addColumn<QString>("pattern");
-    const char *const patterns[] = {
-        "%1 kilojoules", "%1 %2", "%2 %1", "%1%2", "%1", "", "no placeholder", "%1 %1",
-        "%L1 units", "%11 units", "%1\u0663 units", "100% %1", "%3 %1", "%2", "%1 %3", "% %1",
-        "%", "%1%", "%2 %2", "%1 %2 %1", "%0 %1", "\u00b5%1 %2\u00b2", "%12 %1"};
+    const char *const patterns[] = {"%1 kilojoules",
+                                    "%1 %2",
+                                    "%2 %1",
+                                    "%1%2",
+                                    "%1",
+                                    "",
+                                    "no placeholder",
+                                    "%1 %1",
+                                    "%L1 units",
+                                    "%11 units",
+                                    "%1\u0663 units",
+                                    "100% %1",
+                                    "%3 %1",
+                                    "%2",
+                                    "%1 %3",
+                                    "% %1",
+                                    "%",
+                                    "%1%",
+                                    "%2 %2",
+                                    "%1 %2 %1",
+                                    "%0 %1",
+                                    "\u00b5%1 %2\u00b2",
+                                    "%12 %1"};
     for (const char *pattern : patterns)
         QTest::newRow(pattern) << QString::fromUtf8(pattern);
     QTest::newRow("null") << QString();

@@ -31,7 +31,8 @@ void tst_ThermalConductivity::table()
          QStringLiteral("watt per meter kelvin;watt per meter-kelvin;W/mK;W/m.K"),
          QStringLiteral("%1 watts per meter kelvin"), QStringLiteral("%1 watt per meter kelvin"),
          QStringLiteral("%1 watts per meter kelvin")},
-        {BtuPerFootHourFahrenheit, 1.730734666371391, Common, QStringLiteral("Btu/ft\u00b7hr\u00b7\u00b0F"),
+        {BtuPerFootHourFahrenheit, 1.730734666371391, Common,
+         QStringLiteral("Btu/ft\u00b7hr\u00b7\u00b0F"),
          QStringLiteral("btu per foot hour degree Fahrenheit"),
          QStringLiteral("btu per foot hour degree Fahrenheit;btu per foot hour Fahrenheit;"
                         "btu per foot-hour-Fahrenheit;Btu/ft-hr-F"),
@@ -58,9 +59,9 @@ void tst_ThermalConductivity::category()
     QCOMPARE(category.id(), ThermalConductivityCategory);
     QCOMPARE(category.name(), QStringLiteral("Thermal Conductivity"));
     QCOMPARE(category.description(), category.name());
-    const QStringList symbols = {QStringLiteral("W/m\u00b7K"),
-                                 QStringLiteral("Btu/ft\u00b7hr\u00b7\u00b0F"),
-                                 QStringLiteral("Btu/ft\u00b2\u00b7hr\u00b7\u00b0F/in")};
+    const QStringList symbols
+        = {QStringLiteral("W/m\u00b7K"), QStringLiteral("Btu/ft\u00b7hr\u00b7\u00b0F"),
+           QStringLiteral("Btu/ft\u00b2\u00b7hr\u00b7\u00b0F/in")};
     QCOMPARE(UnitTable::symbols(category.units()), symbols);
     QCOMPARE(UnitTable::symbols(category.mostCommonUnits()), symbols);
     QCOMPARE(category.defaultUnit().id(), WattPerMeterKelvin);
@@ -92,11 +93,11 @@ void tst_ThermalConductivity::lookup_data()
     QTest::addColumn<int>("expected"); // a UnitId, or InvalidUnit for "no match"
     QTest::newRow("W/mK") << QStringLiteral("W/mK") << int(WattPerMeterKelvin);
     QTest::newRow("W/m.K") << QStringLiteral("W/m.K") << int(WattPerMeterKelvin);
-    QTest::newRow("watt per meter-kelvin") << QStringLiteral("watt per meter-kelvin")
-                                           << int(WattPerMeterKelvin);
+    QTest::newRow("watt per meter-kelvin")
+        << QStringLiteral("watt per meter-kelvin") << int(WattPerMeterKelvin);
     QTest::newRow("Btu/ft-hr-F") << QStringLiteral("Btu/ft-hr-F") << int(BtuPerFootHourFahrenheit);
-    QTest::newRow("Btu/ft^2-hr-F/in") << QStringLiteral("Btu/ft^2-hr-F/in")
-                                      << int(BtuPerSquareFootHourFahrenheitPerInch);
+    QTest::newRow("Btu/ft^2-hr-F/in")
+        << QStringLiteral("Btu/ft^2-hr-F/in") << int(BtuPerSquareFootHourFahrenheitPerInch);
     QTest::newRow("symbol W/m\u00b7K") << QStringLiteral("W/m\u00b7K") << int(InvalidUnit);
     QTest::newRow("symbol Btu/ft\u00b7hr\u00b7\u00b0F")
         << QStringLiteral("Btu/ft\u00b7hr\u00b7\u00b0F") << int(InvalidUnit);

@@ -60,10 +60,14 @@ void tst_ThermalFlux::category()
 void tst_ThermalFlux::allUnits()
 {
     const QStringList expected = {
-        QStringLiteral("Btu/ft2/hr"), QStringLiteral("Btu/ft^2/hr"),
-        QStringLiteral("Btu/hr/ft2"), QStringLiteral("Btu/hr/ft^2"),
-        QStringLiteral("W/m2"), QStringLiteral("W/m^2"),
-        QStringLiteral("btu per hour per square foot"), QStringLiteral("watt per square meter"),
+        QStringLiteral("Btu/ft2/hr"),
+        QStringLiteral("Btu/ft^2/hr"),
+        QStringLiteral("Btu/hr/ft2"),
+        QStringLiteral("Btu/hr/ft^2"),
+        QStringLiteral("W/m2"),
+        QStringLiteral("W/m^2"),
+        QStringLiteral("btu per hour per square foot"),
+        QStringLiteral("watt per square meter"),
     };
     QCOMPARE(ThermalFlux::makeCategory().allUnits(), expected);
 }
@@ -74,13 +78,13 @@ void tst_ThermalFlux::lookup_data()
     QTest::addColumn<int>("expected"); // a UnitId, or InvalidUnit for "no match"
     QTest::newRow("W/m2") << QStringLiteral("W/m2") << int(WattPerSquareMeter);
     QTest::newRow("W/m^2") << QStringLiteral("W/m^2") << int(WattPerSquareMeter);
-    QTest::newRow("watt per square meter") << QStringLiteral("watt per square meter")
-                                           << int(WattPerSquareMeter);
+    QTest::newRow("watt per square meter")
+        << QStringLiteral("watt per square meter") << int(WattPerSquareMeter);
     QTest::newRow("Btu/ft2/hr") << QStringLiteral("Btu/ft2/hr") << int(BtuPerHourPerSquareFoot);
     QTest::newRow("Btu/hr/ft^2") << QStringLiteral("Btu/hr/ft^2") << int(BtuPerHourPerSquareFoot);
     QTest::newRow("symbol W/m\u00b2") << QStringLiteral("W/m\u00b2") << int(InvalidUnit);
-    QTest::newRow("symbol Btu/hr/ft\u00b2") << QStringLiteral("Btu/hr/ft\u00b2")
-                                        << int(InvalidUnit);
+    QTest::newRow("symbol Btu/hr/ft\u00b2")
+        << QStringLiteral("Btu/hr/ft\u00b2") << int(InvalidUnit);
     QTest::newRow("null") << QString() << int(InvalidUnit);
     QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit);
 }
@@ -100,8 +104,8 @@ void tst_ThermalFlux::convert_data()
     QTest::addColumn<double>("expected");
     QTest::newRow("Btu/hr/ft2 in W/m2")
         << 1.0 << int(BtuPerHourPerSquareFoot) << int(WattPerSquareMeter) << 3.154590745063049;
-    QTest::newRow("W/m2 in Btu/hr/ft2")
-        << 5.0 << int(WattPerSquareMeter) << int(BtuPerHourPerSquareFoot) << 5.0 / 3.154590745063049;
+    QTest::newRow("W/m2 in Btu/hr/ft2") << 5.0 << int(WattPerSquareMeter)
+                                        << int(BtuPerHourPerSquareFoot) << 5.0 / 3.154590745063049;
 }
 
 void tst_ThermalFlux::convert()

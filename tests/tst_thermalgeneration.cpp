@@ -58,10 +58,14 @@ void tst_ThermalGeneration::category()
 void tst_ThermalGeneration::allUnits()
 {
     const QStringList expected = {
-        QStringLiteral("Btu/ft3/hr"), QStringLiteral("Btu/ft^3/hr"),
-        QStringLiteral("Btu/hr/ft3"), QStringLiteral("Btu/hr/ft^3"),
-        QStringLiteral("W/m3"), QStringLiteral("W/m^3"),
-        QStringLiteral("btu per hour per cubic foot"), QStringLiteral("watt per cubic meter"),
+        QStringLiteral("Btu/ft3/hr"),
+        QStringLiteral("Btu/ft^3/hr"),
+        QStringLiteral("Btu/hr/ft3"),
+        QStringLiteral("Btu/hr/ft^3"),
+        QStringLiteral("W/m3"),
+        QStringLiteral("W/m^3"),
+        QStringLiteral("btu per hour per cubic foot"),
+        QStringLiteral("watt per cubic meter"),
     };
     QCOMPARE(ThermalGeneration::makeCategory().allUnits(), expected);
 }
@@ -72,13 +76,13 @@ void tst_ThermalGeneration::lookup_data()
     QTest::addColumn<int>("expected"); // a UnitId, or InvalidUnit for "no match"
     QTest::newRow("W/m3") << QStringLiteral("W/m3") << int(WattPerCubicMeter);
     QTest::newRow("W/m^3") << QStringLiteral("W/m^3") << int(WattPerCubicMeter);
-    QTest::newRow("watt per cubic meter") << QStringLiteral("watt per cubic meter")
-                                           << int(WattPerCubicMeter);
+    QTest::newRow("watt per cubic meter")
+        << QStringLiteral("watt per cubic meter") << int(WattPerCubicMeter);
     QTest::newRow("Btu/ft3/hr") << QStringLiteral("Btu/ft3/hr") << int(BtuPerHourPerCubicFoot);
     QTest::newRow("Btu/hr/ft^3") << QStringLiteral("Btu/hr/ft^3") << int(BtuPerHourPerCubicFoot);
     QTest::newRow("symbol W/m\u00b3") << QStringLiteral("W/m\u00b3") << int(InvalidUnit);
-    QTest::newRow("symbol Btu/hr/ft\u00b3") << QStringLiteral("Btu/hr/ft\u00b3")
-                                        << int(InvalidUnit);
+    QTest::newRow("symbol Btu/hr/ft\u00b3")
+        << QStringLiteral("Btu/hr/ft\u00b3") << int(InvalidUnit);
     QTest::newRow("null") << QString() << int(InvalidUnit);
     QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit);
 }

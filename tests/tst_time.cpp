@@ -133,13 +133,11 @@ void tst_Time::convert_data()
     QTest::addColumn<double>("expected");
     QTest::newRow("90 min in h") << 90.0 << int(Minute) << int(Hour) << 90 * 60.0 / 3600.0;
     QTest::newRow("week in d") << 1.0 << int(Week) << int(Day) << 604800.0 / 86400.0;
-    QTest::newRow("Julian year in d") << 1.0 << int(JulianYear) << int(Day)
-                                      << 31557600.0 / 86400.0;
+    QTest::newRow("Julian year in d") << 1.0 << int(JulianYear) << int(Day) << 31557600.0 / 86400.0;
     QTest::newRow("leap year in d") << 1.0 << int(LeapYear) << int(Day) << 31622400.0 / 86400.0;
     QTest::newRow("year in d") << 1.0 << int(Year) << int(Day) << 31536000.0 / 86400.0;
     QTest::newRow("d in s") << 1.0 << int(Day) << int(Second) << 86400.0 / 1.0;
-    QTest::newRow("ms in us") << 1.0 << int(Millisecond) << int(Microsecond)
-                              << 0.001 / 1e-06;
+    QTest::newRow("ms in us") << 1.0 << int(Millisecond) << int(Microsecond) << 0.001 / 1e-06;
     QTest::newRow("h in ks") << 1.0 << int(Hour) << int(Kilosecond) << 3600.0 / 1000.0;
 }
 

@@ -38,7 +38,8 @@ struct Run
 // Runs the program in the C locale with UTF-8, and no LANGUAGE to pick a translation;
 // overrides are set on top.
 Run runProgram(const QString &program, const QStringList &arguments, const QByteArray &input,
-    const QString &localeName, const QProcessEnvironment &overrides = QProcessEnvironment())
+               const QString &localeName,
+               const QProcessEnvironment &overrides = QProcessEnvironment())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(overrides);
@@ -64,8 +65,8 @@ Run runProgram(const QString &program, const QStringList &arguments, const QByte
 }
 
 Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray(),
-    const QString &localeName = QStringLiteral("C.UTF-8"),
-    const QProcessEnvironment &overrides = QProcessEnvironment())
+            const QString &localeName = QStringLiteral("C.UTF-8"),
+            const QProcessEnvironment &overrides = QProcessEnvironment())
 {
     return runProgram(QStringLiteral(QUANTARO_TOOL_PATH), arguments, input, localeName, overrides);
 }
@@ -74,8 +75,8 @@ Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray()
 Run runScript(const QString &script, const QByteArray &input = QByteArray())
 {
     return runProgram(QStringLiteral("/bin/sh"),
-        {QStringLiteral("-c"), script, QStringLiteral(QUANTARO_TOOL_PATH)}, input,
-        QStringLiteral("C.UTF-8"));
+                      {QStringLiteral("-c"), script, QStringLiteral(QUANTARO_TOOL_PATH)}, input,
+                      QStringLiteral("C.UTF-8"));
 }
 
 QString systemMessage(int error)
@@ -115,7 +116,8 @@ LongestName longestName(const Converter &converter)
     const QStringList synonyms = category.allUnits();
     for (const QString &synonym : synonyms) {
         const Unit unit = category.unit(synonym);
-        if (unit != longest.unit && (longest.other.isNull() || synonym.size() < longest.other.size())) {
+        if (unit != longest.unit
+            && (longest.other.isNull() || synonym.size() < longest.other.size())) {
             longest.other = synonym;
             longest.otherUnit = unit;
         }
@@ -187,7 +189,7 @@ void tst_Tool::query_data()
     QTest::addColumn<QString>("fragment");
 
     const auto row = [](const char *what, const QStringList &arguments, const QVector<int> &needs,
-                         int exitCode, Channel channel, const QString &fragment) {
+                        int exitCode, Channel channel, const QString &fragment) {
         QTest::addRow("%s: %s", what, qPrintable(arguments.join(QLatin1Char(' '))))
             << arguments << needs << exitCode << int(channel) << fragment;
     };
@@ -227,8 +229,8 @@ void tst_Tool::query_data()
         QStringLiteral("-2 g = %1 m/s\u00b2").arg(amount(-2 * 9.80665 / 1.0)));
     row("names of several words",
         {QStringLiteral("1"), QStringLiteral("standard"), QStringLiteral("gravity"),
-            QStringLiteral("in"), QStringLiteral("feet"), QStringLiteral("per"),
-            QStringLiteral("second"), QStringLiteral("squared")},
+         QStringLiteral("in"), QStringLiteral("feet"), QStringLiteral("per"),
+         QStringLiteral("second"), QStringLiteral("squared")},
         acceleration, 0, Out,
         QStringLiteral("1 g = %1 ft/s\u00b2").arg(amount(1 * 9.80665 / 0.3048)));
     // Alone, "g" is the gram: it is the symbol of the gram and of standard gravity, and the
@@ -237,8 +239,8 @@ void tst_Tool::query_data()
     row("no target: every common unit", {QStringLiteral("1"), gravity}, acceleration, 0, Out,
         QStringLiteral("1 g = %1 m/s\u00b2\n1 g = %2 ft/s\u00b2")
             .arg(amount(1 * 9.80665 / 1.0), amount(1 * 9.80665 / 0.3048)));
-    row("no target: the amount keeps its fraction", {QStringLiteral("1.5"), gravity}, acceleration, 0,
-        Out,
+    row("no target: the amount keeps its fraction", {QStringLiteral("1.5"), gravity}, acceleration,
+        0, Out,
         QStringLiteral("1.5 g = %1 m/s\u00b2\n1.5 g = %2 ft/s\u00b2")
             .arg(amount(1.5 * 9.80665 / 1.0), amount(1.5 * 9.80665 / 0.3048)));
     row("no target, in a common unit", {QStringLiteral("3"), ms2}, acceleration, 0, Out,
@@ -284,13 +286,13 @@ void tst_Tool::query_data()
     const Value two(2, longest.unit);
     const Value twoOther(2, longest.otherUnit);
     row("longest name as source",
-        {QStringLiteral("2"), longest.name, QStringLiteral("to"), longest.other}, longestCategory, 0,
-        Out,
+        {QStringLiteral("2"), longest.name, QStringLiteral("to"), longest.other}, longestCategory,
+        0, Out,
         two.toSymbolString() + QLatin1String(" = ")
             + two.convertTo(longest.otherUnit.id()).toSymbolString());
     row("longest name as target",
-        {QStringLiteral("2"), longest.other, QStringLiteral("to"), longest.name}, longestCategory, 0,
-        Out,
+        {QStringLiteral("2"), longest.other, QStringLiteral("to"), longest.name}, longestCategory,
+        0, Out,
         twoOther.toSymbolString() + QLatin1String(" = ")
             + twoOther.convertTo(longest.unit.id()).toSymbolString());
     row("longest name alone", {QStringLiteral("2"), longest.name}, longestCategory, 0, Out,
@@ -386,13 +388,13 @@ void tst_Tool::query_data()
         QStringLiteral("5 kJ = %1 kJ\n5 kJ = %2 J\n5 kJ = %3 GDA\n5 kJ = %4 kcal\n"
                        "5 kJ = %5 BTU\n5 kJ = %6 Erg")
             .arg(amount(5 * 1000.0 / 1000.0), amount(5 * 1000.0 / 1.0),
-                amount(5 * 1000.0 / 8373600.0), amount(5 * 1000.0 / 4186.8),
-                amount(5 * 1000.0 / 1055.05585), amount(5 * 1000.0 / 1e-07)));
+                 amount(5 * 1000.0 / 8373600.0), amount(5 * 1000.0 / 4186.8),
+                 amount(5 * 1000.0 / 1055.05585), amount(5 * 1000.0 / 1e-07)));
     row("speed, one argument", {QStringLiteral("100 km/h to mph")}, speed, 0, Out,
         QStringLiteral("100 km/h = %1 mph").arg(amount(100 * 0.277778 / 0.44704)));
     row("speed, names of several words",
         {QStringLiteral("5"), QStringLiteral("kilometers"), QStringLiteral("per"),
-            QStringLiteral("hour"), QStringLiteral("in"), QStringLiteral("mph")},
+         QStringLiteral("hour"), QStringLiteral("in"), QStringLiteral("mph")},
         speed, 0, Out, QStringLiteral("5 km/h = %1 mph").arg(amount(5 * 0.277778 / 0.44704)));
     row("'ms' with 's' is the millisecond",
         {QStringLiteral("90"), QStringLiteral("ms"), QStringLiteral("s")}, timeAndSpeed, 0, Out,
@@ -404,7 +406,7 @@ void tst_Tool::query_data()
         0, Out, QStringLiteral("5 ms = %1 s").arg(amount(5 * 0.001 / 1.0)));
     row("fuel efficiency, names with blanks",
         {QStringLiteral("8"), QStringLiteral("l/100"), QStringLiteral("km"), QStringLiteral("mpg"),
-            QStringLiteral("(imperial)")},
+         QStringLiteral("(imperial)")},
         {FuelEfficiencyCategory}, 0, Out,
         QStringLiteral("8 l/100 km = %1 mpg (imperial)").arg(amount(282.481 / (8 * 1.0))));
     const QVector<int> length = {LengthCategory};
@@ -415,29 +417,31 @@ void tst_Tool::query_data()
         {QStringLiteral("5"), QStringLiteral("in"), QStringLiteral("in"), QStringLiteral("cm")},
         length, 0, Out, QStringLiteral("5 in = %1 cm").arg(amount(5 * 0.0254 / 0.01)));
     row("'in' before a unit of two words",
-        {QStringLiteral("5"), QStringLiteral("in"), QStringLiteral("in"), QStringLiteral("nautical"),
-            QStringLiteral("miles")},
+        {QStringLiteral("5"), QStringLiteral("in"), QStringLiteral("in"),
+         QStringLiteral("nautical"), QStringLiteral("miles")},
         length, 0, Out, QStringLiteral("5 in = %1 nmi").arg(amount(5 * 0.0254 / 1852.0)));
-    row("'in' as the last word is the target", {QStringLiteral("5"), QStringLiteral("m"),
-        QStringLiteral("in")}, length, 0, Out,
+    row("'in' as the last word is the target",
+        {QStringLiteral("5"), QStringLiteral("m"), QStringLiteral("in")}, length, 0, Out,
         QStringLiteral("5 m = %1 in").arg(amount(5 * 1.0 / 0.0254)));
-    row("'in' alone lists the lengths", {QStringLiteral("2"), QStringLiteral("in")}, length, 0,
-        Out, QStringLiteral("2 in = %1 cm").arg(amount(2 * 0.0254 / 0.01)));
+    row("'in' alone lists the lengths", {QStringLiteral("2"), QStringLiteral("in")}, length, 0, Out,
+        QStringLiteral("2 in = %1 cm").arg(amount(2 * 0.0254 / 0.01)));
     row("a sum of amounts", {QStringLiteral("5 ft 3 in in cm")}, length, 0, Out,
         QStringLiteral("5 ft 3 in = %1 cm").arg(amount((5 * 0.3048 + 3 * 0.0254) / 0.01)));
-    row("a sum without target", {QStringLiteral("5"), QStringLiteral("ft"), QStringLiteral("6"),
-        QStringLiteral("in")}, length, 0, Out, QStringLiteral("5 ft 6 in = 5.5 ft"));
-    row("a sum of two quantities", {QStringLiteral("5 ft 3 kg")}, {LengthCategory, MassCategory},
-        2, Err, QStringLiteral("'ft' (Length) and 'kg' (Mass) measure different quantities"));
-    row("several targets", {QStringLiteral("1"), QStringLiteral("mi"), QStringLiteral("in"),
-        QStringLiteral("km,"), QStringLiteral("m,"), QStringLiteral("ft")}, length, 0, Out,
+    row("a sum without target",
+        {QStringLiteral("5"), QStringLiteral("ft"), QStringLiteral("6"), QStringLiteral("in")},
+        length, 0, Out, QStringLiteral("5 ft 6 in = 5.5 ft"));
+    row("a sum of two quantities", {QStringLiteral("5 ft 3 kg")}, {LengthCategory, MassCategory}, 2,
+        Err, QStringLiteral("'ft' (Length) and 'kg' (Mass) measure different quantities"));
+    row("several targets",
+        {QStringLiteral("1"), QStringLiteral("mi"), QStringLiteral("in"), QStringLiteral("km,"),
+         QStringLiteral("m,"), QStringLiteral("ft")},
+        length, 0, Out,
         QStringLiteral("1 mi = %1 km, %2 m, 5280 ft")
             .arg(amount(1609.344 / 1000.0), amount(1609.344)));
     row("an empty target", {QStringLiteral("1 mi in km,,ft")}, length, 2, Err,
         QStringLiteral("missing unit after ','"));
-    row("a name without its spaces", {QStringLiteral("8 l/100km in mpg")},
-        {FuelEfficiencyCategory}, 0, Out,
-        QStringLiteral("8 l/100 km = %1 mpg").arg(amount(235.215 / 8)));
+    row("a name without its spaces", {QStringLiteral("8 l/100km in mpg")}, {FuelEfficiencyCategory},
+        0, Out, QStringLiteral("8 l/100 km = %1 mpg").arg(amount(235.215 / 8)));
     // "nm" is a length and an energy's photon wavelength: the other name decides.
     row("'nm' with a length", {QStringLiteral("500"), QStringLiteral("nm"), QStringLiteral("um")},
         length, 0, Out, QStringLiteral("500 nm = %1 \u00b5m").arg(amount(500 * 1e-09 / 1e-06)));
@@ -450,14 +454,18 @@ void tst_Tool::query_data()
     row("area", {QStringLiteral("100"), QStringLiteral("m\u00b2"), QStringLiteral("ft\u00b2")},
         {AreaCategory}, 0, Out,
         QStringLiteral("100 m\u00b2 = %1 ft\u00b2").arg(amount(100 * 1.0 / 0.09290304)));
-    row("area, ASCII names", {QStringLiteral("3"), QStringLiteral("ha"), QStringLiteral("in"),
-        QStringLiteral("sq"), QStringLiteral("ft")}, {AreaCategory}, 0, Out,
+    row("area, ASCII names",
+        {QStringLiteral("3"), QStringLiteral("ha"), QStringLiteral("in"), QStringLiteral("sq"),
+         QStringLiteral("ft")},
+        {AreaCategory}, 0, Out,
         QStringLiteral("3 ha = %1 ft\u00b2").arg(amount(3 * 10000.0 / 0.09290304)));
     row("volume", {QStringLiteral("2"), QStringLiteral("l"), QStringLiteral("fl oz")},
         {VolumeCategory}, 0, Out,
         QStringLiteral("2 l = %1 fl oz").arg(amount(2 * 0.001 / 2.95735295625e-05)));
-    row("volume, --long", {QStringLiteral("--long"), QStringLiteral("1"), QStringLiteral("gal"),
-        QStringLiteral("to"), QStringLiteral("L")}, {VolumeCategory}, 0, Out,
+    row("volume, --long",
+        {QStringLiteral("--long"), QStringLiteral("1"), QStringLiteral("gal"), QStringLiteral("to"),
+         QStringLiteral("L")},
+        {VolumeCategory}, 0, Out,
         QStringLiteral("1 US gallon = %1 liters").arg(amount(0.003785411784 / 0.001)));
     row("length and area differ", {QStringLiteral("5"), QStringLiteral("m"), QStringLiteral("m2")},
         {LengthCategory, AreaCategory}, 2, Err,
@@ -493,21 +501,20 @@ void tst_Tool::query_data()
     const QVector<int> power = {PowerCategory};
     row("temperature", {QStringLiteral("72"), QStringLiteral("F"), QStringLiteral("C")},
         temperature, 0, Out, QStringLiteral("72 \u00b0F = 22.2222 \u00b0C"));
-    row("temperature, symbols", {QStringLiteral("37"), QStringLiteral("\u00b0C"),
-            QStringLiteral("\u00b0F")},
-        temperature, 0, Out, QStringLiteral("37 \u00b0C = 98.6 \u00b0F"));
-    row("temperature from kelvins", {QStringLiteral("300"), QStringLiteral("K"),
-            QStringLiteral("C")},
-        temperature, 0, Out, QStringLiteral("300 K = 26.85 \u00b0C"));
+    row("temperature, symbols",
+        {QStringLiteral("37"), QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F")}, temperature,
+        0, Out, QStringLiteral("37 \u00b0C = 98.6 \u00b0F"));
+    row("temperature from kelvins",
+        {QStringLiteral("300"), QStringLiteral("K"), QStringLiteral("C")}, temperature, 0, Out,
+        QStringLiteral("300 K = 26.85 \u00b0C"));
     row("temperature, negative", {QStringLiteral("-40"), QStringLiteral("C"), QStringLiteral("F")},
         temperature, 0, Out, QStringLiteral("-40 \u00b0C = -40 \u00b0F"));
-    row("temperature, glued", {QStringLiteral("100\u00b0C"), QStringLiteral("in"),
-            QStringLiteral("\u00b0F")},
+    row("temperature, glued",
+        {QStringLiteral("100\u00b0C"), QStringLiteral("in"), QStringLiteral("\u00b0F")},
         temperature, 0, Out, QStringLiteral("100 \u00b0C = 212 \u00b0F"));
     row("absolute zero", {QStringLiteral("0 K in F")}, temperature, 0, Out,
         QStringLiteral("0 K = -459.67 \u00b0F"));
-    row("temperature, no target", {QStringLiteral("20"), QStringLiteral("C")}, temperature, 0,
-        Out,
+    row("temperature, no target", {QStringLiteral("20"), QStringLiteral("C")}, temperature, 0, Out,
         QStringLiteral("20 \u00b0C = 293.15 K\n20 \u00b0C = 20 \u00b0C\n20 \u00b0C = 68 \u00b0F"));
     row("decibels", {QStringLiteral("30"), QStringLiteral("dBm"), QStringLiteral("W")}, power, 0,
         Out, QStringLiteral("30 dBm = 1 W"));
@@ -516,8 +523,8 @@ void tst_Tool::query_data()
     row("negative power in decibels",
         {QStringLiteral("-1"), QStringLiteral("W"), QStringLiteral("dBm")}, power, 0, Out,
         QStringLiteral("-1 W = nan dBm"));
-    row("horsepower", {QStringLiteral("100"), QStringLiteral("hp"), QStringLiteral("kW")}, power,
-        0, Out, QStringLiteral("100 hp = %1 kW").arg(amount(100 * 745.6998715822702 / 1000.0)));
+    row("horsepower", {QStringLiteral("100"), QStringLiteral("hp"), QStringLiteral("kW")}, power, 0,
+        Out, QStringLiteral("100 hp = %1 kW").arg(amount(100 * 745.6998715822702 / 1000.0)));
     row("temperature and power", {QStringLiteral("1"), QStringLiteral("K"), QStringLiteral("W")},
         {TemperatureCategory, PowerCategory}, 2, Err,
         QStringLiteral("'K' (Temperature) and 'W' (Power) measure different quantities"));
@@ -533,7 +540,7 @@ void tst_Tool::query()
 
     const QString missing = missingCategories(needs);
     QVERIFY2(missing.isEmpty(),
-        qPrintable(QStringLiteral("needs categories %1, not in this build").arg(missing)));
+             qPrintable(QStringLiteral("needs categories %1, not in this build").arg(missing)));
 
     const Run run = runTool(arguments);
     QVERIFY(run.hasFinished);
@@ -566,11 +573,11 @@ void tst_Tool::help()
     QVERIFY(run.hasFinished);
     QCOMPARE(run.exitCode, 0);
     for (const char *option :
-        {"Usage:", "--help", "--version", "--long", "--precision <digits>", "--list"}) {
+         {"Usage:", "--help", "--version", "--long", "--precision <digits>", "--list"}) {
         QVERIFY2(run.out.contains(QLatin1String(option)), option);
     }
     QVERIFY2(run.out.contains(QStringLiteral("Temperatures convert as points on a scale")),
-        qPrintable(run.out));
+             qPrintable(run.out));
 }
 
 void tst_Tool::version()
@@ -581,7 +588,7 @@ void tst_Tool::version()
     QVERIFY2(QRegularExpression(QStringLiteral("^quantaro \\d+\\.\\d+\\.\\d+\n$"))
                  .match(run.out)
                  .hasMatch(),
-        qPrintable(run.out));
+             qPrintable(run.out));
 }
 
 void tst_Tool::batch()
@@ -610,7 +617,7 @@ void tst_Tool::batch()
     const QStringList errors = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(errors.size(), 2);
     QVERIFY2(errors.at(0).startsWith(QStringLiteral("line 3: unknown unit 'ggg'")),
-        qPrintable(errors.at(0)));
+             qPrintable(errors.at(0)));
     QCOMPARE(errors.at(1), QStringLiteral("line 6: missing unit after 'to'"));
 }
 
@@ -621,9 +628,9 @@ void tst_Tool::batchWithoutFailures()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out,
-        QStringLiteral("1 g = %1 ft/s\u00b2\n\n\n2 g = %2 m/s\u00b2, %3 ft/s\u00b2\n")
-            .arg(amount(1 * 9.80665 / 0.3048), amount(2 * 9.80665 / 1.0),
-                amount(2 * 9.80665 / 0.3048)));
+             QStringLiteral("1 g = %1 ft/s\u00b2\n\n\n2 g = %2 m/s\u00b2, %3 ft/s\u00b2\n")
+                 .arg(amount(1 * 9.80665 / 0.3048), amount(2 * 9.80665 / 1.0),
+                      amount(2 * 9.80665 / 0.3048)));
 }
 
 void tst_Tool::batchSurvivesHostileLines()
@@ -655,7 +662,7 @@ void tst_Tool::batchSurvivesHostileLines()
         QVERIFY2(errors.at(i).startsWith(prefix), qPrintable(errors.at(i)));
     }
     QVERIFY2(errors.at(1).startsWith(QStringLiteral("line 2: unknown unit 'g\ufffd'")),
-        qPrintable(errors.at(1)));
+             qPrintable(errors.at(1)));
 }
 
 // Numbers are read in C first, then in the user's locale, and printed in the user's locale
@@ -666,21 +673,22 @@ void tst_Tool::userLocale()
     german.setNumberOptions(QLocale::OmitGroupSeparator);
     const QString expected = QStringLiteral("%1 g = %2 m/s\u00b2\n")
                                  .arg(german.toString(1000.5, 'g', 6),
-                                     german.toString(1000.5 * 9.80665 / 1.0, 'g', 6));
+                                      german.toString(1000.5 * 9.80665 / 1.0, 'g', 6));
     for (const char *number : {"1000,5", "1000.5"}) {
         const Run run
             = runTool({QLatin1String(number), QStringLiteral("g"), QStringLiteral("m/s2")},
-                QByteArray(), QStringLiteral("de_DE.UTF-8"));
+                      QByteArray(), QStringLiteral("de_DE.UTF-8"));
         QVERIFY(run.hasFinished);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, expected);
     }
     // A comma is the German decimal point, never a C group separator: "1,500" is one and a half.
     const Run run = runTool({QStringLiteral("1,500"), QStringLiteral("g"), QStringLiteral("m/s2")},
-        QByteArray(), QStringLiteral("de_DE.UTF-8"));
+                            QByteArray(), QStringLiteral("de_DE.UTF-8"));
     QVERIFY(run.hasFinished);
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out,
+    QCOMPARE(
+        run.out,
         QStringLiteral("1,5 g = %1 m/s\u00b2\n").arg(german.toString(1.5 * 9.80665 / 1.0, 'g', 6)));
 }
 
@@ -692,7 +700,7 @@ void tst_Tool::currency_data()
     QTest::addColumn<int>("channel");
     QTest::addColumn<QString>("fragment");
     const auto row = [](const char *what, const QString &query, bool hasTable, int exitCode,
-                         Channel channel, const QString &fragment) {
+                        Channel channel, const QString &fragment) {
         QTest::addRow("%s: %s", what, qPrintable(query))
             << query.split(QLatin1Char(' ')) << hasTable << exitCode << int(channel) << fragment;
     };
@@ -731,7 +739,7 @@ void tst_Tool::currency()
     if (hasTable) {
         QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("home/libquantaro"))));
         QVERIFY(QFile::copy(QStringLiteral(QUANTARO_TEST_DATA_DIR "/eurofxref-daily.xml"),
-            data.filePath(QStringLiteral("home/libquantaro/currency.xml"))));
+                            data.filePath(QStringLiteral("home/libquantaro/currency.xml"))));
     }
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("XDG_DATA_HOME"), data.filePath(QStringLiteral("home")));
@@ -761,30 +769,31 @@ void tst_Tool::echoedTextsArePrintable_data()
     const QString huge(100000, QLatin1Char('a'));
     const QString cut = QString(77, QLatin1Char('a')) + QLatin1String("...");
     QTest::newRow("category with escapes")
-        << QStringList{QStringLiteral("--list"), escapes}
+        << QStringList {QStringLiteral("--list"), escapes}
         << QStringLiteral("quantaro: unknown category '%1'; ").arg(replaced);
-    QTest::newRow("category of 100 KB") << QStringList{QStringLiteral("--list"), huge}
-                                        << QStringLiteral("quantaro: unknown category '%1'; ").arg(cut);
+    QTest::newRow("category of 100 KB")
+        << QStringList {QStringLiteral("--list"), huge}
+        << QStringLiteral("quantaro: unknown category '%1'; ").arg(cut);
     QTest::newRow("option with escapes")
-        << QStringList{QStringLiteral("--x") + escapes}
+        << QStringList {QStringLiteral("--x") + escapes}
         << QStringLiteral("quantaro: unknown option 'x%1'").arg(replaced);
-    QTest::newRow("option of 100 KB") << QStringList{QStringLiteral("--") + huge}
+    QTest::newRow("option of 100 KB") << QStringList {QStringLiteral("--") + huge}
                                       << QStringLiteral("quantaro: unknown option '%1'").arg(cut);
     QTest::newRow("precision with escapes")
-        << QStringList{QStringLiteral("-p"), escapes, QStringLiteral("1"), QStringLiteral("g")}
+        << QStringList {QStringLiteral("-p"), escapes, QStringLiteral("1"), QStringLiteral("g")}
         << QStringLiteral("quantaro: --precision takes a whole number of digits from 0 up, not "
                           "'%1'")
                .arg(replaced);
     QTest::newRow("unit with escapes")
-        << QStringList{QStringLiteral("1"), QStringLiteral("g"), QStringLiteral("in"), escapes}
+        << QStringList {QStringLiteral("1"), QStringLiteral("g"), QStringLiteral("in"), escapes}
         << QStringLiteral("quantaro: unknown unit '%1'").arg(replaced);
     QTest::newRow("unit of 100 KB")
-        << QStringList{QStringLiteral("1"), QStringLiteral("g"), QStringLiteral("in"), huge}
+        << QStringList {QStringLiteral("1"), QStringLiteral("g"), QStringLiteral("in"), huge}
         << QStringLiteral("quantaro: unknown unit '%1'").arg(cut);
     // Cut before a character outside the BMP rather than through it.
     const QString clef = QStringLiteral("\U0001D11E");
     QTest::newRow("cut at a surrogate pair")
-        << QStringList{QStringLiteral("--list"), QString(76, QLatin1Char('a')) + clef + huge}
+        << QStringList {QStringLiteral("--list"), QString(76, QLatin1Char('a')) + clef + huge}
         << QStringLiteral("quantaro: unknown category '%1...'; ")
                .arg(QString(76, QLatin1Char('a')));
 }
@@ -817,8 +826,8 @@ void tst_Tool::failedWrites_data()
     QByteArray queries;
     for (int i = 0; i < 10000; ++i)
         queries += query;
-    QTest::newRow("query, disk full") << QStringLiteral("\"$0\" 5 kJ kcal > /dev/full")
-                                      << QByteArray() << ENOSPC;
+    QTest::newRow("query, disk full")
+        << QStringLiteral("\"$0\" 5 kJ kcal > /dev/full") << QByteArray() << ENOSPC;
     QTest::newRow("query, stdout closed")
         << QStringLiteral("\"$0\" 5 kJ kcal >&-") << QByteArray() << EBADF;
     QTest::newRow("listing, disk full")
@@ -892,9 +901,10 @@ void tst_Tool::batchLinesTooLong()
     QCOMPARE(run.exitCode, 2);
     const QString answer = QStringLiteral("%1 g = %2 m/s\u00b2\n");
     QCOMPARE(run.out,
-        answer.arg(1).arg(amount(1 * 9.80665 / 1.0)) + QLatin1String("\n\n")
-            + answer.arg(2).arg(amount(2 * 9.80665 / 1.0)) + QLatin1String("\n"));
-    QCOMPARE(run.err,
+             answer.arg(1).arg(amount(1 * 9.80665 / 1.0)) + QLatin1String("\n\n")
+                 + answer.arg(2).arg(amount(2 * 9.80665 / 1.0)) + QLatin1String("\n"));
+    QCOMPARE(
+        run.err,
         QStringLiteral("line 2: line too long\nline 3: line too long\nline 5: line too long\n"));
 }
 
@@ -918,16 +928,16 @@ void tst_Tool::batchAnswersEachLineAtOnce()
         return process.readLine();
     };
     QCOMPARE(answerTo("1 g m/s2\n", QProcess::StandardOutput),
-        QStringLiteral("1 g = %1 m/s\u00b2\n").arg(amount(9.80665)).toUtf8());
+             QStringLiteral("1 g = %1 m/s\u00b2\n").arg(amount(9.80665)).toUtf8());
     const QByteArray message = answerTo("1 ggg\n", QProcess::StandardError);
     QVERIFY2(message.startsWith("line 2: unknown unit 'ggg'; did you mean: Gg"), message);
     process.setReadChannel(QProcess::StandardOutput);
     QCOMPARE(process.readLine(), QByteArray("\n"));
     // An answer waits for no line still on its way.
     QCOMPARE(answerTo("2 g m/s2\n3 g", QProcess::StandardOutput),
-        QStringLiteral("2 g = %1 m/s\u00b2\n").arg(amount(2 * 9.80665)).toUtf8());
+             QStringLiteral("2 g = %1 m/s\u00b2\n").arg(amount(2 * 9.80665)).toUtf8());
     QCOMPARE(answerTo(" m/s2\n", QProcess::StandardOutput),
-        QStringLiteral("3 g = %1 m/s\u00b2\n").arg(amount(3 * 9.80665)).toUtf8());
+             QStringLiteral("3 g = %1 m/s\u00b2\n").arg(amount(3 * 9.80665)).toUtf8());
 
     process.closeWriteChannel();
     QVERIFY(process.waitForFinished(30000));

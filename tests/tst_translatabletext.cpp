@@ -19,7 +19,11 @@ using namespace Quantaro;
 namespace {
 
 // With its text, longer than the 256 bytes that the lookup key holds inline.
-constexpr char longContext[] = "test context longer than the inline buffer of the lookup key: abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghij";
+constexpr char longContext[]
+    = "test context longer than the inline buffer of the lookup key: "
+      "abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijab"
+      "cdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcd"
+      "efghijabcdefghijabcdefghijabcdefghij";
 
 } // namespace
 
@@ -102,13 +106,13 @@ void tst_TranslatableText::render_data()
     QTest::newRow("context") << translate(domain, "test context", "context text")
                              << QStringLiteral("texte avec contexte")
                              << QStringLiteral("context text");
-    QTest::newRow("other context") << translate(domain, "other test context", "context text")
-                                   << QStringLiteral("autre texte")
-                                   << QStringLiteral("context text");
+    QTest::newRow("other context")
+        << translate(domain, "other test context", "context text") << QStringLiteral("autre texte")
+        << QStringLiteral("context text");
     // A context the catalogue does not have: the bare text, never "context\004text".
-    QTest::newRow("unknown context") << translate(domain, "no such context", "context text")
-                                     << QStringLiteral("context text")
-                                     << QStringLiteral("context text");
+    QTest::newRow("unknown context")
+        << translate(domain, "no such context", "context text") << QStringLiteral("context text")
+        << QStringLiteral("context text");
     QTest::newRow("context text without context")
         << translate(domain, "context text") << QStringLiteral("context text")
         << QStringLiteral("context text");
@@ -117,8 +121,7 @@ void tst_TranslatableText::render_data()
     QTest::newRow("UTF-8") << translate(domain, "test context", "\u00b5m\u00b2")
                            << QStringLiteral("\u00b5m\u00b2") << QStringLiteral("\u00b5m\u00b2");
     QTest::newRow("key on the heap")
-        << translate(domain, longContext,
-                     "a text that, with its context, needs a key on the heap")
+        << translate(domain, longContext, "a text that, with its context, needs a key on the heap")
         << QStringLiteral("un texte dont la cl\u00e9 vit sur le tas")
         << QStringLiteral("a text that, with its context, needs a key on the heap");
     QTest::newRow("real format") << translate(domain, "test real amount", "%1 widgets")
@@ -148,16 +151,21 @@ void tst_TranslatableText::plural_data()
     QTest::addColumn<qint64>("amount");
     QTest::addColumn<QString>("expected");
     // Without a catalogue gettext applies the English rule: singular for 1 only.
-    QTest::newRow("untranslated 0") << QByteArray("de") << qint64(0) << QStringLiteral("%1 widgets");
+    QTest::newRow("untranslated 0")
+        << QByteArray("de") << qint64(0) << QStringLiteral("%1 widgets");
     QTest::newRow("untranslated 1") << QByteArray("de") << qint64(1) << QStringLiteral("%1 widget");
-    QTest::newRow("untranslated 2") << QByteArray("de") << qint64(2) << QStringLiteral("%1 widgets");
-    QTest::newRow("untranslated -1") << QByteArray("de") << qint64(-1) << QStringLiteral("%1 widget");
+    QTest::newRow("untranslated 2")
+        << QByteArray("de") << qint64(2) << QStringLiteral("%1 widgets");
+    QTest::newRow("untranslated -1")
+        << QByteArray("de") << qint64(-1) << QStringLiteral("%1 widget");
     // Nor in a language without any catalogue of the domain.
-    QTest::newRow("no catalogue 0") << QByteArray("it") << qint64(0) << QStringLiteral("%1 widgets");
+    QTest::newRow("no catalogue 0")
+        << QByteArray("it") << qint64(0) << QStringLiteral("%1 widgets");
     QTest::newRow("no catalogue 1") << QByteArray("it") << qint64(1) << QStringLiteral("%1 widget");
-    QTest::newRow("no catalogue -1") << QByteArray("it") << qint64(-1) << QStringLiteral("%1 widget");
-    QTest::newRow("no catalogue min") << QByteArray("it") << std::numeric_limits<qint64>::min()
-                                      << QStringLiteral("%1 widgets");
+    QTest::newRow("no catalogue -1")
+        << QByteArray("it") << qint64(-1) << QStringLiteral("%1 widget");
+    QTest::newRow("no catalogue min")
+        << QByteArray("it") << std::numeric_limits<qint64>::min() << QStringLiteral("%1 widgets");
     // The first language of the list without a catalogue, the second with one.
     QTest::newRow("it:fr 0") << QByteArray("it:fr") << qint64(0) << QStringLiteral("%1 bidule");
     QTest::newRow("it:fr 2") << QByteArray("it:fr") << qint64(2) << QStringLiteral("%1 bidules");
@@ -183,8 +191,8 @@ void tst_TranslatableText::plural()
     QCOMPARE(text.toString(amount), expected);
     QCOMPARE(text.cachedString(amount), expected);
     // Without an amount, the singular.
-    QCOMPARE(text.toString(), language.endsWith("fr") ? QStringLiteral("%1 bidule")
-                                                       : QStringLiteral("%1 widget"));
+    QCOMPARE(text.toString(),
+             language.endsWith("fr") ? QStringLiteral("%1 bidule") : QStringLiteral("%1 widget"));
 }
 
 void tst_TranslatableText::pluralEdges()
@@ -254,9 +262,10 @@ void tst_TranslatableText::threadLocale()
         seen << text.cachedString() << plural.cachedString(0);
     });
     worker.join();
-    QCOMPARE(seen, QStringList({QStringLiteral("texte avec contexte"), QStringLiteral("%1 bidule"),
-                                QStringLiteral("context text"), QStringLiteral("%1 widgets"),
-                                QStringLiteral("texte avec contexte"), QStringLiteral("%1 bidule")}));
+    QCOMPARE(seen,
+             QStringList({QStringLiteral("texte avec contexte"), QStringLiteral("%1 bidule"),
+                          QStringLiteral("context text"), QStringLiteral("%1 widgets"),
+                          QStringLiteral("texte avec contexte"), QStringLiteral("%1 bidule")}));
     QCOMPARE(text.cachedString(), QStringLiteral("texte avec contexte"));
 }
 

@@ -83,10 +83,10 @@ void tst_Translation::lookupBySynonym_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("expected"); // a UnitId, or InvalidUnit for "no match"
-    QTest::newRow("German synonym") << QStringLiteral("Normfallbeschleunigung")
-                                    << int(StandardGravity);
-    QTest::newRow("second German synonym") << QStringLiteral("Erdbeschleunigung")
-                                           << int(StandardGravity);
+    QTest::newRow("German synonym")
+        << QStringLiteral("Normfallbeschleunigung") << int(StandardGravity);
+    QTest::newRow("second German synonym")
+        << QStringLiteral("Erdbeschleunigung") << int(StandardGravity);
     QTest::newRow("kept synonym g") << QStringLiteral("g") << int(StandardGravity);
     QTest::newRow("English synonym gone") << QStringLiteral("standard gravity") << int(InvalidUnit);
     QTest::newRow("untranslated list") << QStringLiteral("ft/s2") << int(FeetPerSecondSquared);

@@ -20,8 +20,7 @@ public:
                       QStringLiteral("halves"), QStringLiteral("h"), TranslatableText(),
                       TranslatableText(), TranslatableText())
         , m_destroyed(destroyed)
-    {
-    }
+    { }
     ~HalvingUnit() override { *m_destroyed = true; }
     qreal toDefault(qreal value) const override { return value / 2; }
     qreal fromDefault(qreal value) const override { return value * 2; }
@@ -32,19 +31,17 @@ private:
 
 Unit makeGravity()
 {
-    return UnitPrivate::makeUnit(AccelerationCategory, StandardGravity, 9.80665,
-                                 QStringLiteral("g"), QStringLiteral("standard gravity"),
-                                 QStringLiteral("standard gravity;g"),
-                                 translate(domain, "sym", "%1 %2"),
-                                 translate(domain, "real", "%1 times standard gravity"),
-                                 translate(domain, "int", "%1 standard gravity",
-                                           "%1 times standard gravity"));
+    return UnitPrivate::makeUnit(
+        AccelerationCategory, StandardGravity, 9.80665, QStringLiteral("g"),
+        QStringLiteral("standard gravity"), QStringLiteral("standard gravity;g"),
+        translate(domain, "sym", "%1 %2"), translate(domain, "real", "%1 times standard gravity"),
+        translate(domain, "int", "%1 standard gravity", "%1 times standard gravity"));
 }
 
 UnitCategory makeCategoryWith(const Unit &unit)
 {
-    UnitCategory category =
-        UnitCategoryPrivate::makeCategory(AccelerationCategory, QStringLiteral("A"), QString());
+    UnitCategory category
+        = UnitCategoryPrivate::makeCategory(AccelerationCategory, QStringLiteral("A"), QString());
     UnitCategoryPrivate::get(category)->addDefaultUnit(unit);
     return category;
 }
@@ -144,11 +141,11 @@ void tst_Unit::equality_data()
     QTest::newRow("null, unit") << Unit() << gravity << false;
     QTest::newRow("copies") << gravity << Unit(gravity) << true;
     QTest::newRow("same ids, two records") << gravity << makeGravity() << true;
-    QTest::newRow("other id")
-        << gravity
-        << UnitPrivate::makeUnit(AccelerationCategory, FeetPerSecondSquared, 0.3048, QString(),
-                                 QString(), QString(), {}, {}, {})
-        << false;
+    QTest::newRow("other id") << gravity
+                              << UnitPrivate::makeUnit(AccelerationCategory, FeetPerSecondSquared,
+                                                       0.3048, QString(), QString(), QString(), {},
+                                                       {}, {})
+                              << false;
     QTest::newRow("same id, other category")
         << gravity
         << UnitPrivate::makeUnit(EnergyCategory, StandardGravity, 9.80665, QString(), QString(),
@@ -196,8 +193,8 @@ void tst_Unit::owningCategory()
     QCOMPARE(unit.category().name(), QStringLiteral("A"));
     // A later registration moves the reference, seen through every copy of the unit.
     const Unit copy = unit;
-    UnitCategory other =
-        UnitCategoryPrivate::makeCategory(AccelerationCategory, QStringLiteral("B"), QString());
+    UnitCategory other
+        = UnitCategoryPrivate::makeCategory(AccelerationCategory, QStringLiteral("B"), QString());
     UnitCategoryPrivate::get(other)->addUnit(unit);
     QCOMPARE(copy.category().name(), QStringLiteral("B"));
 }
@@ -228,18 +225,20 @@ void tst_Unit::rendering_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("symbolText");
     QTest::newRow("one") << 1.0 << QStringLiteral("1 standard gravity") << QStringLiteral("1 g");
-    QTest::newRow("two") << 2.0 << QStringLiteral("2 times standard gravity") << QStringLiteral("2 g");
-    QTest::newRow("zero") << 0.0 << QStringLiteral("0 times standard gravity") << QStringLiteral("0 g");
-    QTest::newRow("negative zero") << -0.0 << QStringLiteral("0 times standard gravity")
-                                   << QStringLiteral("0 g");
+    QTest::newRow("two") << 2.0 << QStringLiteral("2 times standard gravity")
+                         << QStringLiteral("2 g");
+    QTest::newRow("zero") << 0.0 << QStringLiteral("0 times standard gravity")
+                          << QStringLiteral("0 g");
+    QTest::newRow("negative zero")
+        << -0.0 << QStringLiteral("0 times standard gravity") << QStringLiteral("0 g");
     QTest::newRow("minus one") << -1.0 << QStringLiteral("-1 standard gravity")
                                << QStringLiteral("-1 g");
     QTest::newRow("real") << 1.5 << QStringLiteral("1.5 times standard gravity")
                           << QStringLiteral("1.5 g");
     QTest::newRow("six digits") << 1.19422948 << QStringLiteral("1.19423 times standard gravity")
                                 << QStringLiteral("1.19423 g");
-    QTest::newRow("whole, beyond qint64") << 1e19 << QStringLiteral("1e+19 times standard gravity")
-                                          << QStringLiteral("1e+19 g");
+    QTest::newRow("whole, beyond qint64")
+        << 1e19 << QStringLiteral("1e+19 times standard gravity") << QStringLiteral("1e+19 g");
     QTest::newRow("infinity") << qInf() << QStringLiteral("inf times standard gravity")
                               << QStringLiteral("inf g");
     QTest::newRow("NaN") << qQNaN() << QStringLiteral("nan times standard gravity")
@@ -262,9 +261,9 @@ void tst_Unit::renderingExtremeArguments()
     const Unit unit = makeGravity();
     const int huge = std::numeric_limits<int>::max();
     const QString precise = unit.toSymbolString(1.5, 0, 'f', huge);
-    QCOMPARE(precise, QStringLiteral("1.5") + QString(1073, QLatin1Char('0')) + QStringLiteral(" g"));
-    QCOMPARE(unit.toSymbolString(5e-324, 0, 'f', 1074),
-             unit.toSymbolString(5e-324, 0, 'f', huge));
+    QCOMPARE(precise,
+             QStringLiteral("1.5") + QString(1073, QLatin1Char('0')) + QStringLiteral(" g"));
+    QCOMPARE(unit.toSymbolString(5e-324, 0, 'f', 1074), unit.toSymbolString(5e-324, 0, 'f', huge));
     QCOMPARE(unit.toString(1.5, huge).size(), 4096 + int(qstrlen(" times standard gravity")));
     QCOMPARE(unit.toString(1.5, std::numeric_limits<int>::min()).size(),
              4096 + int(qstrlen(" times standard gravity")));

@@ -26,10 +26,12 @@ UnitCategory makeFixture()
     UnitCategory category = UnitCategoryPrivate::makeCategory(
         AccelerationCategory, QStringLiteral("Acceleration"), QStringLiteral("Acceleration"));
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
-    d->addDefaultUnit(plainUnit(MetresPerSecondSquared, 1.0, "m/s\u00b2",
-                                "meter per second squared;meters per second squared;m/s\u00b2;m/s2;m/s^2"));
-    d->addCommonUnit(plainUnit(FeetPerSecondSquared, 0.3048, "ft/s\u00b2",
-                               "foot per second squared;feet per second squared;ft/s\u00b2;ft/s2;ft/s^2"));
+    d->addDefaultUnit(
+        plainUnit(MetresPerSecondSquared, 1.0, "m/s\u00b2",
+                  "meter per second squared;meters per second squared;m/s\u00b2;m/s2;m/s^2"));
+    d->addCommonUnit(
+        plainUnit(FeetPerSecondSquared, 0.3048, "ft/s\u00b2",
+                  "foot per second squared;feet per second squared;ft/s\u00b2;ft/s2;ft/s^2"));
     d->addUnit(plainUnit(StandardGravity, 9.80665, "g", "standard gravity;g"));
     return category;
 }
@@ -67,8 +69,10 @@ void compareBits(qreal actual, qreal expected)
 class OnlineData : public UnitCategoryPrivate
 {
 public:
-    OnlineData(bool *destroyed) : UnitCategoryPrivate(CurrencyCategory, QString(), QString()),
-                                  m_destroyed(destroyed) { }
+    OnlineData(bool *destroyed)
+        : UnitCategoryPrivate(CurrencyCategory, QString(), QString())
+        , m_destroyed(destroyed)
+    { }
     ~OnlineData() override { *m_destroyed = true; }
     bool hasOnlineConversionTable() const override { return true; }
     void syncConversionTable(std::chrono::seconds period) override
@@ -82,7 +86,7 @@ public:
     }
 
     int m_syncs = 0;
-    std::chrono::seconds m_lastPeriod{-1};
+    std::chrono::seconds m_lastPeriod {-1};
 
 private:
     bool *m_destroyed;
@@ -92,13 +96,15 @@ private:
 class NegatingCategory : public UnitCategory
 {
 public:
-    explicit NegatingCategory(const UnitCategory &category) : UnitCategory(category) { }
+    explicit NegatingCategory(const UnitCategory &category)
+        : UnitCategory(category)
+    { }
     Value convert(const Value &value, const Unit &toUnit) override
     {
         return Value(-value.number(), toUnit);
     }
-    using UnitCategory::convert;
     using UnitCategory::addUnit;
+    using UnitCategory::convert;
 };
 
 } // namespace
@@ -159,7 +165,7 @@ void tst_UnitCategory::nullCategory()
     QVERIFY(UnitCategoryPrivate::get(category) == nullptr);
     QVERIFY(UnitCategoryPrivate::makeCategory(nullptr).isNull());
     // A null category ignores registration.
-    NegatingCategory derived{UnitCategory()};
+    NegatingCategory derived {UnitCategory()};
     derived.addUnit(fixture.unit(StandardGravity));
     QVERIFY(derived.units().isEmpty());
 }
@@ -176,14 +182,15 @@ void tst_UnitCategory::equality_data()
     QTest::newRow("invalid id data twice")
         << UnitCategoryPrivate::makeCategory(new UnitCategoryPrivate)
         << UnitCategoryPrivate::makeCategory(new UnitCategoryPrivate) << true;
-    QTest::newRow("two factory calls") << Acceleration::makeCategory()
-                                       << Acceleration::makeCategory() << true;
+    QTest::newRow("two factory calls")
+        << Acceleration::makeCategory() << Acceleration::makeCategory() << true;
     QTest::newRow("same id, other contents")
         << fixture
         << UnitCategoryPrivate::makeCategory(AccelerationCategory, QStringLiteral("x"), QString())
         << true;
     QTest::newRow("other id") << fixture
-                              << UnitCategoryPrivate::makeCategory(EnergyCategory, QString(), QString())
+                              << UnitCategoryPrivate::makeCategory(EnergyCategory, QString(),
+                                                                   QString())
                               << false;
     QTest::newRow("copy") << fixture << UnitCategory(fixture) << true;
 }
@@ -248,11 +255,18 @@ void tst_UnitCategory::registration()
 {
     const UnitCategory category = makeFixture();
     const QStringList expected = {
-        QStringLiteral("feet per second squared"), QStringLiteral("foot per second squared"),
-        QStringLiteral("ft/s2"), QStringLiteral("ft/s^2"), QStringLiteral("ft/s\u00b2"),
-        QStringLiteral("g"), QStringLiteral("m/s2"), QStringLiteral("m/s^2"),
-        QStringLiteral("m/s\u00b2"), QStringLiteral("meter per second squared"),
-        QStringLiteral("meters per second squared"), QStringLiteral("standard gravity"),
+        QStringLiteral("feet per second squared"),
+        QStringLiteral("foot per second squared"),
+        QStringLiteral("ft/s2"),
+        QStringLiteral("ft/s^2"),
+        QStringLiteral("ft/s\u00b2"),
+        QStringLiteral("g"),
+        QStringLiteral("m/s2"),
+        QStringLiteral("m/s^2"),
+        QStringLiteral("m/s\u00b2"),
+        QStringLiteral("meter per second squared"),
+        QStringLiteral("meters per second squared"),
+        QStringLiteral("standard gravity"),
     };
     QCOMPARE(category.allUnits(), expected);
     const QList<Unit> units = category.units();
@@ -307,11 +321,12 @@ void tst_UnitCategory::convertByName_data()
     QTest::addColumn<double>("expected");
     QTest::newRow("ft/s\u00b2") << QStringLiteral("ft/s\u00b2") << true << int(FeetPerSecondSquared)
                                 << 9.80665 / 0.3048;
-    QTest::newRow("empty name: default unit") << QStringLiteral("") << true
-                                              << int(MetresPerSecondSquared) << 9.80665;
-    QTest::newRow("null name: default unit") << QString() << true << int(MetresPerSecondSquared)
-                                             << 9.80665;
-    QTest::newRow("itself") << QStringLiteral("g") << true << int(StandardGravity) << 9.80665 / 9.80665;
+    QTest::newRow("empty name: default unit")
+        << QStringLiteral("") << true << int(MetresPerSecondSquared) << 9.80665;
+    QTest::newRow("null name: default unit")
+        << QString() << true << int(MetresPerSecondSquared) << 9.80665;
+    QTest::newRow("itself") << QStringLiteral("g") << true << int(StandardGravity)
+                            << 9.80665 / 9.80665;
     QTest::newRow("unknown") << QStringLiteral("don't exist") << false << int(InvalidUnit) << 0.0;
     QTest::newRow("other case") << QStringLiteral("G") << false << int(InvalidUnit) << 0.0;
 }
@@ -348,7 +363,8 @@ void tst_UnitCategory::convertById()
     QFETCH(bool, valid);
     QFETCH(double, expected);
     UnitCategory category = makeFixture();
-    const Value result = category.convert(Value(1.0, category.unit(StandardGravity)), UnitId(target));
+    const Value result
+        = category.convert(Value(1.0, category.unit(StandardGravity)), UnitId(target));
     QCOMPARE(result.isValid(), valid);
     QCOMPARE(int(result.unit().id()), valid ? target : int(InvalidUnit));
     compareBits(result.number(), expected);
@@ -399,7 +415,8 @@ void tst_UnitCategory::convertEdges()
 
 void tst_UnitCategory::matchString()
 {
-    UnitCategory category = UnitCategoryPrivate::makeCategory(AccelerationCategory, QString(), QString());
+    UnitCategory category
+        = UnitCategoryPrivate::makeCategory(AccelerationCategory, QString(), QString());
     UnitCategoryPrivate::get(category)->addUnit(plainUnit(StandardGravity, 1, "g", ";;a;;b c; ;"));
     QCOMPARE(category.allUnits(),
              QStringList({QStringLiteral(" "), QStringLiteral("a"), QStringLiteral("b c")}));
@@ -407,7 +424,8 @@ void tst_UnitCategory::matchString()
 
 void tst_UnitCategory::sharedSynonymAndRepeatedId()
 {
-    UnitCategory category = UnitCategoryPrivate::makeCategory(AccelerationCategory, QString(), QString());
+    UnitCategory category
+        = UnitCategoryPrivate::makeCategory(AccelerationCategory, QString(), QString());
     UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
     const Unit first = plainUnit(StandardGravity, 1, "first", "shared;first");
     const Unit second = plainUnit(StandardGravity, 2, "second", "second;shared");
@@ -446,7 +464,8 @@ void tst_UnitCategory::symbolIsNotASynonym()
 
 void tst_UnitCategory::withoutDefaultUnit()
 {
-    UnitCategory category = UnitCategoryPrivate::makeCategory(AccelerationCategory, QString(), QString());
+    UnitCategory category
+        = UnitCategoryPrivate::makeCategory(AccelerationCategory, QString(), QString());
     UnitCategoryPrivate::get(category)->addUnit(plainUnit(StandardGravity, 9.80665, "g", "g"));
     const Value value(1.0, category.unit(StandardGravity));
     QVERIFY(!category.convert(value, QString()).isValid());
@@ -578,7 +597,8 @@ void tst_UnitCategory::lookupsDoNotDetach()
 {
     UnitCategory category = makeFixture();
     const UnitCategoryPrivate *data = UnitCategoryPrivate::get(category);
-    UnitCategory copy = UnitCategoryPrivate::makeCategory(UnitCategoryPrivate::get(category)->clone());
+    UnitCategory copy
+        = UnitCategoryPrivate::makeCategory(UnitCategoryPrivate::get(category)->clone());
     const auto firstKey = &data->m_unitMap.constBegin().key();
     const auto firstId = &data->m_idMap.constBegin().key();
     const Unit *const indexedSlot = data->m_unitIndex.find(QStringLiteral("g"));

@@ -58,10 +58,10 @@ void tst_Value::construction_data()
     QTest::newRow("by synonym") << Value(2, QStringLiteral("kilometers per hour")) << true << 2.0
                                 << int(KilometerPerHour);
     QTest::newRow("InvalidUnit") << Value(5, InvalidUnit) << false << 0.0 << int(InvalidUnit);
-    QTest::newRow("declared id, no unit") << Value(5, OuncePerCubicYard) << false << 0.0
-                                          << int(InvalidUnit);
-    QTest::newRow("id outside every block") << Value(5, UnitId(999999)) << false << 0.0
-                                            << int(InvalidUnit);
+    QTest::newRow("declared id, no unit")
+        << Value(5, OuncePerCubicYard) << false << 0.0 << int(InvalidUnit);
+    QTest::newRow("id outside every block")
+        << Value(5, UnitId(999999)) << false << 0.0 << int(InvalidUnit);
     QTest::newRow("unknown name") << Value(5, QStringLiteral("furlong")) << false << 0.0
                                   << int(InvalidUnit);
     QTest::newRow("other case") << Value(5, QStringLiteral("KCAL")) << false << 0.0
@@ -121,8 +121,8 @@ void tst_Value::rendering_data()
                                  << QStringLiteral("   2.5 kJ");
     QTest::newRow("fill") << Value(2.5, Kilojoule) << 6 << 'f' << 1 << QChar(QLatin1Char('0'))
                           << QStringLiteral("0002.5 kilojoules") << QStringLiteral("0002.5 kJ");
-    QTest::newRow("left aligned") << Value(2.5, Kilojoule) << -6 << 'g' << -1 << QChar(QLatin1Char('_'))
-                                  << QStringLiteral("2.5___ kilojoules")
+    QTest::newRow("left aligned") << Value(2.5, Kilojoule) << -6 << 'g' << -1
+                                  << QChar(QLatin1Char('_')) << QStringLiteral("2.5___ kilojoules")
                                   << QStringLiteral("2.5___ kJ");
     QTest::newRow("exponent") << Value(1.5e-30, Joule) << 0 << 'e' << 2 << blank
                               << QStringLiteral("1.50e-30 joules") << QStringLiteral("1.50e-30 J");
@@ -132,19 +132,19 @@ void tst_Value::rendering_data()
                                   << QStringLiteral("3 erg") << QStringLiteral("3 Erg");
     QTest::newRow("erg's real") << Value(3.5, Erg) << 0 << 'g' << -1 << blank
                                 << QStringLiteral("3.5 ergs") << QStringLiteral("3.5 Erg");
-    QTest::newRow("largest qint64 range") << Value(-9223372036854775808.0, Joule) << 0 << 'g' << -1
-                                          << blank << QStringLiteral("-9.22337e+18 joules")
-                                          << QStringLiteral("-9.22337e+18 J");
+    QTest::newRow("largest qint64 range")
+        << Value(-9223372036854775808.0, Joule) << 0 << 'g' << -1 << blank
+        << QStringLiteral("-9.22337e+18 joules") << QStringLiteral("-9.22337e+18 J");
     // The erg's plural integer form ("%1 erg") tells the two formats apart at the edges.
-    QTest::newRow("-2^63 is whole") << Value(-9223372036854775808.0, Erg) << 0 << 'g' << -1
-                                    << blank << QStringLiteral("-9.22337e+18 erg")
-                                    << QStringLiteral("-9.22337e+18 Erg");
-    QTest::newRow("below 2^63 is whole") << Value(9223372036854774784.0, Erg) << 0 << 'g' << -1
-                                         << blank << QStringLiteral("9.22337e+18 erg")
-                                         << QStringLiteral("9.22337e+18 Erg");
-    QTest::newRow("2^63 is past qint64") << Value(9223372036854775808.0, Erg) << 0 << 'g' << -1
-                                         << blank << QStringLiteral("9.22337e+18 ergs")
-                                         << QStringLiteral("9.22337e+18 Erg");
+    QTest::newRow("-2^63 is whole")
+        << Value(-9223372036854775808.0, Erg) << 0 << 'g' << -1 << blank
+        << QStringLiteral("-9.22337e+18 erg") << QStringLiteral("-9.22337e+18 Erg");
+    QTest::newRow("below 2^63 is whole")
+        << Value(9223372036854774784.0, Erg) << 0 << 'g' << -1 << blank
+        << QStringLiteral("9.22337e+18 erg") << QStringLiteral("9.22337e+18 Erg");
+    QTest::newRow("2^63 is past qint64")
+        << Value(9223372036854775808.0, Erg) << 0 << 'g' << -1 << blank
+        << QStringLiteral("9.22337e+18 ergs") << QStringLiteral("9.22337e+18 Erg");
     QTest::newRow("infinity") << Value(qInf(), Joule) << 0 << 'g' << -1 << blank
                               << QStringLiteral("inf joules") << QStringLiteral("inf J");
     QTest::newRow("NaN") << Value(qQNaN(), Joule) << 0 << 'g' << -1 << blank
@@ -236,21 +236,21 @@ void tst_Value::convertTo_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<double>("number");
     const Value ms(90, Millisecond);
-    QTest::newRow("by name, stays in time") << ms.convertTo(QStringLiteral("ms")) << true
-                                            << int(Millisecond) << 90 * 0.001 / 0.001;
+    QTest::newRow("by name, stays in time")
+        << ms.convertTo(QStringLiteral("ms")) << true << int(Millisecond) << 90 * 0.001 / 0.001;
     QTest::newRow("by name") << ms.convertTo(QStringLiteral("s")) << true << int(Second)
                              << 90 * 0.001;
     QTest::newRow("by id") << ms.convertTo(Minute) << true << int(Minute) << 90 * 0.001 / 60.0;
     QTest::newRow("by unit") << ms.convertTo(Value(0, Hour).unit()) << true << int(Hour)
                              << 90 * 0.001 / 3600.0;
-    QTest::newRow("empty name: default unit") << ms.convertTo(QString()) << true << int(Second)
-                                              << 90 * 0.001;
-    QTest::newRow("name of another category") << ms.convertTo(QStringLiteral("km/h")) << false
-                                              << int(InvalidUnit) << 0.0;
-    QTest::newRow("id of another category") << ms.convertTo(Kilojoule) << false
-                                            << int(InvalidUnit) << 0.0;
-    QTest::newRow("unit of another category") << ms.convertTo(Value(1, Joule).unit()) << false
-                                              << int(InvalidUnit) << 0.0;
+    QTest::newRow("empty name: default unit")
+        << ms.convertTo(QString()) << true << int(Second) << 90 * 0.001;
+    QTest::newRow("name of another category")
+        << ms.convertTo(QStringLiteral("km/h")) << false << int(InvalidUnit) << 0.0;
+    QTest::newRow("id of another category")
+        << ms.convertTo(Kilojoule) << false << int(InvalidUnit) << 0.0;
+    QTest::newRow("unit of another category")
+        << ms.convertTo(Value(1, Joule).unit()) << false << int(InvalidUnit) << 0.0;
     QTest::newRow("missing id") << ms.convertTo(InvalidUnit) << false << int(InvalidUnit) << 0.0;
     QTest::newRow("missing name") << ms.convertTo(QStringLiteral("fortnight")) << false
                                   << int(InvalidUnit) << 0.0;
@@ -334,11 +334,13 @@ void tst_Value::debugStream()
 {
     QString text;
     QDebug(&text) << Value(5, Kilojoule) << Value() << Kilojoule << EnergyCategory;
-    QCOMPARE(text.trimmed(), QStringLiteral("Quantaro::Value(5, \"kJ\") Quantaro::Value() "
-                                            "Quantaro::Kilojoule Quantaro::EnergyCategory"));
+    QCOMPARE(text.trimmed(),
+             QStringLiteral("Quantaro::Value(5, \"kJ\") Quantaro::Value() "
+                            "Quantaro::Kilojoule Quantaro::EnergyCategory"));
     QString viaVariant;
     QDebug(&viaVariant) << QVariant::fromValue(Value(2.5, Joule));
-    QCOMPARE(viaVariant.trimmed(), QStringLiteral("QVariant(Quantaro::Value, Quantaro::Value(2.5, \"J\"))"));
+    QCOMPARE(viaVariant.trimmed(),
+             QStringLiteral("QVariant(Quantaro::Value, Quantaro::Value(2.5, \"J\"))"));
 }
 
 QTEST_APPLESS_MAIN(tst_Value)

@@ -106,8 +106,8 @@ void tst_Velocity::lookup_data()
     QTest::addColumn<int>("expected"); // a UnitId, or InvalidUnit for "no match"
     QTest::newRow("ms") << QStringLiteral("ms") << int(MeterPerSecond);
     QTest::newRow("m/s") << QStringLiteral("m/s") << int(MeterPerSecond);
-    QTest::newRow("meters per second") << QStringLiteral("meters per second")
-                                       << int(MeterPerSecond);
+    QTest::newRow("meters per second")
+        << QStringLiteral("meters per second") << int(MeterPerSecond);
     QTest::newRow("kmh") << QStringLiteral("kmh") << int(KilometerPerHour);
     QTest::newRow("kph") << QStringLiteral("kph") << int(KilometerPerHour);
     QTest::newRow("km/h") << QStringLiteral("km/h") << int(KilometerPerHour);
@@ -117,8 +117,8 @@ void tst_Velocity::lookup_data()
     QTest::newRow("fps") << QStringLiteral("fps") << int(FootPerSecond);
     QTest::newRow("ft/sec") << QStringLiteral("ft/sec") << int(FootPerSecond);
     QTest::newRow("ips") << QStringLiteral("ips") << int(InchPerSecond);
-    QTest::newRow("nautical miles per hour") << QStringLiteral("nautical miles per hour")
-                                             << int(Knot);
+    QTest::newRow("nautical miles per hour")
+        << QStringLiteral("nautical miles per hour") << int(Knot);
     QTest::newRow("kt") << QStringLiteral("kt") << int(Knot);
     QTest::newRow("speed of sound") << QStringLiteral("speed of sound") << int(Mach);
     QTest::newRow("mach") << QStringLiteral("mach") << int(Mach);
@@ -164,14 +164,14 @@ void tst_Velocity::convert_data()
                                   << runtimePow(1.0, 1.5) * 0.836;
     QTest::newRow("Bft 0 in m/s") << 0.0 << int(Beaufort) << int(MeterPerSecond)
                                   << runtimePow(0.0, 1.5) * 0.836;
-    QTest::newRow("Bft 12 in m/s") << 12.0 << int(Beaufort) << int(MeterPerSecond)
-                                   << runtimePow(12.0, 1.5) * 0.836;
-    QTest::newRow("Bft 17 in m/s") << 17.0 << int(Beaufort) << int(MeterPerSecond)
-                                   << runtimePow(17.0, 1.5) * 0.836;
-    QTest::newRow("Bft 5.5 in m/s") << 5.5 << int(Beaufort) << int(MeterPerSecond)
-                                    << runtimePow(5.5, 1.5) * 0.836;
-    QTest::newRow("Bft 4 in km/h") << 4.0 << int(Beaufort) << int(KilometerPerHour)
-                                   << runtimePow(4.0, 1.5) * 0.836 / 0.277778;
+    QTest::newRow("Bft 12 in m/s")
+        << 12.0 << int(Beaufort) << int(MeterPerSecond) << runtimePow(12.0, 1.5) * 0.836;
+    QTest::newRow("Bft 17 in m/s")
+        << 17.0 << int(Beaufort) << int(MeterPerSecond) << runtimePow(17.0, 1.5) * 0.836;
+    QTest::newRow("Bft 5.5 in m/s")
+        << 5.5 << int(Beaufort) << int(MeterPerSecond) << runtimePow(5.5, 1.5) * 0.836;
+    QTest::newRow("Bft 4 in km/h")
+        << 4.0 << int(Beaufort) << int(KilometerPerHour) << runtimePow(4.0, 1.5) * 0.836 / 0.277778;
     QTest::newRow("0.836 m/s in Bft") << 0.836 << int(MeterPerSecond) << int(Beaufort)
                                       << runtimePow(0.836 / 0.836, 0.6666666666666666);
     QTest::newRow("8 x 0.836 m/s in Bft") << 8 * 0.836 << int(MeterPerSecond) << int(Beaufort)

@@ -105,10 +105,10 @@ void tst_Voltage::convert_data()
     QTest::addColumn<double>("expected");
     QTest::newRow("statvolt in V") << 1.0 << int(Statvolts) << int(Volts) << 299.792458;
     QTest::newRow("kV in V") << 5.0 << int(Kilovolts) << int(Volts) << 5000.0;
-    QTest::newRow("V in statvolts") << 1000.0 << int(Volts) << int(Statvolts)
-                                    << 1000.0 / 299.792458;
-    QTest::newRow("mV in \u00b5V") << 250.0 << int(Millivolts) << int(Microvolts)
-                                  << 250.0 * 0.001 / 1e-06;
+    QTest::newRow("V in statvolts")
+        << 1000.0 << int(Volts) << int(Statvolts) << 1000.0 / 299.792458;
+    QTest::newRow("mV in \u00b5V")
+        << 250.0 << int(Millivolts) << int(Microvolts) << 250.0 * 0.001 / 1e-06;
 }
 
 void tst_Voltage::convert()

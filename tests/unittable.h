@@ -70,13 +70,12 @@ inline QVector<Row> prefixedRun(int firstId, const QString &singular, const QStr
         const Prefix &prefix = prefixes[p];
         const QString word = QString::fromUtf8(prefix.word);
         const QString unitSymbol = QString::fromUtf8(prefix.symbol) + symbol;
-        rows.append({Quantaro::UnitId(firstId + p), prefix.factor, p == 10 ? Default : Listed,
-                     unitSymbol, word + plural,
-                     word + singular + QLatin1Char(';') + word + plural + QLatin1Char(';')
-                         + unitSymbol,
-                     QLatin1String("%1 ") + word + plural,
-                     QLatin1String("%1 ") + word + singular,
-                     QLatin1String("%1 ") + word + plural});
+        rows.append(
+            {Quantaro::UnitId(firstId + p), prefix.factor, p == 10 ? Default : Listed, unitSymbol,
+             word + plural,
+             word + singular + QLatin1Char(';') + word + plural + QLatin1Char(';') + unitSymbol,
+             QLatin1String("%1 ") + word + plural, QLatin1String("%1 ") + word + singular,
+             QLatin1String("%1 ") + word + plural});
     }
     return rows;
 }
@@ -123,7 +122,8 @@ inline bool compare(const Quantaro::UnitCategory &category, const QVector<Row> &
             QCOMPARE(record->m_description, row.description);
             QCOMPARE(record->m_matchString, row.synonyms);
             QCOMPARE(text(record->m_realString.text()), row.realFormat);
-            QCOMPARE(text(record->m_realString.context()), QStringLiteral("amount in units (real)"));
+            QCOMPARE(text(record->m_realString.context()),
+                     QStringLiteral("amount in units (real)"));
             QCOMPARE(text(record->m_integerString.text()), row.singularFormat);
             QCOMPARE(text(record->m_integerString.plural()), row.pluralFormat);
             QCOMPARE(text(record->m_integerString.context()),
@@ -145,7 +145,8 @@ inline bool compare(const Quantaro::UnitCategory &category, const QVector<Row> &
         for (int i = 0; i < common.size(); ++i)
             QVERIFY2(UnitPrivate::get(actualCommon.at(i)) == UnitPrivate::get(common.at(i)),
                      qPrintable(QStringLiteral("most common unit %1 is %2, expected %3")
-                                    .arg(i).arg(actualCommon.at(i).symbol(), common.at(i).symbol())));
+                                    .arg(i)
+                                    .arg(actualCommon.at(i).symbol(), common.at(i).symbol())));
         QVERIFY(UnitPrivate::get(category.defaultUnit()) == UnitPrivate::get(defaultUnit));
     }();
     return !QTest::currentTestFailed();

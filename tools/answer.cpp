@@ -131,14 +131,16 @@ Answer Query::failure(const Quantaro::Query &query) const
     case Quantaro::Query::MissingNumber:
         break;
     case Quantaro::Query::BadNumber:
-        return Tool::failure(toolText("command-line tool message", "bad number %1").arg(quoted(text)));
+        return Tool::failure(
+            toolText("command-line tool message", "bad number %1").arg(quoted(text)));
     case Quantaro::Query::MissingUnit:
         if (text.isEmpty())
             return Tool::failure(toolText("command-line tool message", "missing unit"));
         return Tool::failure(
             toolText("command-line tool message", "missing unit after %1").arg(quoted(text)));
     case Quantaro::Query::UnknownUnit: {
-        QString message = toolText("command-line tool message", "unknown unit %1").arg(quoted(text));
+        QString message
+            = toolText("command-line tool message", "unknown unit %1").arg(quoted(text));
         const QStringList suggestions = m_converter.suggestions(text, 3);
         if (!suggestions.isEmpty()) {
             message += toolText("command-line tool message", "; did you mean: %1")
@@ -147,7 +149,8 @@ Answer Query::failure(const Quantaro::Query &query) const
         return Tool::failure(message);
     }
     case Quantaro::Query::AmbiguousUnit: {
-        QString message = toolText("command-line tool message", "ambiguous unit %1").arg(quoted(text));
+        QString message
+            = toolText("command-line tool message", "ambiguous unit %1").arg(quoted(text));
         const QList<Unit> candidates = m_converter.candidates(text);
         for (int i = 0; i < candidates.size() && i < 5; ++i) {
             const Unit &unit = candidates.at(i);
@@ -163,10 +166,11 @@ Answer Query::failure(const Quantaro::Query &query) const
         const QStringList names = query.sourceNames + query.targetNames;
         const QList<Unit> units = query.sourceUnits + query.targetUnits;
         const int misfit = std::max(0, int(names.indexOf(text)));
-        return Tool::failure(
-            toolText("command-line tool message", "%1 (%2) and %3 (%4) measure different quantities")
-                .arg(quoted(names.value(0)), units.value(0).category().name(),
-                     quoted(names.value(misfit)), units.value(misfit).category().name()));
+        return Tool::failure(toolText("command-line tool message",
+                                      "%1 (%2) and %3 (%4) measure different quantities")
+                                 .arg(quoted(names.value(0)), units.value(0).category().name(),
+                                      quoted(names.value(misfit)),
+                                      units.value(misfit).category().name()));
     }
     }
     return Tool::failure(toolText("command-line tool message", "missing number"));

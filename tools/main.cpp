@@ -43,7 +43,8 @@ constexpr int longestLine = 1024 * 1024;
 
 QString usageLines()
 {
-    return Tool::toolText("command-line tool help",
+    return Tool::toolText(
+        "command-line tool help",
         "Usage: quantaro [options] <number> <unit> [in|to|as|into|=] [<unit>[, <unit>...]]\n"
         "       quantaro [options] -\n"
         "       quantaro --list [<category>]\n"
@@ -53,45 +54,47 @@ QString usageLines()
 QString usageText()
 {
     return usageLines()
-        + Tool::toolText("command-line tool help",
-            "Converts an amount, as in \"quantaro 5 kJ in kcal\"; without a second unit, into\n"
-            "every common unit of its category. With '-', answers one query per line of\n"
-            "standard input. Try 'quantaro --help' for the options.\n");
+        + Tool::toolText(
+               "command-line tool help",
+               "Converts an amount, as in \"quantaro 5 kJ in kcal\"; without a second unit, into\n"
+               "every common unit of its category. With '-', answers one query per line of\n"
+               "standard input. Try 'quantaro --help' for the options.\n");
 }
 
 // The whole help, written by the tool so that every word of it is translated.
 QString helpText()
 {
     return usageLines()
-        + Tool::toolText("command-line tool help",
-            "\n"
-            "Converts an amount between units of one quantity.\n"
-            "Temperatures convert as points on a scale, not as differences:\n"
-            "\"quantaro 20 C F\" gives 68 F, though a rise of 20 C is one of 36 F.\n"
-            "  quantaro 5 kJ kcal          5 kJ = 1.19423 kcal\n"
-            "  quantaro 100 km/h to mph    also \"in\", \"as\", \"into\" or \"=\"\n"
-            "  quantaro 5kJ                5 kJ in every common unit of energy\n"
-            "  quantaro 5 ft 3 in in cm    a sum of amounts of one quantity\n"
-            "  quantaro 1 mi in km, m, ft  several targets\n"
-            "  quantaro - < queries.txt    one query per line, one answer per line\n"
-            "\n"
-            "Options:\n"
-            "  -h, --help                Print this help and exit.\n"
-            "  -v, --version             Print the version and exit.\n"
-            "  --long                    Print amounts in words, not symbols.\n"
-            "  -p, --precision <digits>  Print the result with <digits> significant digits\n"
-            "                            (default 6).\n"
-            "  --list                    List the categories, or the units of the category\n"
-            "                            named by the arguments: symbol, description and\n"
-            "                            synonyms.\n"
-            "  --complete <prefix>       Print the unit names that start with <prefix>, one\n"
-            "                            a line, the most common units first.\n"
-            "\n"
-            "Exit status:\n"
-            "  0  every query was answered\n"
-            "  1  the command line was wrong, or reading the queries or writing the answers\n"
-            "     failed\n"
-            "  2  a query could not be answered\n");
+        + Tool::toolText(
+               "command-line tool help",
+               "\n"
+               "Converts an amount between units of one quantity.\n"
+               "Temperatures convert as points on a scale, not as differences:\n"
+               "\"quantaro 20 C F\" gives 68 F, though a rise of 20 C is one of 36 F.\n"
+               "  quantaro 5 kJ kcal          5 kJ = 1.19423 kcal\n"
+               "  quantaro 100 km/h to mph    also \"in\", \"as\", \"into\" or \"=\"\n"
+               "  quantaro 5kJ                5 kJ in every common unit of energy\n"
+               "  quantaro 5 ft 3 in in cm    a sum of amounts of one quantity\n"
+               "  quantaro 1 mi in km, m, ft  several targets\n"
+               "  quantaro - < queries.txt    one query per line, one answer per line\n"
+               "\n"
+               "Options:\n"
+               "  -h, --help                Print this help and exit.\n"
+               "  -v, --version             Print the version and exit.\n"
+               "  --long                    Print amounts in words, not symbols.\n"
+               "  -p, --precision <digits>  Print the result with <digits> significant digits\n"
+               "                            (default 6).\n"
+               "  --list                    List the categories, or the units of the category\n"
+               "                            named by the arguments: symbol, description and\n"
+               "                            synonyms.\n"
+               "  --complete <prefix>       Print the unit names that start with <prefix>, one\n"
+               "                            a line, the most common units first.\n"
+               "\n"
+               "Exit status:\n"
+               "  0  every query was answered\n"
+               "  1  the command line was wrong, or reading the queries or writing the answers\n"
+               "     failed\n"
+               "  2  a query could not be answered\n");
 }
 
 /*!
@@ -336,8 +339,8 @@ int run(QTextStream &out, QTextStream &err)
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption longOption(QStringLiteral("long"));
-    const QCommandLineOption precisionOption(
-        {QStringLiteral("p"), QStringLiteral("precision")}, QString(), QStringLiteral("digits"));
+    const QCommandLineOption precisionOption({QStringLiteral("p"), QStringLiteral("precision")},
+                                             QString(), QStringLiteral("digits"));
     const QCommandLineOption listOption(QStringLiteral("list"));
     parser.addOption(longOption);
     parser.addOption(precisionOption);

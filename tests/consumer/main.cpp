@@ -32,9 +32,10 @@ int main()
     const std::unordered_set<Quantaro::UnitCategory> categories {acceleration};
     qDebug() << result << result.unit() << acceleration;
     const bool conventions = units.size() == 2 && categories.count(acceleration) == 1
-        && QVariant::fromValue(result) == QVariant::fromValue(Quantaro::Value(result.number(), result.unit()))
-        && std::strcmp(QMetaEnum::fromType<Quantaro::UnitId>().valueToKey(Quantaro::Joule),
-                       "Joule") == 0;
+        && QVariant::fromValue(result)
+            == QVariant::fromValue(Quantaro::Value(result.number(), result.unit()))
+        && std::strcmp(QMetaEnum::fromType<Quantaro::UnitId>().valueToKey(Quantaro::Joule), "Joule")
+            == 0;
     // Text in, answer out, through the exported parser and lookups.
     const Quantaro::Query query = converter.parse(QStringLiteral("5 ft 3 in in cm"));
     const bool parses = query.isValid() && query.results().value(0).isValid()
