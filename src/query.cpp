@@ -13,6 +13,20 @@
 
 namespace Quantaro {
 
+namespace {
+
+// Within the category that registered the units, the one the query was parsed against, not
+// the process-wide converter's copy of it.
+Value convertWithin(const Value &value, const Unit &target)
+{
+    UnitCategory category = value.unit().category();
+    if (category.isNull() || target.categoryId() != category.id())
+        return Value();
+    return category.convert(value, target);
+}
+
+} // namespace
+
 Value Query::value() const
 {
     if (!isValid() || amounts.isEmpty() || amounts.size() != sourceUnits.size())
@@ -20,7 +34,7 @@ Value Query::value() const
     const Unit &first = sourceUnits.first();
     qreal sum = amounts.first();
     for (int i = 1; i < amounts.size(); ++i) {
-        const Value part = Value(amounts.at(i), sourceUnits.at(i)).convertTo(first);
+        const Value part = convertWithin(Value(amounts.at(i), sourceUnits.at(i)), first);
         if (!part.isValid())
             return Value();
         sum += part.number();
@@ -35,7 +49,7 @@ QList<Value> Query::results() const
     if (!amount.isValid())
         return results;
     for (const Unit &target : targetUnits)
-        results.append(amount.convertTo(target));
+        results.append(convertWithin(amount, target));
     return results;
 }
 
