@@ -120,12 +120,19 @@ NameIndex::NameIndex(const Converter &converter)
         for (const auto &name : qAsConst(names)) {
             if (name.first.isEmpty() || name.second.isNull())
                 continue;
-            const QString normalised = name.first.normalized(QString::NormalizationForm_KC);
+            // Only the keys a step can find that an earlier step has not already looked up:
+            // ASCII is its own normal form, and a name without spaces loses none.
+            const bool isAsciiName = isAscii(name.first);
             const QString caseFolded = folded(name.first);
             add(m_exact, name.first, name.second);
-            add(m_normalised, normalised, name.second);
+            if (!isAsciiName) {
+                const QString normalised = name.first.normalized(QString::NormalizationForm_KC);
+                if (normalised != name.first)
+                    add(m_normalised, normalised, name.second);
+            }
             add(m_folded, caseFolded, name.second);
-            add(m_spaceless, withoutSpaces(caseFolded), name.second);
+            if (caseFolded.contains(QLatin1Char(' ')))
+                add(m_spaceless, withoutSpaces(caseFolded), name.second);
             m_mostWords = std::max(m_mostWords, int(name.first.count(QLatin1Char(' '))) + 1);
             for (const QChar c : {name.first.at(0), caseFolded.at(0)}) {
                 if (!m_starts.contains(c))
@@ -193,7 +200,25 @@ NameIndex::Hit NameIndex::find(const QString &text, MatchKind last) const
         return hit;
     const QString normalised
         = isAscii(text) ? text : text.normalized(QString::NormalizationForm_KC);
-    found = m_normalised.constFind(normalised);
+    if (normalised != text) {
+        // The normal form may be a name as listed ("m２" is "m2"), or the normal form of
+        // another listed name ("m²" is "m2" too).
+        const auto listed = m_exact.constFind(normalised);
+        if (listed != m_exact.constEnd())
+            hit.units = listed.value();
+        const auto other = m_normalised.constFind(normalised);
+        if (other != m_normalised.constEnd()) {
+            for (const Unit &unit : other.value()) {
+                if (!hit.units.contains(unit))
+                    hit.units.append(unit);
+            }
+        }
+        if (!hit.units.isEmpty()) {
+            hit.kind = MatchKind::Normalised;
+            return hit;
+        }
+    }
+    found = m_normalised.constFind(text);
     if (found != m_normalised.constEnd()) {
         hit.kind = MatchKind::Normalised;
         hit.units = found.value();
