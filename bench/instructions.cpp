@@ -5,10 +5,12 @@
 // The script subtracts the counts of two runs and of the empty operation, which leaves the
 // cost of one operation. Links the shared library, as programs do.
 #include "converter.h"
+#include "query.h"
 #include "unit.h"
 #include "unitcategory.h"
 #include "value.h"
 
+#include <QLocale>
 #include <QString>
 #include <QVector>
 
@@ -100,6 +102,14 @@ int main(int argc, char **argv)
     const Unit kilocalorie = energy.unit(Kilocalorie);
     const Value fiveKilocalories = energy.convert(fiveKilojoules, kilocalorie);
 
+    const QString query = QStringLiteral("5 kJ in kcal");
+    const QString kilojoule = QStringLiteral("kJ");
+    const QString kilocalorieName = QStringLiteral("kcal");
+    if (converter.parse(query, QLocale::c()).results().isEmpty()) {
+        std::fprintf(stderr, "no result for the query %s\n", qPrintable(query));
+        return 1;
+    }
+
     std::function<void()> body;
     if (is("empty")) {
         body = [] {};
@@ -126,6 +136,18 @@ int main(int argc, char **argv)
                 keep(converter.unit(n.from));
                 keep(converter.unit(n.to));
             }
+        };
+    } else if (is("parse")) {
+        // A typed query, parsed and converted; the warm-up parse below builds the name
+        // index, which happens once per converter and is not what this row measures.
+        body = [&converter, &query] {
+            const Query q = converter.parse(query, QLocale::c());
+            keep(q.results().first().number());
+        };
+    } else if (is("byname")) {
+        // The same conversion by names alone: the parse row's baseline.
+        body = [&converter, &kilojoule, &kilocalorieName] {
+            keep(converter.convert(Value(5, converter.unit(kilojoule)), kilocalorieName).number());
         };
     } else if (is("render")) {
         body = [&fiveKilocalories] { keep(fiveKilocalories.toString()); };

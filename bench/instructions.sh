@@ -60,6 +60,8 @@ row "names -> number (15 everyday conversions, per conversion)" \
     "$(perOperation names empty15 15 100 200)" 600
 row "convert with resolved units (category.convert)" "$(perOperation resolved empty 1 1000 2000)" 120
 row "converter-wide unit lookup (per name)" "$(perOperation lookup empty15 30 100 200)" 200
+row "parse + convert \"5 kJ in kcal\" (beyond the conversion)" \
+    "$(perOperation parse byname 1 100 200)" 1500
 row "Value::toString (5 kcal)" "$(perOperation render empty 1 100 200)"
 row "Value::toSymbolString (5 kcal)" "$(perOperation symbolrender empty 1 100 200)"
 
