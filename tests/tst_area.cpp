@@ -17,28 +17,10 @@ constexpr double squaredFactors[21] = {
     1e-2, 1e-4, 1e-6, 1e-12, 1e-18, 1e-24, 1e-30, 1e-36, 1e-42, 1e-48,
 };
 
-// The square metre run by the rule: "square" and the prefixed name, the symbol with U+00B2
-// and its two ASCII forms, then the "-re" spelling.
 QVector<UnitTable::Row> squaredRun()
 {
-    QVector<UnitTable::Row> rows;
-    for (int p = 0; p < 21; ++p) {
-        const QString word = QString::fromUtf8(SiPrefix::table[p].word);
-        const QString ascii = QString::fromUtf8(SiPrefix::table[p].symbol) + QLatin1Char('m');
-        const QString symbol = ascii + QChar(0x00b2);
-        const QString singular = QLatin1String("square ") + word + QLatin1String("meter");
-        const QString plural = singular + QLatin1Char('s');
-        rows.append({UnitId(SquareYottameter + p), squaredFactors[p],
-                     p == 10 ? UnitTable::Default : UnitTable::Listed, symbol, plural,
-                     QStringList({singular, plural, symbol, ascii + QLatin1Char('2'),
-                                  ascii + QLatin1String("^2"),
-                                  QLatin1String("square ") + word + QLatin1String("metre"),
-                                  QLatin1String("square ") + word + QLatin1String("metres")})
-                         .join(QLatin1Char(';')),
-                     QLatin1String("%1 ") + plural, QLatin1String("%1 ") + singular,
-                     QLatin1String("%1 ") + plural});
-    }
-    return rows;
+    return UnitTable::poweredMetreRun(SquareYottameter, squaredFactors, "square", QChar(0x00b2),
+                                      QLatin1Char('2'));
 }
 
 } // namespace

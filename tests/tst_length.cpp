@@ -34,7 +34,7 @@ void tst_Length::table()
                                     QStringLiteral("m"));
     // Every metric row also takes the "-re" spelling, after the rule's three names.
     for (int p = 0; p < 21; ++p) {
-        const QString word = QString::fromUtf8(SiPrefix::table[p].word);
+        const QString word = QString::fromUtf8(UnitTable::prefixes[p].word);
         rows[p].synonyms
             += QLatin1Char(';') + word + QLatin1String("metre;") + word + QLatin1String("metres");
     }

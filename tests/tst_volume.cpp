@@ -21,28 +21,10 @@ constexpr double litreFactors[21] = {
     1e-4, 1e-5, 1e-6, 1e-9, 1e-12, 1e-15, 1e-18, 1e-21, 1e-24, 1e-27,
 };
 
-// The cubic metre run by the rule: "cubic" and the prefixed name, the symbol with U+00B3
-// and its two ASCII forms, then the "-re" spelling.
 QVector<UnitTable::Row> cubedRun()
 {
-    QVector<UnitTable::Row> rows;
-    for (int p = 0; p < 21; ++p) {
-        const QString word = QString::fromUtf8(SiPrefix::table[p].word);
-        const QString ascii = QString::fromUtf8(SiPrefix::table[p].symbol) + QLatin1Char('m');
-        const QString symbol = ascii + QChar(0x00b3);
-        const QString singular = QLatin1String("cubic ") + word + QLatin1String("meter");
-        const QString plural = singular + QLatin1Char('s');
-        rows.append({UnitId(CubicYottameter + p), cubedFactors[p],
-                     p == 10 ? UnitTable::Default : UnitTable::Listed, symbol, plural,
-                     QStringList({singular, plural, symbol, ascii + QLatin1Char('3'),
-                                  ascii + QLatin1String("^3"),
-                                  QLatin1String("cubic ") + word + QLatin1String("metre"),
-                                  QLatin1String("cubic ") + word + QLatin1String("metres")})
-                         .join(QLatin1Char(';')),
-                     QLatin1String("%1 ") + plural, QLatin1String("%1 ") + singular,
-                     QLatin1String("%1 ") + plural});
-    }
-    return rows;
+    return UnitTable::poweredMetreRun(CubicYottameter, cubedFactors, "cubic", QChar(0x00b3),
+                                      QLatin1Char('3'));
 }
 
 // The litre run by the rule, with the capital-L symbol and the "-re" spelling after it.
@@ -50,8 +32,8 @@ QVector<UnitTable::Row> litreRun()
 {
     QVector<UnitTable::Row> rows;
     for (int p = 0; p < 21; ++p) {
-        const QString word = QString::fromUtf8(SiPrefix::table[p].word);
-        const QString prefix = QString::fromUtf8(SiPrefix::table[p].symbol);
+        const QString word = QString::fromUtf8(UnitTable::prefixes[p].word);
+        const QString prefix = QString::fromUtf8(UnitTable::prefixes[p].symbol);
         const QString singular = word + QLatin1String("liter");
         const QString plural = singular + QLatin1Char('s');
         rows.append(

@@ -80,6 +80,33 @@ inline QVector<Row> prefixedRun(int firstId, const QString &singular, const QStr
     return rows;
 }
 
+// The 21 rows of a squared or cubed metre run ("square kilometers", "km²"): the adjective
+// and the prefixed name, the symbol with its superscript and its two ASCII forms ("km2",
+// "km^2"), then the "-re" spelling. The factors are the caller's: products of the prefix
+// factors miss the nearest double for several prefixes.
+inline QVector<Row> poweredMetreRun(int firstId, const double (&factors)[21], const char *adjective,
+                                    QChar superscript, QChar power)
+{
+    QVector<Row> rows;
+    const QString before = QString::fromUtf8(adjective) + QLatin1Char(' ');
+    for (int p = 0; p < 21; ++p) {
+        const QString word = QString::fromUtf8(prefixes[p].word);
+        const QString ascii = QString::fromUtf8(prefixes[p].symbol) + QLatin1Char('m');
+        const QString symbol = ascii + superscript;
+        const QString singular = before + word + QLatin1String("meter");
+        const QString plural = singular + QLatin1Char('s');
+        rows.append(
+            {Quantaro::UnitId(firstId + p), factors[p], p == 10 ? Default : Listed, symbol, plural,
+             QStringList({singular, plural, symbol, ascii + power, ascii + QLatin1Char('^') + power,
+                          before + word + QLatin1String("metre"),
+                          before + word + QLatin1String("metres")})
+                 .join(QLatin1Char(';')),
+             QLatin1String("%1 ") + plural, QLatin1String("%1 ") + singular,
+             QLatin1String("%1 ") + plural});
+    }
+    return rows;
+}
+
 inline Row &rowOf(QVector<Row> &rows, Quantaro::UnitId id)
 {
     for (Row &row : rows) {
