@@ -34,7 +34,7 @@ ConverterPrivate::ConverterPrivate()
         synonymCount
             += category.isNull() ? 0 : UnitCategoryPrivate::get(category)->m_unitMap.size();
     m_unitsByName.reserve(synonymCount);
-    // First the lowest CategoryId claims each synonym, then a unit claims its own symbol.
+    // First the lowest CategoryId claims each synonym.
     for (const UnitCategory &category : qAsConst(m_categories)) {
         const UnitCategoryPrivate *data = UnitCategoryPrivate::get(category);
         if (!data)
@@ -46,29 +46,22 @@ ConverterPrivate::ConverterPrivate()
         for (auto it = data->m_idMap.constBegin(); it != data->m_idMap.constEnd(); ++it)
             m_unitsById.insert(it.key(), it.value());
     }
+    // Every symbol a list shows can be typed back. A unit claims its own symbol where its
+    // category lists it; where the category lists it as no synonym ("J/mol", "W/m²"), the
+    // converter still knows it, and the category's own lookups stay as they are.
     for (const UnitCategory &category : qAsConst(m_categories)) {
         const UnitCategoryPrivate *data = UnitCategoryPrivate::get(category);
         if (!data)
             continue;
         for (const Unit &unit : data->m_units) {
             const QString symbol = unit.symbol();
-            if (data->m_unitMap.value(symbol) != unit)
+            if (symbol.isEmpty())
                 continue;
-            if (m_unitsByName.find(symbol)->symbol() != symbol)
-                m_unitsByName.insert(symbol, unit);
-        }
-    }
-    // Every symbol a list shows can be typed back, also where the category lists it as no
-    // synonym of its unit ("J/mol", "W/m²"): the converter knows it, the category's own
-    // lookups stay as they are.
-    for (const UnitCategory &category : qAsConst(m_categories)) {
-        const UnitCategoryPrivate *data = UnitCategoryPrivate::get(category);
-        if (!data)
-            continue;
-        for (const Unit &unit : data->m_units) {
-            const QString symbol = unit.symbol();
-            if (symbol.isEmpty() || data->m_unitMap.contains(symbol))
+            if (const Unit *listed = data->m_unitIndex.find(symbol)) {
+                if (*listed == unit && m_unitsByName.find(symbol)->symbol() != symbol)
+                    m_unitsByName.insert(symbol, unit);
                 continue;
+            }
             m_unitsBySymbol.insert(qMakePair(int(category.id()), symbol), unit);
             if (!m_unitsByName.find(symbol))
                 m_unitsByName.insert(symbol, unit);
