@@ -69,7 +69,7 @@ static void missWithSuggestions(benchmark::State &state)
     const QLocale locale = QLocale::c();
     for (auto _ : state) {
         const Query query = converter.parse(text, locale);
-        benchmark::DoNotOptimize(converter.suggestions(query.errorText, 3));
+        benchmark::DoNotOptimize(converter.suggestions(query.errorText(), 3));
     }
     state.SetLabel(converter.suggestions(QStringLiteral("kilometr"), 3)
                        .join(QLatin1String(", "))

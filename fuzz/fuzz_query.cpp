@@ -29,9 +29,10 @@ void check(bool condition, const char *what, const QString &text)
 
 bool isSame(const Query &a, const Query &b)
 {
-    return a.error == b.error && a.errorText == b.errorText && a.amounts.size() == b.amounts.size()
-        && a.sourceNames == b.sourceNames && a.sourceUnits == b.sourceUnits
-        && a.targetNames == b.targetNames && a.targetUnits == b.targetUnits;
+    return a.error() == b.error() && a.errorText() == b.errorText()
+        && a.amounts().size() == b.amounts().size() && a.sourceNames() == b.sourceNames()
+        && a.sourceUnits() == b.sourceUnits() && a.targetNames() == b.targetNames()
+        && a.targetUnits() == b.targetUnits();
 }
 
 // Every word of part is a piece of the query: messages quote what was typed.
@@ -98,42 +99,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const Query parsed = converter.parse(query, locale);
     if (parsed.isValid()) {
-        check(parsed.errorText.isEmpty(), "a valid query with an error text", query);
-        check(!parsed.amounts.isEmpty(), "a valid query without an amount", query);
-        check(parsed.sourceNames.size() == parsed.amounts.size()
-                  && parsed.sourceUnits.size() == parsed.amounts.size(),
+        check(parsed.errorText().isEmpty(), "a valid query with an error text", query);
+        check(!parsed.amounts().isEmpty(), "a valid query without an amount", query);
+        check(parsed.sourceNames().size() == parsed.amounts().size()
+                  && parsed.sourceUnits().size() == parsed.amounts().size(),
               "not one source unit per amount", query);
-        check(parsed.targetNames.size() == parsed.targetUnits.size(),
+        check(parsed.targetNames().size() == parsed.targetUnits().size(),
               "not one target unit per target name", query);
-        const CategoryId category = parsed.sourceUnits.first().categoryId();
-        for (const Unit &unit : parsed.sourceUnits + parsed.targetUnits)
+        const CategoryId category = parsed.sourceUnits().first().categoryId();
+        for (const Unit &unit : parsed.sourceUnits() + parsed.targetUnits())
             check(unit.isValid() && unit.categoryId() == category, "units of two categories",
                   query);
-        for (const QString &name : parsed.sourceNames + parsed.targetNames)
+        for (const QString &name : parsed.sourceNames() + parsed.targetNames())
             check(!converter.candidates(name).isEmpty() && isFromQuery(name, query),
                   "a name that is not in the query or finds nothing", query);
-        check(parsed.results().size() == parsed.targetUnits.size(), "not one result per target",
+        check(parsed.results().size() == parsed.targetUnits().size(), "not one result per target",
               query);
     } else {
-        check(parsed.error > Query::NoError && parsed.error <= Query::IncompatibleUnits,
+        check(parsed.error() > Query::NoError && parsed.error() <= Query::IncompatibleUnits,
               "an error out of range", query);
-        if (parsed.error != Query::IncompatibleUnits)
-            check(parsed.amounts.isEmpty() && parsed.sourceUnits.isEmpty()
-                      && parsed.targetUnits.isEmpty(),
+        if (parsed.error() != Query::IncompatibleUnits)
+            check(parsed.amounts().isEmpty() && parsed.sourceUnits().isEmpty()
+                      && parsed.targetUnits().isEmpty(),
                   "an error with units", query);
         check(!parsed.value().isValid(), "an error with a value", query);
         check(parsed.results().isEmpty(), "an error with results", query);
-        check(isFromQuery(parsed.errorText, query), "an error text not in the query", query);
-        if (parsed.error == Query::BadNumber || parsed.error == Query::UnknownUnit
-            || parsed.error == Query::AmbiguousUnit)
-            check(!parsed.errorText.isEmpty(), "an error without its text", query);
-        if (parsed.error == Query::UnknownUnit)
-            check(converter.candidates(parsed.errorText).isEmpty(), "an unknown unit that is known",
+        check(isFromQuery(parsed.errorText(), query), "an error text not in the query", query);
+        if (parsed.error() == Query::BadNumber || parsed.error() == Query::UnknownUnit
+            || parsed.error() == Query::AmbiguousUnit)
+            check(!parsed.errorText().isEmpty(), "an error without its text", query);
+        if (parsed.error() == Query::UnknownUnit)
+            check(converter.candidates(parsed.errorText()).isEmpty(),
+                  "an unknown unit that is known", query);
+        if (parsed.error() == Query::AmbiguousUnit)
+            check(converter.candidates(parsed.errorText()).size() > 1, "ambiguity of one unit",
                   query);
-        if (parsed.error == Query::AmbiguousUnit)
-            check(converter.candidates(parsed.errorText).size() > 1, "ambiguity of one unit",
-                  query);
-        const QStringList suggestions = converter.suggestions(parsed.errorText, 3);
+        const QStringList suggestions = converter.suggestions(parsed.errorText(), 3);
         check(suggestions.size() <= 3, "too many suggestions", query);
         for (const QString &suggestion : suggestions)
             check(converter.match(suggestion).kind == MatchKind::Exact,

@@ -10,6 +10,7 @@
 #include <QSharedData>
 #include <QVector>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -41,6 +42,7 @@ public:
     const NameIndex &nameIndex(const Converter &owner) const;
     mutable std::once_flag m_nameIndexOnce;
     mutable std::shared_ptr<const NameIndex> m_nameIndex;
+    mutable std::atomic<const NameIndex *> m_nameIndexBuilt {nullptr};
 };
 
 } // namespace Quantaro

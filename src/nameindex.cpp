@@ -3,6 +3,8 @@
 #include "converter_p.h"
 #include "unitcategory.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -10,7 +12,7 @@ namespace Quantaro {
 
 namespace {
 
-bool isAscii(const QString &text)
+bool isAscii(QStringView text)
 {
     for (const QChar c : text) {
         if (c.unicode() >= 0x80)
@@ -86,12 +88,65 @@ QString NameIndex::folded(const QString &text)
     return text.normalized(QString::NormalizationForm_KC).toCaseFolded();
 }
 
-void NameIndex::add(QHash<QString, QVector<Unit>> &map, const QString &key, const Unit &unit)
+void UnitsByName::build(const QHash<QString, Lists> &map)
 {
-    QVector<Unit> &units = map[key];
+    int tableSize = 16;
+    while (tableSize < 2 * map.size())
+        tableSize *= 2;
+    m_slots = QVector<Slot>(tableSize);
+    m_units.clear();
+    m_categoryIds.clear();
+    const int mask = tableSize - 1;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const uint hash = SynonymIndex::hashOf(it.key().constData(), it.key().size());
+        int i = int(hash) & mask;
+        while (!m_slots[i].key.isNull())
+            i = (i + 1) & mask;
+        Slot &slot = m_slots[i];
+        slot.key = it.key();
+        slot.hash = hash;
+        for (int list = 0; list < 2; ++list) {
+            const QVector<Unit> &units = it.value()[size_t(list)];
+            slot.first[list] = int(m_units.size());
+            slot.count[list] = units.size();
+            for (const Unit &unit : units) {
+                const int id = unit.categoryId();
+                if (id >= 0 && id < 64)
+                    slot.categories[list] |= quint64(1) << id;
+                m_units.push_back(unit);
+                m_categoryIds.push_back(id);
+            }
+        }
+    }
+}
+
+const UnitsByName::Slot *UnitsByName::find(QStringView name) const
+{
+    if (m_slots.isEmpty())
+        return nullptr;
+    const uint hash = SynonymIndex::hashOf(name.data(), int(name.size()));
+    const int mask = m_slots.size() - 1;
+    const Slot *const table = m_slots.constData();
+    for (int i = int(hash) & mask;; i = (i + 1) & mask) {
+        const Slot &slot = table[i];
+        if (slot.key.isNull())
+            return nullptr;
+        if (slot.hash == hash && slot.key.size() == name.size()
+            && std::equal(name.begin(), name.end(), slot.key.constData()))
+            return &slot;
+    }
+}
+
+namespace {
+
+void add(QHash<QString, UnitsByName::Lists> &map, const QString &key, int list, const Unit &unit)
+{
+    QVector<Unit> &units = map[key][size_t(list)];
     if (!units.contains(unit))
         units.append(unit);
 }
+
+} // namespace
 
 NameIndex::NameIndex(const Converter &converter)
 {
@@ -103,9 +158,20 @@ NameIndex::NameIndex(const Converter &converter)
     };
     QHash<QString, int> entryByName;
     std::vector<Entry> entries;
+    // List 0 by the name as listed, list 1 by the normal form of names that differ from it.
+    QHash<QString, UnitsByName::Lists> byText;
+    // List 0 by the case-folded name, list 1 by that without spaces.
+    QHash<QString, UnitsByName::Lists> byFolded;
+    QHash<QString, UnitsByName::Lists> firstWords;
 
     const QList<UnitCategory> categories = converter.categories();
     for (const UnitCategory &category : categories) {
+        const int id = int(category.id());
+        if (id >= 0) {
+            if (id >= m_categories.size())
+                m_categories.resize(id + 1);
+            m_categories[id] = category;
+        }
         const QList<Unit> common = category.mostCommonUnits();
         QVector<QPair<QString, Unit>> names;
         const QStringList synonyms = category.allUnits();
@@ -124,15 +190,24 @@ NameIndex::NameIndex(const Converter &converter)
             // ASCII is its own normal form, and a name without spaces loses none.
             const bool isAsciiName = isAscii(name.first);
             const QString caseFolded = folded(name.first);
-            add(m_exact, name.first, name.second);
+            add(byText, name.first, 0, name.second);
             if (!isAsciiName) {
                 const QString normalised = name.first.normalized(QString::NormalizationForm_KC);
                 if (normalised != name.first)
-                    add(m_normalised, normalised, name.second);
+                    add(byText, normalised, 1, name.second);
             }
-            add(m_folded, caseFolded, name.second);
-            if (caseFolded.contains(QLatin1Char(' ')))
-                add(m_spaceless, withoutSpaces(caseFolded), name.second);
+            add(byFolded, caseFolded, 0, name.second);
+            const int space = caseFolded.indexOf(QLatin1Char(' '));
+            if (space > 0) {
+                add(byFolded, withoutSpaces(caseFolded), 1, name.second);
+                add(firstWords, caseFolded.left(space), 1, name.second);
+                for (const QString &form :
+                     {name.first, name.first.normalized(QString::NormalizationForm_KC)}) {
+                    const int formSpace = form.indexOf(QLatin1Char(' '));
+                    if (formSpace > 0)
+                        add(firstWords, form.left(formSpace), 0, name.second);
+                }
+            }
             m_mostWords = std::max(m_mostWords, int(name.first.count(QLatin1Char(' '))) + 1);
             for (const QChar c : {name.first.at(0), caseFolded.at(0)}) {
                 if (!m_starts.contains(c))
@@ -149,13 +224,27 @@ NameIndex::NameIndex(const Converter &converter)
             }
         }
     }
-    // An exact name resolves as the converter resolves it.
-    for (auto it = m_exact.begin(); it != m_exact.end(); ++it) {
-        const Unit resolved = converter.unit(it.key());
-        const int at = it.value().indexOf(resolved);
+    for (auto it = byText.begin(); it != byText.end(); ++it) {
+        QVector<Unit> &listed = it.value()[0];
+        QVector<Unit> &normalised = it.value()[1];
+        // An exact name resolves as the converter resolves it.
+        const int at = listed.indexOf(converter.unit(it.key()));
         if (at > 0)
-            it.value().move(at, 0);
+            listed.move(at, 0);
+        // A text whose normal form is listed as typed ("m２" is "m2") finds that name's
+        // units before those of names with the same normal form ("m²").
+        if (!listed.isEmpty() && !normalised.isEmpty()) {
+            QVector<Unit> units = listed;
+            for (const Unit &unit : qAsConst(normalised)) {
+                if (!units.contains(unit))
+                    units.append(unit);
+            }
+            normalised = units;
+        }
     }
+    m_byText.build(byText);
+    m_byFolded.build(byFolded);
+    m_firstWords.build(firstWords);
 
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         if (a.tier != b.tier)
@@ -185,63 +274,76 @@ NameIndex::NameIndex(const Converter &converter)
     }
 }
 
-NameIndex::Hit NameIndex::find(const QString &text, MatchKind last) const
+namespace {
+
+// A case-folded key for text: ASCII is lowered into buffer, without a copy on the heap.
+QStringView foldedKey(QStringView text, QVarLengthArray<QChar, 64> &buffer, QString &folded)
+{
+    if (isAscii(text)) {
+        buffer.resize(int(text.size()));
+        for (int i = 0; i < buffer.size(); ++i) {
+            const ushort c = text.at(i).unicode();
+            buffer[i] = QChar(c >= 'A' && c <= 'Z' ? ushort(c + ('a' - 'A')) : c);
+        }
+        return QStringView(buffer.constData(), buffer.size());
+    }
+    folded = NameIndex::folded(text.toString());
+    return folded;
+}
+
+} // namespace
+
+NameIndex::Hit NameIndex::find(QStringView text, MatchKind last) const
 {
     Hit hit;
+    const auto found = [&hit](MatchKind kind, UnitsByName::Units units) {
+        if (units.count == 0)
+            return false;
+        hit.kind = kind;
+        hit.first = units.first;
+        hit.categoryIds = units.categoryIds;
+        hit.categories = units.categories;
+        hit.count = units.count;
+        return true;
+    };
     if (text.isEmpty())
         return hit;
-    auto found = m_exact.constFind(text);
-    if (found != m_exact.constEnd()) {
-        hit.kind = MatchKind::Exact;
-        hit.units = found.value();
+    const UnitsByName::Slot *const byText = m_byText.find(text);
+    if (found(MatchKind::Exact, m_byText.units(byText, 0)) || last < MatchKind::Normalised)
         return hit;
-    }
-    if (last < MatchKind::Normalised)
-        return hit;
-    const QString normalised
-        = isAscii(text) ? text : text.normalized(QString::NormalizationForm_KC);
-    if (normalised != text) {
-        // The normal form may be a name as listed ("m２" is "m2"), or the normal form of
-        // another listed name ("m²" is "m2" too).
-        const auto listed = m_exact.constFind(normalised);
-        if (listed != m_exact.constEnd())
-            hit.units = listed.value();
-        const auto other = m_normalised.constFind(normalised);
-        if (other != m_normalised.constEnd()) {
-            for (const Unit &unit : other.value()) {
-                if (!hit.units.contains(unit))
-                    hit.units.append(unit);
-            }
-        }
-        if (!hit.units.isEmpty()) {
-            hit.kind = MatchKind::Normalised;
-            return hit;
+    // ASCII is its own normal form, and the common case: no copy is made for it.
+    if (!isAscii(text)) {
+        const QString normalised = text.toString().normalized(QString::NormalizationForm_KC);
+        if (normalised != text) {
+            // The normal form may be a name as listed ("m２" is "m2"), or the normal form of
+            // other listed names ("m²" is "m2" too).
+            const UnitsByName::Slot *const byNormalForm = m_byText.find(normalised);
+            if (found(MatchKind::Normalised, m_byText.units(byNormalForm, 1))
+                || found(MatchKind::Normalised, m_byText.units(byNormalForm, 0)))
+                return hit;
         }
     }
-    found = m_normalised.constFind(text);
-    if (found != m_normalised.constEnd()) {
-        hit.kind = MatchKind::Normalised;
-        hit.units = found.value();
+    if (found(MatchKind::Normalised, m_byText.units(byText, 1)) || last < MatchKind::CaseFolded)
         return hit;
-    }
-    if (last < MatchKind::CaseFolded)
-        return hit;
-    const QString caseFolded = folded(text);
-    found = m_folded.constFind(caseFolded);
-    if (found != m_folded.constEnd()) {
-        hit.kind = MatchKind::CaseFolded;
-        hit.units = found.value();
-        return hit;
-    }
-    if (last < MatchKind::SpacesRemoved)
+    QVarLengthArray<QChar, 64> buffer;
+    QString caseFolded;
+    const UnitsByName::Slot *const byFolded = m_byFolded.find(foldedKey(text, buffer, caseFolded));
+    if (found(MatchKind::CaseFolded, m_byFolded.units(byFolded, 0))
+        || last < MatchKind::SpacesRemoved)
         return hit;
     // The spaces the name has and the text lacks: "l/100km", not "K W" for kW.
-    found = m_spaceless.constFind(caseFolded);
-    if (found != m_spaceless.constEnd()) {
-        hit.kind = MatchKind::SpacesRemoved;
-        hit.units = found.value();
-    }
+    found(MatchKind::SpacesRemoved, m_byFolded.units(byFolded, 1));
     return hit;
+}
+
+bool NameIndex::startsLongName(QStringView word, MatchKind last) const
+{
+    // Exact and normalised names start with the word as typed, where it is ASCII.
+    if (last <= MatchKind::Normalised && isAscii(word))
+        return m_firstWords.units(m_firstWords.find(word), 0).count > 0;
+    QVarLengthArray<QChar, 64> buffer;
+    QString caseFolded;
+    return m_firstWords.units(m_firstWords.find(foldedKey(word, buffer, caseFolded)), 1).count > 0;
 }
 
 QStringList NameIndex::suggestions(const QString &text, int count) const
@@ -312,6 +414,13 @@ QStringList NameIndex::completions(const QString &prefix, int count) const
     return result;
 }
 
+const UnitCategory *NameIndex::category(int id) const
+{
+    if (id < 0 || id >= m_categories.size() || m_categories.at(id).isNull())
+        return nullptr;
+    return &m_categories.at(id);
+}
+
 bool NameIndex::canStartName(QChar c) const
 {
     return m_starts.contains(c);
@@ -319,8 +428,14 @@ bool NameIndex::canStartName(QChar c) const
 
 const NameIndex &ConverterPrivate::nameIndex(const Converter &owner) const
 {
-    std::call_once(m_nameIndexOnce,
-                   [this, &owner] { m_nameIndex = std::make_shared<const NameIndex>(owner); });
+    // Once built, the index is reached without std::call_once, which costs a call and
+    // thread-local writes every time.
+    if (const NameIndex *built = m_nameIndexBuilt.load(std::memory_order_acquire))
+        return *built;
+    std::call_once(m_nameIndexOnce, [this, &owner] {
+        m_nameIndex = std::make_shared<const NameIndex>(owner);
+        m_nameIndexBuilt.store(m_nameIndex.get(), std::memory_order_release);
+    });
     return *m_nameIndex;
 }
 
@@ -329,11 +444,11 @@ UnitMatch Converter::match(const QString &text) const
     const NameIndex::Hit hit = d.constData()->nameIndex(*this).find(text);
     UnitMatch result;
     // Past the exact step, ignoring case must not choose between units.
-    if (hit.units.isEmpty()
-        || (hit.units.size() > 1
+    if (hit.isEmpty()
+        || (hit.count > 1
             && (hit.kind == MatchKind::CaseFolded || hit.kind == MatchKind::SpacesRemoved)))
         return result;
-    result.unit = hit.units.first();
+    result.unit = *hit.first;
     result.kind = hit.kind;
     return result;
 }
@@ -341,7 +456,7 @@ UnitMatch Converter::match(const QString &text) const
 QList<Unit> Converter::candidates(const QString &text) const
 {
     const NameIndex::Hit hit = d.constData()->nameIndex(*this).find(text);
-    return QList<Unit>(hit.units.cbegin(), hit.units.cend());
+    return QList<Unit>(hit.begin(), hit.end());
 }
 
 QStringList Converter::suggestions(const QString &text, int count) const

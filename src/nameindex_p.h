@@ -4,15 +4,64 @@
 
 #include "converter.h"
 #include "query.h"
+#include "unitcategory.h"
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 #include <QVector>
 
+#include <array>
 #include <vector>
 
 namespace Quantaro {
+
+/*!
+    Names to units in one open-addressing table, filled once and then only read. Each name has
+    two lists of units, those of two steps that look the same text up, so one probe serves
+    both. A lookup takes a view of the text, so the query parser finds names inside the
+    typed text without copying them; the units of a list keep the order they were given in.
+*/
+class UnitsByName
+{
+public:
+    struct Units
+    {
+        const Unit *first = nullptr;
+        // The category id of each unit, and all of them as a set of bits (those under 64).
+        const int *categoryIds = nullptr;
+        quint64 categories = 0;
+        int count = 0;
+    };
+    using Lists = std::array<QVector<Unit>, 2>;
+
+    struct Slot
+    {
+        QString key; // null in an empty slot
+        uint hash = 0;
+        int first[2] = {0, 0};
+        int count[2] = {0, 0};
+        quint64 categories[2] = {0, 0};
+    };
+
+    void build(const QHash<QString, Lists> &map);
+    // The slot of name, or null where the table does not know it.
+    [[nodiscard]] const Slot *find(QStringView name) const;
+    // List 0 or 1 of a slot; empty for the null slot.
+    [[nodiscard]] Units units(const Slot *slot, int list) const
+    {
+        if (!slot)
+            return Units();
+        return {m_units.data() + slot->first[list], m_categoryIds.data() + slot->first[list],
+                slot->categories[list], slot->count[list]};
+    }
+
+private:
+    QVector<Slot> m_slots; // a power of two in size, at most half full
+    std::vector<Unit> m_units;
+    std::vector<int> m_categoryIds;
+};
 
 /*!
     Every name of every category of one converter, for the lookups that forgive what people
@@ -23,21 +72,35 @@ class NameIndex
 public:
     explicit NameIndex(const Converter &converter);
 
+    // The units a step found, in the order of resolution, one per category. They point into
+    // the index, which outlives every hit.
     struct Hit
     {
         MatchKind kind = MatchKind::NoMatch;
-        // In the order of resolution, one per category.
-        QVector<Unit> units;
+        const Unit *first = nullptr;
+        const int *categoryIds = nullptr;
+        quint64 categories = 0;
+        int count = 0;
+
+        [[nodiscard]] bool isEmpty() const { return count == 0; }
+        [[nodiscard]] const Unit *begin() const { return first; }
+        [[nodiscard]] const Unit *end() const { return first + count; }
     };
     // The units of the first step that finds any; exact names resolve as Converter::unit().
     // Steps after last are not tried.
-    [[nodiscard]] Hit find(const QString &text, MatchKind last = MatchKind::SpacesRemoved) const;
+    [[nodiscard]] Hit find(QStringView text, MatchKind last = MatchKind::SpacesRemoved) const;
     [[nodiscard]] QStringList suggestions(const QString &text, int count) const;
     [[nodiscard]] QStringList completions(const QString &prefix, int count) const;
     // Whether a name may start with c: a number glued to anything else is a bad number.
     [[nodiscard]] bool canStartName(QChar c) const;
     // No name has more words than this.
     [[nodiscard]] int mostWords() const { return m_mostWords; }
+    // Whether some name of several words may start with word, by the steps up to last: most
+    // windows of several words of a query can be passed over without looking them up.
+    [[nodiscard]] bool startsLongName(QStringView word, MatchKind last) const;
+
+    // The converter's category of that id, or null.
+    [[nodiscard]] const UnitCategory *category(int id) const;
 
     // NFKC-normalised and case-folded; ASCII takes a short way.
     [[nodiscard]] static QString folded(const QString &text);
@@ -54,12 +117,14 @@ private:
         quint64 characters;
     };
 
-    void add(QHash<QString, QVector<Unit>> &map, const QString &key, const Unit &unit);
-
-    QHash<QString, QVector<Unit>> m_exact;
-    QHash<QString, QVector<Unit>> m_normalised;
-    QHash<QString, QVector<Unit>> m_folded;
-    QHash<QString, QVector<Unit>> m_spaceless;
+    // By the name as listed, then by the normal form of names that differ from it, with the
+    // units of a name listed in that form first.
+    UnitsByName m_byText;
+    // By the case-folded name, then by the case-folded form without spaces of names with them.
+    UnitsByName m_byFolded;
+    // The first words of names with several, as listed and in normal form, then case-folded,
+    // with the units of those names.
+    UnitsByName m_firstWords;
     // Every name once, most common units first, then shorter names, then by category and
     // alphabetically: the order of suggestions of one distance, and of completions.
     std::vector<Name> m_names;
@@ -69,6 +134,8 @@ private:
     QHash<QString, std::vector<int>> m_namesByPrefix;
     QString m_starts;
     int m_mostWords = 1;
+    // Indexed by id, shared with the converter.
+    QVector<UnitCategory> m_categories;
 };
 
 } // namespace Quantaro

@@ -1,43 +1,169 @@
 #include "query.h"
 
+#include "blockcache_p.h"
 #include "converter_p.h"
 #include "nameindex_p.h"
 #include "unitcategory.h"
 
-#include <QStringRef>
+#include <QStringView>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
-#include <vector>
 
 namespace Quantaro {
 
-namespace {
-
-// Within the category that registered the units, the one the query was parsed against, not
-// the process-wide converter's copy of it.
-Value convertWithin(const Value &value, const Unit &target)
+class QueryPrivate final : public QSharedData
 {
-    UnitCategory category = value.unit().category();
-    if (category.isNull() || target.categoryId() != category.id())
-        return Value();
-    return category.convert(value, target);
+public:
+    // A query is parsed, read and dropped: its block comes from the thread's cache.
+    static void *operator new(std::size_t size) { return allocateBlock(BlockKind::Query, size); }
+    static void operator delete(void *block, std::size_t size) noexcept
+    {
+        releaseBlock(BlockKind::Query, block, size);
+    }
+
+    // One amount and its unit, or one target unit; the name is in names.
+    struct Part
+    {
+        qreal amount;
+        Unit unit;
+        int nameOffset;
+        int nameLength;
+    };
+
+    // The data of every query of an empty text; never destroyed, as queries may outlive
+    // static destructors.
+    static QueryPrivate *empty()
+    {
+        static QueryPrivate *const data = [] {
+            auto *empty = new QueryPrivate;
+            empty->ref.ref();
+            return empty;
+        }();
+        return data;
+    }
+
+    static Query toQuery(QExplicitlySharedDataPointer<QueryPrivate> data)
+    {
+        Query query;
+        query.d.swap(data);
+        return query;
+    }
+
+    void append(QVarLengthArray<Part, 2> &parts, qreal amount, const Unit &unit, QStringView name)
+    {
+        parts.append(Part {amount, unit, names.size(), int(name.size())});
+        names.append(reinterpret_cast<const char16_t *>(name.utf16()), int(name.size()));
+    }
+
+    QStringList namesOf(const QVarLengthArray<Part, 2> &parts) const
+    {
+        QStringList result;
+        result.reserve(parts.size());
+        for (const Part &part : parts) {
+            result.append(
+                QString(reinterpret_cast<const QChar *>(names.constData()) + part.nameOffset,
+                        part.nameLength));
+        }
+        return result;
+    }
+
+    static QList<Unit> unitsOf(const QVarLengthArray<Part, 2> &parts)
+    {
+        QList<Unit> result;
+        result.reserve(parts.size());
+        for (const Part &part : parts)
+            result.append(part.unit);
+        return result;
+    }
+
+    Query::Error error = Query::MissingNumber;
+    QString errorText;
+    QVarLengthArray<Part, 2> sources;
+    QVarLengthArray<Part, 2> targets;
+    QVarLengthArray<char16_t, 32> names;
+    // The category of a valid query's units, as the converter that parsed it has it: its
+    // rate table converts them.
+    UnitCategory category;
+};
+
+Query::Query()
+    : d(QueryPrivate::empty())
+{ }
+
+Query::Query(const Query &other) = default;
+
+Query::Query(Query &&other) noexcept
+    : d(other.d)
+{ }
+
+Query::~Query() = default;
+
+Query &Query::operator=(const Query &other) = default;
+
+Query &Query::operator=(Query &&other) noexcept
+{
+    d.swap(other.d);
+    return *this;
 }
 
-} // namespace
+bool Query::isValid() const
+{
+    return d->error == NoError;
+}
+
+Query::Error Query::error() const
+{
+    return d->error;
+}
+
+QString Query::errorText() const
+{
+    return d->errorText;
+}
+
+QList<qreal> Query::amounts() const
+{
+    QList<qreal> result;
+    result.reserve(d->sources.size());
+    for (const QueryPrivate::Part &part : d->sources)
+        result.append(part.amount);
+    return result;
+}
+
+QStringList Query::sourceNames() const
+{
+    return d->namesOf(d->sources);
+}
+
+QList<Unit> Query::sourceUnits() const
+{
+    return QueryPrivate::unitsOf(d->sources);
+}
+
+QStringList Query::targetNames() const
+{
+    return d->namesOf(d->targets);
+}
+
+QList<Unit> Query::targetUnits() const
+{
+    return QueryPrivate::unitsOf(d->targets);
+}
 
 Value Query::value() const
 {
-    if (!isValid() || amounts.isEmpty() || amounts.size() != sourceUnits.size())
+    if (!isValid() || d->sources.isEmpty())
         return Value();
-    const Unit &first = sourceUnits.first();
-    qreal sum = amounts.first();
-    for (int i = 1; i < amounts.size(); ++i) {
-        const Value part = convertWithin(Value(amounts.at(i), sourceUnits.at(i)), first);
-        if (!part.isValid())
+    const Unit &first = d->sources.first().unit;
+    qreal sum = d->sources.first().amount;
+    for (int i = 1; i < d->sources.size(); ++i) {
+        const QueryPrivate::Part &part = d->sources.at(i);
+        const Value converted = d->category.convert(Value(part.amount, part.unit), first);
+        if (!converted.isValid())
             return Value();
-        sum += part.number();
+        sum += converted.number();
     }
     return Value(sum, first);
 }
@@ -45,22 +171,61 @@ Value Query::value() const
 QList<Value> Query::results() const
 {
     QList<Value> results;
+    if (!isValid() || d->targets.isEmpty())
+        return results;
     const Value amount = value();
     if (!amount.isValid())
         return results;
-    for (const Unit &target : targetUnits)
-        results.append(convertWithin(amount, target));
+    results.reserve(d->targets.size());
+    for (const QueryPrivate::Part &target : d->targets)
+        results.append(d->category.convert(amount, target.unit));
     return results;
 }
 
 namespace {
 
-using Words = QVarLengthArray<QStringRef, 16>;
+using View = QStringView;
+using Words = QVarLengthArray<View, 16>;
+// Room for the words of a name joined by single spaces, when the text has other spaces.
+using Joined = QVarLengthArray<QChar, 64>;
 
 // A sum has at most this many amounts: "1 m 1 m 1 m ..." does not recurse as deep as it is long.
 constexpr int mostAmounts = 16;
 
-bool startsLikeNumber(const QStringRef &text)
+// QChar::isSpace(), with a shorter way for the ASCII letters and digits of most queries.
+bool isSpace(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u > ' ' && u < 0x7f)
+        return false;
+    return c.isSpace();
+}
+
+// A name found for some words of the query, and its units.
+struct FoundName
+{
+    View text;
+    NameIndex::Hit hit;
+};
+
+// The amount a token starts with, if any.
+struct Amount
+{
+    bool isNumber = false;
+    qreal number = 0;
+    // What follows the digits of "5kJ".
+    View rest;
+};
+
+} // namespace
+} // namespace Quantaro
+
+Q_DECLARE_TYPEINFO(Quantaro::FoundName, Q_PRIMITIVE_TYPE);
+
+namespace Quantaro {
+namespace {
+
+bool startsLikeNumber(View text)
 {
     if (text.isEmpty())
         return false;
@@ -69,7 +234,7 @@ bool startsLikeNumber(const QStringRef &text)
         || first == QLatin1Char('.') || first == QLatin1Char(',');
 }
 
-bool isDigit(const QStringRef &text, int i)
+bool isDigit(View text, qsizetype i)
 {
     return i < text.size() && text.at(i).unicode() >= '0' && text.at(i).unicode() <= '9';
 }
@@ -78,17 +243,17 @@ bool isDigit(const QStringRef &text, int i)
     The length of the number that text starts with, as in "5kJ": a sign, digits with points or
     commas between them, and an exponent only with its digits, so "5eV" stays 5 electronvolts.
 */
-int numberPrefixLength(const QStringRef &text)
+qsizetype numberPrefixLength(View text)
 {
-    int i = 0;
+    qsizetype i = 0;
     if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
         ++i;
-    const int mantissa = i;
+    const qsizetype mantissa = i;
     while (isDigit(text, i))
         ++i;
     bool hasDigits = i > mantissa;
     while (i < text.size() && (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(','))) {
-        int j = i + 1;
+        qsizetype j = i + 1;
         while (isDigit(text, j))
             ++j;
         if (j == i + 1) {
@@ -103,7 +268,7 @@ int numberPrefixLength(const QStringRef &text)
     if (!hasDigits)
         return 0;
     if (i < text.size() && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
-        int j = i + 1;
+        qsizetype j = i + 1;
         if (j < text.size() && (text.at(j) == QLatin1Char('+') || text.at(j) == QLatin1Char('-')))
             ++j;
         if (isDigit(text, j)) {
@@ -115,37 +280,51 @@ int numberPrefixLength(const QStringRef &text)
     return i;
 }
 
-bool isSeparator(const QStringRef &token)
+bool isSeparator(View token)
 {
-    return token == QLatin1String("in") || token == QLatin1String("to")
-        || token == QLatin1String("as") || token == QLatin1String("into")
-        || token == QLatin1String("=");
+    const auto is = [token](const char *word, qsizetype length) {
+        if (token.size() != length)
+            return false;
+        for (qsizetype i = 0; i < length; ++i) {
+            if (token.at(i).unicode() != ushort(word[i]))
+                return false;
+        }
+        return true;
+    };
+    return is("in", 2) || is("to", 2) || is("as", 2) || is("into", 4) || is("=", 1);
 }
 
-QString joined(const QStringRef *begin, const QStringRef *end)
+/*!
+    The words first and more joined by single spaces. Where the text has one space between
+    them, that is the text itself, and nothing is copied; else the words are copied into
+    buffer, and the view lasts as long as it does.
+*/
+View joined(View first, const View *more, int moreCount, Joined &buffer)
 {
-    int length = int(end - begin) - 1;
-    for (const QStringRef *word = begin; word != end; ++word)
-        length += word->size();
-    QString result;
-    result.reserve(std::max(length, 0));
-    for (const QStringRef *word = begin; word != end; ++word) {
-        if (word != begin)
-            result += QLatin1Char(' ');
-        result += *word;
+    bool isOneSpaced = true;
+    for (int i = 0; i < moreCount && isOneSpaced; ++i) {
+        const View before = i == 0 ? first : more[i - 1];
+        const QChar *after = before.data() + before.size();
+        isOneSpaced = after + 1 == more[i].data() && *after == QLatin1Char(' ');
     }
-    return result;
+    if (isOneSpaced) {
+        if (moreCount == 0)
+            return first;
+        const View last = more[moreCount - 1];
+        return View(first.data(), last.data() + last.size());
+    }
+    buffer.clear();
+    buffer.append(first.data(), int(first.size()));
+    for (int i = 0; i < moreCount; ++i) {
+        buffer.append(QLatin1Char(' '));
+        buffer.append(more[i].data(), int(more[i].size()));
+    }
+    return View(buffer.constData(), buffer.size());
 }
 
-quint64 categoriesOf(const QVector<Unit> &units)
+View joined(const View *begin, const View *end, Joined &buffer)
 {
-    quint64 mask = 0;
-    for (const Unit &unit : units) {
-        const int id = unit.categoryId();
-        if (id >= 0 && id < 64)
-            mask |= quint64(1) << id;
-    }
-    return mask;
+    return begin == end ? View() : joined(*begin, begin + 1, int(end - begin) - 1, buffer);
 }
 
 /*!
@@ -153,6 +332,9 @@ quint64 categoriesOf(const QVector<Unit> &units)
     amount's name as short as can be, then a sum's next amount, or the target. A reading is
     tried first with exact and normalised names only, then ignoring case, then spaces too, so
     "5 m in" is five meters in inches before "m in" could pass for the minute.
+
+    Nothing is allocated until a reading is chosen: words and names are views of the text
+    (or of a buffer in the frame that joined them), and the units are the index's own.
 */
 class Parser
 {
@@ -165,55 +347,47 @@ public:
     Query parse(const QString &text);
 
 private:
-    struct Name
-    {
-        QString text;
-        NameIndex::Hit hit;
-    };
-    struct Amount
-    {
-        bool isNumber = false;
-        qreal number = 0;
-        // What follows the digits of "5kJ".
-        QStringRef rest;
-    };
+    using Name = FoundName;
 
-    [[nodiscard]] bool parseNumber(const QStringRef &text, qreal *number) const;
+    [[nodiscard]] bool parseNumber(View text, qreal *number) const;
     [[nodiscard]] Amount amountAt(int token) const;
     bool solve(int token, const Amount &amount);
     bool solveTargets(int token);
     bool finish();
     void diagnose(const Words &words, int progress);
-    void fail(Query::Error error, const QString &text, int progress);
+    void fail(Query::Error error, View text, int progress);
+    static Query failure(Query::Error error, View text = View());
 
     const NameIndex &m_index;
     const QLocale &m_locale;
     Words m_tokens;
     MatchKind m_last = MatchKind::Exact;
-    std::vector<qreal> m_amounts;
-    std::vector<Name> m_sources;
-    std::vector<Name> m_targets;
-    Query m_result;
-    Query m_failure;
+    QVarLengthArray<qreal, mostAmounts> m_amounts;
+    QVarLengthArray<Name, mostAmounts> m_sources;
+    QVarLengthArray<Name, 4> m_targets;
+    QExplicitlySharedDataPointer<QueryPrivate> m_result;
+    QExplicitlySharedDataPointer<QueryPrivate> m_failure;
     int m_failureRank = -1;
 };
 
-bool Parser::parseNumber(const QStringRef &text, qreal *number) const
+bool Parser::parseNumber(View text, qreal *number) const
 {
     // Plain digits, points and exponents read the same in C everywhere: read them without
     // QLocale, which costs a thousand instructions a number.
     char plain[64];
     int length = 0;
-    bool isPlain = text.size() < int(sizeof plain);
-    for (int i = 0; isPlain && i < text.size(); ++i) {
+    bool isPlain = text.size() < qsizetype(sizeof plain);
+    bool isWhole = true;
+    for (qsizetype i = 0; isPlain && i < text.size(); ++i) {
         const ushort c = text.at(i).unicode();
-        isPlain = (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-'
-            || (c == '+' && i > 0);
+        const bool isDigitChar = c >= '0' && c <= '9';
+        isPlain
+            = isDigitChar || c == '.' || c == 'e' || c == 'E' || c == '-' || (c == '+' && i > 0);
+        isWhole = isWhole && isDigitChar;
         plain[length++] = char(c);
     }
     // Whole numbers of up to 15 digits are exact as doubles: the commonest amounts.
-    if (isPlain && length > 0 && length <= 15
-        && std::all_of(plain, plain + length, [](char c) { return c >= '0' && c <= '9'; })) {
+    if (isPlain && isWhole && length > 0 && length <= 15) {
         qint64 whole = 0;
         for (int i = 0; i < length; ++i)
             whole = whole * 10 + (plain[i] - '0');
@@ -242,22 +416,27 @@ bool Parser::parseNumber(const QStringRef &text, qreal *number) const
     return ok;
 }
 
-Parser::Amount Parser::amountAt(int token) const
+Amount Parser::amountAt(int token) const
 {
     Amount amount;
-    const QStringRef text = m_tokens.at(token);
+    const View text = m_tokens.at(token);
     // A name is no number, except for "nan" and "inf": most tokens after the first are names.
-    if (text.at(0).isLetter() && !text.startsWith(QLatin1String("nan"), Qt::CaseInsensitive)
-        && !text.startsWith(QLatin1String("inf"), Qt::CaseInsensitive))
-        return amount;
+    if (text.at(0).isLetter()) {
+        const auto lowerAt = [text](int i) { return ushort(text.at(i).unicode() | 0x20); };
+        const bool isNanOrInf = text.size() >= 3
+            && ((lowerAt(0) == 'n' && lowerAt(1) == 'a' && lowerAt(2) == 'n')
+                || (lowerAt(0) == 'i' && lowerAt(1) == 'n' && lowerAt(2) == 'f'));
+        if (!isNanOrInf)
+            return amount;
+    }
     if (parseNumber(text, &amount.number)) {
         amount.isNumber = true;
         return amount;
     }
-    const int length = numberPrefixLength(text);
+    const qsizetype length = numberPrefixLength(text);
     if (length == 0)
         return amount;
-    const QStringRef rest = text.mid(length);
+    const View rest = text.mid(length);
     if (rest.isEmpty() || startsLikeNumber(rest) || !m_index.canStartName(rest.at(0))
         || !parseNumber(text.left(length), &amount.number))
         return amount;
@@ -266,7 +445,15 @@ Parser::Amount Parser::amountAt(int token) const
     return amount;
 }
 
-void Parser::fail(Query::Error error, const QString &text, int progress)
+Query Parser::failure(Query::Error error, View text)
+{
+    auto *data = new QueryPrivate;
+    data->error = error;
+    data->errorText = text.toString();
+    return QueryPrivate::toQuery(QExplicitlySharedDataPointer<QueryPrivate>(data));
+}
+
+void Parser::fail(Query::Error error, View text, int progress)
 {
     // The reading that got furthest explains best; of equals, the first.
     int priority = 0;
@@ -287,60 +474,52 @@ void Parser::fail(Query::Error error, const QString &text, int progress)
     if (rank <= m_failureRank)
         return;
     m_failureRank = rank;
-    m_failure = Query();
-    m_failure.error = error;
-    m_failure.errorText = text;
+    m_failure = new QueryPrivate;
+    m_failure->error = error;
+    m_failure->errorText = text.toString();
     if (error == Query::IncompatibleUnits) {
-        for (const Name &source : m_sources) {
-            m_failure.sourceNames.append(source.text);
-            m_failure.sourceUnits.append(source.hit.units.value(0));
+        for (int i = 0; i < m_sources.size(); ++i) {
+            const Name &source = m_sources.at(i);
+            m_failure->append(m_failure->sources, m_amounts.at(i), *source.hit.first, source.text);
         }
-        for (const Name &target : m_targets) {
-            m_failure.targetNames.append(target.text);
-            m_failure.targetUnits.append(target.hit.units.value(0));
-        }
+        for (const Name &target : qAsConst(m_targets))
+            m_failure->append(m_failure->targets, 0, *target.hit.first, target.text);
     }
 }
 
 Query Parser::parse(const QString &text)
 {
     for (int i = 0; i < text.size();) {
-        while (i < text.size() && text.at(i).isSpace())
+        while (i < text.size() && isSpace(text.at(i)))
             ++i;
         const int begin = i;
-        while (i < text.size() && !text.at(i).isSpace())
+        while (i < text.size() && !isSpace(text.at(i)))
             ++i;
         if (i > begin)
-            m_tokens.append(text.midRef(begin, i - begin));
+            m_tokens.append(View(text.constData() + begin, i - begin));
     }
-    Query failure;
-    if (m_tokens.isEmpty()) {
-        failure.error = Query::MissingNumber;
-        return failure;
-    }
+    if (m_tokens.isEmpty())
+        return Query();
     const Amount first = amountAt(0);
     if (!first.isNumber) {
-        const QStringRef head = m_tokens.at(0);
-        failure.error = startsLikeNumber(head) ? Query::BadNumber : Query::MissingNumber;
-        if (failure.error == Query::BadNumber)
-            failure.errorText = head.toString();
-        return failure;
+        const View head = m_tokens.at(0);
+        return startsLikeNumber(head) ? failure(Query::BadNumber, head) : Query();
     }
-    if (m_tokens.size() == 1 && first.rest.isNull()) {
-        failure.error = Query::MissingUnit;
-        return failure;
-    }
+    if (m_tokens.size() == 1 && first.rest.isNull())
+        return failure(Query::MissingUnit);
     for (const MatchKind last :
          {MatchKind::Normalised, MatchKind::CaseFolded, MatchKind::SpacesRemoved}) {
         m_last = last;
         if (solve(0, first))
-            return std::move(m_result);
+            return QueryPrivate::toQuery(std::move(m_result));
         // Names that are all known but do not fit are not read again more loosely: "1 K W"
         // is a temperature and a power, whatever "kw" would find.
-        if (m_failure.error == Query::IncompatibleUnits)
+        if (m_failure && m_failure->error == Query::IncompatibleUnits)
             break;
     }
-    return m_failure;
+    // Every reading that fails records why.
+    Q_ASSERT(m_failure);
+    return m_failure ? QueryPrivate::toQuery(std::move(m_failure)) : Query();
 }
 
 /*!
@@ -349,54 +528,63 @@ Query Parser::parse(const QString &text)
 */
 bool Parser::solve(int token, const Amount &amount)
 {
-    // No name, nor a name and a target after it, is longer than this window, so a long line
-    // costs a few lookups an amount, not one per word.
-    const int window = 2 * m_index.mostWords() + 1;
-    Words words;
-    if (!amount.rest.isNull())
-        words.append(amount.rest);
-    for (int i = token + 1; i < m_tokens.size() && words.size() < window; ++i)
-        words.append(m_tokens.at(i));
-    if (words.isEmpty()) {
-        fail(Query::MissingUnit, QString(), token + 1);
+    // The name's first word is the rest of a glued amount ("5kJ"), or the next token; the
+    // token where the name starts is counted as a glued name's own.
+    const bool isGlued = !amount.rest.isNull();
+    const int nameStart = isGlued ? token : token + 1;
+    const int available = m_tokens.size() - nameStart;
+    if (available == 0) {
+        fail(Query::MissingUnit, View(), token + 1);
         return false;
     }
-    // The token where the name starts, counted as a glued name's own.
-    const int nameStart = amount.rest.isNull() ? token + 1 : token;
-    const int available = std::min(int(words.size()), m_tokens.size() - nameStart);
+    const View first = isGlued ? amount.rest : m_tokens.at(nameStart);
+    const View *more = m_tokens.constData() + nameStart + 1;
+    // The whole rest first, where it may be one name, then as few words as make a name.
     const int longest = std::min(available, m_index.mostWords());
+    const bool isWholeFirst = available <= longest;
     bool isAnyKnown = false;
-    QVarLengthArray<int, 8> lengths;
-    if (available <= longest)
-        lengths.append(available);
-    for (int k = 1; k <= longest; ++k) {
-        if (k != available)
-            lengths.append(k);
-    }
-    m_amounts.push_back(amount.number);
-    for (const int k : lengths) {
-        Name name {joined(words.cbegin(), words.cbegin() + k), {}};
-        name.hit = m_index.find(name.text, m_last);
-        if (name.hit.units.isEmpty())
+    // Asked once, when a name of several words is first tried.
+    enum { Unasked, Yes, No } startsLongName = Unasked;
+    m_amounts.append(amount.number);
+    Joined buffer;
+    for (int step = 0; step < longest; ++step) {
+        const int k = !isWholeFirst ? step + 1 : step == 0 ? available : step;
+        if (k > 1 && startsLongName == Unasked)
+            startsLongName = m_index.startsLongName(first, m_last) ? Yes : No;
+        if (k > 1 && startsLongName == No)
+            continue;
+        const View text = joined(first, more, k - 1, buffer);
+        const NameIndex::Hit hit = m_index.find(text, m_last);
+        if (hit.isEmpty())
             continue;
         isAnyKnown = true;
         const int next = nameStart + k;
-        m_sources.push_back(std::move(name));
+        m_sources.append({text, hit});
         bool isDone = false;
-        const Amount following = next < m_tokens.size() ? amountAt(next) : Amount();
-        if (next == m_tokens.size())
+        if (next == m_tokens.size()) {
             isDone = finish();
-        else if (following.isNumber && int(m_amounts.size()) < mostAmounts)
-            isDone = solve(next, following);
-        else
-            isDone = solveTargets(next);
+        } else {
+            const Amount following = amountAt(next);
+            if (following.isNumber && m_amounts.size() < mostAmounts)
+                isDone = solve(next, following);
+            else
+                isDone = solveTargets(next);
+        }
         if (isDone)
             return true;
-        m_sources.pop_back();
+        m_sources.removeLast();
     }
-    m_amounts.pop_back();
-    if (!isAnyKnown)
+    m_amounts.removeLast();
+    if (!isAnyKnown) {
+        // No name, nor a name and a target after it, is longer than this window, so a long
+        // line costs a few lookups an amount, not one per word.
+        const int window = 2 * m_index.mostWords() + 1;
+        Words words;
+        words.append(first);
+        for (int i = nameStart + 1; i < m_tokens.size() && words.size() < window; ++i)
+            words.append(m_tokens.at(i));
         diagnose(words, nameStart);
+    }
     return false;
 }
 
@@ -412,34 +600,46 @@ bool Parser::solveTargets(int token)
     if (separated && token + 1 < count)
         begins.append(token + 1);
     begins.append(token);
+    Joined buffer;
     for (const int begin : qAsConst(begins)) {
-        const QString text = joined(m_tokens.cbegin() + begin, m_tokens.cend());
-        const QStringList pieces
-            = text.contains(QLatin1Char(',')) ? text.split(QLatin1Char(',')) : QStringList {text};
-        m_targets.clear();
+        const View text = joined(m_tokens.cbegin() + begin, m_tokens.cend(), buffer);
+        if (!m_targets.isEmpty())
+            m_targets.clear();
         bool isKnown = true;
-        for (const QString &piece : pieces) {
-            const QString name = piece.trimmed();
+        for (qsizetype from = 0; from <= text.size() && isKnown;) {
+            // The words are joined by spaces alone: no other white space is left to trim.
+            qsizetype to = from;
+            while (to < text.size() && text.at(to) != QLatin1Char(','))
+                ++to;
+            qsizetype nameBegin = from;
+            qsizetype nameEnd = to;
+            while (nameBegin < nameEnd && text.at(nameBegin) == QLatin1Char(' '))
+                ++nameBegin;
+            while (nameEnd > nameBegin && text.at(nameEnd - 1) == QLatin1Char(' '))
+                --nameEnd;
+            const View name = text.mid(nameBegin, nameEnd - nameBegin);
+            from = to + 1;
             if (name.isEmpty()) {
-                fail(Query::MissingUnit, QStringLiteral(","), begin);
+                fail(Query::MissingUnit, QStringView(u","), begin);
                 isKnown = false;
                 break;
             }
             const NameIndex::Hit hit = m_index.find(name, m_last);
-            if (hit.units.isEmpty()) {
+            if (hit.isEmpty()) {
                 if (separated && begin == token && count == token + 1)
-                    fail(Query::MissingUnit, m_tokens.at(token).toString(), begin);
+                    fail(Query::MissingUnit, m_tokens.at(token), begin);
                 else
                     fail(Query::UnknownUnit, name, begin);
                 isKnown = false;
                 break;
             }
-            m_targets.push_back({name, hit});
+            m_targets.append({name, hit});
         }
         if (isKnown && finish())
             return true;
     }
-    m_targets.clear();
+    if (!m_targets.isEmpty())
+        m_targets.clear();
     return false;
 }
 
@@ -451,61 +651,72 @@ bool Parser::solveTargets(int token)
 bool Parser::finish()
 {
     quint64 shared = ~quint64(0);
-    QString misfit;
-    const auto narrow = [&shared, &misfit](const Name &name) {
-        const quint64 mask = categoriesOf(name.hit.units);
-        if ((shared & mask) == 0 && misfit.isNull())
+    View misfit;
+    bool isFit = true;
+    const auto narrow = [&shared, &misfit, &isFit](const Name &name) {
+        const quint64 mask = name.hit.categories;
+        if ((shared & mask) == 0 && isFit) {
             misfit = name.text;
+            isFit = false;
+        }
         shared &= mask;
     };
-    for (const Name &source : m_sources)
+    for (const Name &source : qAsConst(m_sources))
         narrow(source);
-    for (const Name &target : m_targets)
+    for (const Name &target : qAsConst(m_targets))
         narrow(target);
     if (shared == 0) {
         fail(Query::IncompatibleUnits, misfit, m_tokens.size());
         return false;
     }
     int category = qCountTrailingZeroBits(shared);
-    const int resolved = m_sources.front().hit.units.first().categoryId();
-    if (m_targets.empty() && resolved >= 0 && resolved < 64 && (shared >> resolved & 1))
+    const int resolved = m_sources.first().hit.categoryIds[0];
+    if (m_targets.isEmpty() && resolved >= 0 && resolved < 64 && (shared >> resolved & 1))
         category = resolved;
 
-    Query result;
-    const auto unitOf = [this, category, shared](const Name &name, Unit *unit) {
+    // The unit of each name in that category, or null where it is ambiguous.
+    const auto unitOf = [category, shared](const Name &name) -> const Unit * {
+        const Unit *unit = nullptr;
         int found = 0;
         const bool isLoose
             = name.hit.kind == MatchKind::CaseFolded || name.hit.kind == MatchKind::SpacesRemoved;
-        for (const Unit &candidate : name.hit.units) {
-            const int id = candidate.categoryId();
+        for (int i = 0; i < name.hit.count; ++i) {
+            const int id = name.hit.categoryIds[i];
             if (id == category) {
                 if (found++ == 0)
-                    *unit = candidate;
+                    unit = name.hit.first + i;
             } else if (isLoose && id >= 0 && id < 64 && (shared >> id & 1)) {
                 ++found;
             }
         }
-        if (found == 1)
-            return true;
-        fail(Query::AmbiguousUnit, name.text, m_tokens.size());
-        return false;
+        return found == 1 ? unit : nullptr;
     };
-    for (size_t i = 0; i < m_sources.size(); ++i) {
-        Unit unit;
-        if (!unitOf(m_sources[i], &unit))
+    QVarLengthArray<const Unit *, mostAmounts> sourceUnits;
+    QVarLengthArray<const Unit *, 4> targetUnits;
+    for (const Name &source : qAsConst(m_sources)) {
+        sourceUnits.append(unitOf(source));
+        if (!sourceUnits.last()) {
+            fail(Query::AmbiguousUnit, source.text, m_tokens.size());
             return false;
-        result.amounts.append(m_amounts[i]);
-        result.sourceNames.append(m_sources[i].text);
-        result.sourceUnits.append(unit);
+        }
     }
-    for (const Name &target : m_targets) {
-        Unit unit;
-        if (!unitOf(target, &unit))
+    for (const Name &target : qAsConst(m_targets)) {
+        targetUnits.append(unitOf(target));
+        if (!targetUnits.last()) {
+            fail(Query::AmbiguousUnit, target.text, m_tokens.size());
             return false;
-        result.targetNames.append(target.text);
-        result.targetUnits.append(unit);
+        }
     }
-    m_result = std::move(result);
+
+    auto *result = new QueryPrivate;
+    result->error = Query::NoError;
+    if (const UnitCategory *found = m_index.category(category))
+        result->category = *found;
+    for (int i = 0; i < m_sources.size(); ++i)
+        result->append(result->sources, m_amounts.at(i), *sourceUnits.at(i), m_sources.at(i).text);
+    for (int i = 0; i < m_targets.size(); ++i)
+        result->append(result->targets, 0, *targetUnits.at(i), m_targets.at(i).text);
+    m_result = result;
     return true;
 }
 
@@ -516,23 +727,25 @@ bool Parser::finish()
 void Parser::diagnose(const Words &words, int progress)
 {
     const int count = words.size();
+    Joined buffer;
+    Joined unknown;
     for (int i = 1; i < count; ++i) {
         const int begin = isSeparator(words.at(i)) && i + 1 < count ? i + 1 : i;
         if (count - begin > m_index.mostWords())
             continue;
-        const QString target = joined(words.cbegin() + begin, words.cend());
-        if (!m_index.find(target, m_last).units.isEmpty()) {
-            fail(Query::UnknownUnit, joined(words.cbegin(), words.cbegin() + i), progress);
+        const View target = joined(words.cbegin() + begin, words.cend(), buffer);
+        if (!m_index.find(target, m_last).isEmpty()) {
+            fail(Query::UnknownUnit, joined(words.cbegin(), words.cbegin() + i, unknown), progress);
             return;
         }
     }
     for (int i = 1; i < count; ++i) {
         if (isSeparator(words.at(i))) {
-            fail(Query::UnknownUnit, joined(words.cbegin(), words.cbegin() + i), progress);
+            fail(Query::UnknownUnit, joined(words.cbegin(), words.cbegin() + i, unknown), progress);
             return;
         }
     }
-    fail(Query::UnknownUnit, joined(words.cbegin(), words.cend()), progress);
+    fail(Query::UnknownUnit, joined(words.cbegin(), words.cend(), unknown), progress);
 }
 
 } // namespace

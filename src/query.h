@@ -6,6 +6,7 @@
 #include "unit.h"
 #include "value.h"
 
+#include <QExplicitlySharedDataPointer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -57,6 +58,8 @@ struct UnitMatch
     MatchKind kind = MatchKind::NoMatch;
 };
 
+class QueryPrivate;
+
 /*!
     \brief A query such as "5 kJ in kcal", parsed by Converter::parse().
 
@@ -70,73 +73,105 @@ struct UnitMatch
     and no target or target units of that category. An invalid one has an error, the text
     that caused it, and empty lists (but see IncompatibleUnits).
 
+    Queries are implicitly shared and never change once parsed, so copies are cheap and the
+    const operations may be called from many threads at once. A query holds copies of the
+    names it read, not references into the parsed text.
+
     \code
     const Quantaro::Converter converter;
     const Quantaro::Query query = converter.parse(QStringLiteral("5 ft 3 in in cm, m"));
     if (query.isValid()) {
         query.value().toSymbolString();                 // "5.25 ft"
         query.results().first().toSymbolString();      // "160.02 cm"
-    } else if (query.error == Quantaro::Query::UnknownUnit) {
-        converter.suggestions(query.errorText, 3);      // what the user may have meant
+        query.sourceNames();                            // ("ft", "in")
+    } else if (query.error() == Quantaro::Query::UnknownUnit) {
+        converter.suggestions(query.errorText(), 3);    // what the user may have meant
     }
     \endcode
 */
-struct QUANTARO_EXPORT Query
+class QUANTARO_EXPORT Query
 {
+public:
     /*! Why a query could not be parsed. */
     enum Error {
         /*! The query is valid. */
         NoError,
-        /*! The query does not start with a number. */
+        /*! The query does not start with a number (an empty query, or "kJ 5"). */
         MissingNumber,
-        /*! The number cannot be read, in C nor in the locale given (errorText holds it). */
+        /*! The number cannot be read, in C nor in the locale given (errorText() holds it). */
         BadNumber,
         /*!
-            An amount has no unit (errorText is empty), or a separator word ends the query
-            (errorText is that word), or a list of targets has an empty entry (",").
+            An amount has no unit (errorText() is empty), or a separator word ends the query
+            (errorText() is that word), or a list of targets has an empty entry (",").
         */
         MissingUnit,
-        /*! No step of Converter::match() finds the name in errorText. */
+        /*! No step of Converter::match() finds the name in errorText(). */
         UnknownUnit,
         /*!
-            The name in errorText is not exact, and matches several units that the rest of
+            The name in errorText() is not exact, and matches several units that the rest of
             the query does not tell apart; Converter::candidates() lists them.
         */
         AmbiguousUnit,
         /*!
-            Every name is known, but no category knows them all (errorText is the first name
-            that does not fit the first; sourceUnits and targetUnits hold each name's unit).
+            Every name is known, but no category knows them all (errorText() is the first
+            name that does not fit the first; sourceUnits() and targetUnits() hold each
+            name's unit).
         */
         IncompatibleUnits,
     };
 
+    /*! Constructs the query of an empty text: invalid, with the error MissingNumber. */
+    Query();
+    /*! Constructs a copy of \a other, sharing its data. */
+    Query(const Query &other);
+    /*! Constructs a copy of \a other; \a other keeps its data. */
+    Query(Query &&other) noexcept;
+    /*! Releases this query's share of its data. */
+    ~Query();
+    /*! Makes this query a copy of \a other, and returns it. */
+    Query &operator=(const Query &other);
+    /*! Exchanges this query and \a other, and returns this query. */
+    Query &operator=(Query &&other) noexcept;
+    /*! Exchanges this query and \a other. */
+    void swap(Query &other) noexcept { d.swap(other.d); }
+
     /*! True when the query has no error. */
-    [[nodiscard]] bool isValid() const { return error == NoError; }
+    [[nodiscard]] bool isValid() const;
+    /*! Why the query is invalid; NoError for a valid one. */
+    [[nodiscard]] Error error() const;
+    /*! The part of the query that caused the error, as typed; empty for a valid query. */
+    [[nodiscard]] QString errorText() const;
+
+    /*! Each amount, in the order typed. */
+    [[nodiscard]] QList<qreal> amounts() const;
+    /*!
+        The name typed after each amount, its words joined by single spaces ("l/100 km" for
+        "l/100   km").
+    */
+    [[nodiscard]] QStringList sourceNames() const;
+    /*! The unit of each amount. */
+    [[nodiscard]] QList<Unit> sourceUnits() const;
+    /*! The target names, as typed and joined like sourceNames(); empty without a target. */
+    [[nodiscard]] QStringList targetNames() const;
+    /*! The target units, one per target name. */
+    [[nodiscard]] QList<Unit> targetUnits() const;
+
     /*!
         The sum of the amounts, in the first source unit: "1 h 30 min" is 1.5 h. The invalid
         value for an invalid query, or when a currency part has no rate.
     */
     [[nodiscard]] Value value() const;
     /*!
-        value() converted into each target unit, in their order; empty without targets. An
-        entry is invalid where the conversion is (a currency without a rate).
+        value() converted into each target unit, in their order; empty without targets or
+        for an invalid query. An entry is invalid where the conversion is (a currency
+        without a rate). Units convert within the categories of the converter that parsed
+        the query, whose rate tables they use.
     */
     [[nodiscard]] QList<Value> results() const;
 
-    /*! Why the query is invalid; NoError for a valid one. */
-    Error error = NoError;
-    /*! The part of the query that caused the error, as typed. */
-    QString errorText;
-    /*! Each amount, in the order typed. */
-    QList<qreal> amounts;
-    /*! The name typed after each amount. */
-    QStringList sourceNames;
-    /*! The unit of each amount. */
-    QList<Unit> sourceUnits;
-    /*! The target names, as typed; empty when the query has no target. */
-    QStringList targetNames;
-    /*! The target units. */
-    QList<Unit> targetUnits;
+private:
+    friend class QueryPrivate;
+    QExplicitlySharedDataPointer<QueryPrivate> d;
 };
 
 } // namespace Quantaro

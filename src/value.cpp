@@ -1,117 +1,25 @@
 #include "value.h"
 #include "value_p.h"
 
+#include "blockcache_p.h"
+
 #include "converter.h"
 #include "converter_p.h"
 
 #include <charconv>
-#include <new>
 #include <cmath>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define QUANTARO_VALUE_BLOCK_CACHE 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUANTARO_VALUE_BLOCK_CACHE 0
-#endif
-#endif
-#ifndef QUANTARO_VALUE_BLOCK_CACHE
-#define QUANTARO_VALUE_BLOCK_CACHE 1
-#endif
 
 namespace Quantaro {
 
-#if QUANTARO_VALUE_BLOCK_CACHE
-namespace {
-
-/*
-    A conversion costs a few dozen instructions; allocating and freeing the value that holds
-    its result cost several times that in the general allocator. So each thread keeps up to
-    cachedBlockLimit freed value blocks on a list of its own and hands them out again. Every
-    block comes from the global operator new and may go back to it from any thread, so a
-    value dropped on another thread than the one that made it simply joins the dropping
-    thread's list. The reference count's ordered release is what makes the block's last use
-    happen before its reuse, as with the allocator. The list is returned to the allocator
-    when its thread ends; from then on that thread (the main thread, say, while static objects
-    are destroyed) uses the allocator directly. Under AddressSanitizer every block goes
-    straight to the allocator, so a use after free is still caught.
-*/
-constexpr unsigned cachedBlockLimit = 64;
-
-struct FreeBlock
-{
-    FreeBlock *next;
-};
-
-enum class CacheState : unsigned char { Unused, Active, Released };
-
-struct BlockCache
-{
-    FreeBlock *head;
-    unsigned count;
-    CacheState state;
-};
-
-// Constant-initialised and trivially destructible, so reaching it needs no guard; the
-// releaser below empties it when the thread ends. The initial-exec model reaches it in one
-// instruction instead of a call to __tls_get_addr; its 16 bytes fit the static TLS surplus
-// that glibc keeps for libraries loaded with dlopen.
-[[gnu::tls_model("initial-exec")]] thread_local BlockCache blockCache
-    = {nullptr, 0, CacheState::Unused};
-
-struct BlockCacheReleaser
-{
-    ~BlockCacheReleaser()
-    {
-        BlockCache &cache = blockCache;
-        cache.state = CacheState::Released;
-        while (FreeBlock *block = cache.head) {
-            cache.head = block->next;
-            ::operator delete(block, sizeof(ValuePrivate));
-        }
-        cache.count = 0;
-    }
-};
-
-[[gnu::noinline]] bool activate(BlockCache &cache)
-{
-    if (cache.state == CacheState::Released)
-        return false;
-    // Registers the releaser for this thread's exit, once.
-    static thread_local BlockCacheReleaser releaser;
-    static_cast<void>(releaser);
-    cache.state = CacheState::Active;
-    return true;
-}
-
-} // namespace
-#endif
-
 void *ValuePrivate::operator new(std::size_t size)
 {
-#if QUANTARO_VALUE_BLOCK_CACHE
-    // ValuePrivate is final: size is always that of a block on the list.
-    BlockCache &cache = blockCache;
-    if (FreeBlock *block = cache.head) {
-        cache.head = block->next;
-        --cache.count;
-        return block;
-    }
-#endif
-    return ::operator new(size);
+    // ValuePrivate is final: size is always that of the blocks of its kind.
+    return allocateBlock(BlockKind::Value, size);
 }
 
 void ValuePrivate::operator delete(void *block, std::size_t size) noexcept
 {
-#if QUANTARO_VALUE_BLOCK_CACHE
-    BlockCache &cache = blockCache;
-    if (cache.count < cachedBlockLimit && (cache.state == CacheState::Active || activate(cache))) {
-        cache.head = new (block) FreeBlock {cache.head};
-        ++cache.count;
-        return;
-    }
-#endif
-    ::operator delete(block, size);
+    releaseBlock(BlockKind::Value, block, size);
 }
 
 Value::Value()

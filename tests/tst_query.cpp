@@ -184,24 +184,24 @@ void tst_Query::parse()
     QFETCH(qreal, number);
 
     const Query query = m_converter.parse(text, QLocale::c());
-    QCOMPARE(query.error, error);
-    QCOMPARE(query.errorText, errorText);
+    QCOMPARE(query.error(), error);
+    QCOMPARE(query.errorText(), errorText);
     QCOMPARE(query.isValid(), error == Query::NoError);
     if (error != Query::NoError) {
         QVERIFY(!query.value().isValid());
         QVERIFY(query.results().isEmpty());
         if (error != Query::IncompatibleUnits)
-            QVERIFY(query.sourceUnits.isEmpty() && query.amounts.isEmpty());
+            QVERIFY(query.sourceUnits().isEmpty() && query.amounts().isEmpty());
         return;
     }
-    QCOMPARE(query.amounts.size(), amounts.size());
+    QCOMPARE(query.amounts().size(), amounts.size());
     for (int i = 0; i < amounts.size(); ++i) {
-        QVERIFY(query.amounts.at(i) == amounts.at(i)
-                || (std::isnan(query.amounts.at(i)) && std::isnan(amounts.at(i))));
+        QVERIFY(query.amounts().at(i) == amounts.at(i)
+                || (std::isnan(query.amounts().at(i)) && std::isnan(amounts.at(i))));
     }
-    QCOMPARE(symbolsOf(query.sourceUnits), sources);
-    QCOMPARE(symbolsOf(query.targetUnits), targets);
-    QCOMPARE(query.targetNames.size(), targets.size());
+    QCOMPARE(symbolsOf(query.sourceUnits()), sources);
+    QCOMPARE(symbolsOf(query.targetUnits()), targets);
+    QCOMPARE(query.targetNames().size(), targets.size());
     const QList<Value> results = query.results();
     QCOMPARE(results.size(), targets.size());
     const qreal actual = targets.isEmpty() ? query.value().number() : results.first().number();
@@ -217,15 +217,15 @@ void tst_Query::germanNumbers()
     const QLocale german(QLocale::German, QLocale::Germany);
     const Query comma = m_converter.parse(QStringLiteral("1,5 km in m"), german);
     QVERIFY(comma.isValid());
-    QCOMPARE(comma.amounts.first(), 1.5);
+    QCOMPARE(comma.amounts().first(), 1.5);
     const Query glued = m_converter.parse(QStringLiteral("2,5e3m km"), german);
     QVERIFY(glued.isValid());
-    QCOMPARE(glued.amounts.first(), 2500.0);
+    QCOMPARE(glued.amounts().first(), 2500.0);
     const Query point = m_converter.parse(QStringLiteral("1.5 km in m"), german);
-    QCOMPARE(point.amounts.value(0), 1.5);
+    QCOMPARE(point.amounts().value(0), 1.5);
     // In C, "1,5" is no number: its comma would group digits.
     const Query inC = m_converter.parse(QStringLiteral("1,5 km in m"), QLocale::c());
-    QVERIFY(!inC.isValid() || inC.amounts.first() != 1.5);
+    QVERIFY(!inC.isValid() || inC.amounts().first() != 1.5);
 }
 
 void tst_Query::match_data()

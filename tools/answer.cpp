@@ -80,14 +80,14 @@ Answer Query::answer(const QString &text) const
     const Quantaro::Query query = m_converter.parse(text, m_userLocale);
     if (!query.isValid())
         return failure(query);
-    if (query.targetUnits.isEmpty())
+    if (query.targetUnits().isEmpty())
         return listCommonUnits(query);
     const Value value = query.value();
     const QList<Value> results = query.results();
     Answer answer;
     for (int i = 0; i < results.size(); ++i) {
         if (!results.at(i).isValid() && value.unit().category().hasOnlineConversionTable())
-            return Tool::failure(noRate(query.sourceNames.first(), query.targetNames.at(i)));
+            return Tool::failure(noRate(query.sourceNames().first(), query.targetNames().at(i)));
         answer.results.append(render(results.at(i), m_format.precision));
     }
     answer.source = source(query);
@@ -99,8 +99,8 @@ Answer Query::answer(const QString &text) const
 QString Query::source(const Quantaro::Query &query) const
 {
     QStringList parts;
-    for (int i = 0; i < query.amounts.size(); ++i)
-        parts.append(render(Value(query.amounts.at(i), query.sourceUnits.at(i)), -1));
+    for (int i = 0; i < query.amounts().size(); ++i)
+        parts.append(render(Value(query.amounts().at(i), query.sourceUnits().at(i)), -1));
     return parts.join(QLatin1Char(' '));
 }
 
@@ -119,14 +119,14 @@ Answer Query::listCommonUnits(const Quantaro::Query &query) const
         answer.results.append(render(result, m_format.precision));
     }
     if (answer.results.isEmpty() && !units.isEmpty())
-        return Tool::failure(noRate(query.sourceNames.first(), units.first().symbol()));
+        return Tool::failure(noRate(query.sourceNames().first(), units.first().symbol()));
     return answer;
 }
 
 Answer Query::failure(const Quantaro::Query &query) const
 {
-    const QString &text = query.errorText;
-    switch (query.error) {
+    const QString &text = query.errorText();
+    switch (query.error()) {
     case Quantaro::Query::NoError:
     case Quantaro::Query::MissingNumber:
         break;
@@ -163,8 +163,8 @@ Answer Query::failure(const Quantaro::Query &query) const
         return Tool::failure(message);
     }
     case Quantaro::Query::IncompatibleUnits: {
-        const QStringList names = query.sourceNames + query.targetNames;
-        const QList<Unit> units = query.sourceUnits + query.targetUnits;
+        const QStringList names = query.sourceNames() + query.targetNames();
+        const QList<Unit> units = query.sourceUnits() + query.targetUnits();
         const int misfit = std::max(0, int(names.indexOf(text)));
         return Tool::failure(toolText("command-line tool message",
                                       "%1 (%2) and %3 (%4) measure different quantities")
