@@ -138,11 +138,15 @@ int main(int argc, char **argv)
             }
         };
     } else if (is("parse")) {
-        // A typed query, parsed and converted; the warm-up parse below builds the name
+        // A typed query, parsed and converted; the warm-up parse above builds the name
         // index, which happens once per converter and is not what this row measures.
         body = [&converter, &query] {
-            const Query q = converter.parse(query, QLocale::c());
-            keep(q.results().first().number());
+            keep(converter.parse(query, QLocale::c()).result().number());
+        };
+    } else if (is("parselist")) {
+        // The same through the list of results, as a query with several targets is read.
+        body = [&converter, &query] {
+            keep(converter.parse(query, QLocale::c()).results().first().number());
         };
     } else if (is("byname")) {
         // The same conversion by names alone: the parse row's baseline.

@@ -62,6 +62,7 @@ row "convert with resolved units (category.convert)" "$(perOperation resolved em
 row "converter-wide unit lookup (per name)" "$(perOperation lookup empty15 30 100 200)" 200
 row "parse + convert \"5 kJ in kcal\" (beyond the conversion)" \
     "$(perOperation parse byname 1 100 200)" 1500
+row "  the same, read through results()" "$(perOperation parselist byname 1 100 200)"
 row "Value::toString (5 kcal)" "$(perOperation render empty 1 100 200)"
 row "Value::toSymbolString (5 kcal)" "$(perOperation symbolrender empty 1 100 200)"
 

@@ -9,17 +9,6 @@
 
 namespace Quantaro {
 
-namespace {
-
-// The conversions are not const on the handle, but they only read: the converter's
-// categories are never modified after construction.
-UnitCategory &mutableCategory(const UnitCategory &category)
-{
-    return const_cast<UnitCategory &>(category);
-}
-
-} // namespace
-
 ConverterPrivate::ConverterPrivate()
     : m_categories(Catalogue::idCount)
 {

@@ -18,6 +18,13 @@ namespace Quantaro {
 
 class NameIndex;
 
+// The conversions are not const on the handle, but they only read: the converter's
+// categories, and the name index's copies of them, are never modified after construction.
+inline UnitCategory &mutableCategory(const UnitCategory &category)
+{
+    return const_cast<UnitCategory &>(category);
+}
+
 class ConverterPrivate : public QSharedData
 {
 public:
@@ -40,9 +47,11 @@ public:
     // Forgiving lookups, suggestions and completion (nameindex.cpp): the index is built on
     // the first call that needs it, once, whichever thread makes it.
     const NameIndex &nameIndex(const Converter &owner) const;
+    // The same, for what must keep the index and the units it holds alive.
+    const std::shared_ptr<const NameIndex> &sharedNameIndex(const Converter &owner) const;
     mutable std::once_flag m_nameIndexOnce;
     mutable std::shared_ptr<const NameIndex> m_nameIndex;
-    mutable std::atomic<const NameIndex *> m_nameIndexBuilt {nullptr};
+    mutable std::atomic<bool> m_nameIndexBuilt {false};
 };
 
 } // namespace Quantaro

@@ -88,23 +88,42 @@ QString NameIndex::folded(const QString &text)
     return text.normalized(QString::NormalizationForm_KC).toCaseFolded();
 }
 
+namespace {
+
+// FNV-1a over the UTF-16 code units: a few instructions a character for names this short.
+uint hashOf(QStringView text)
+{
+    uint hash = 2166136261u;
+    for (const QChar c : text) {
+        hash ^= c.unicode();
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+} // namespace
+
 void UnitsByName::build(const QHash<QString, Lists> &map)
 {
-    int tableSize = 16;
-    while (tableSize < 2 * map.size())
+    size_t tableSize = 16;
+    while (tableSize < 2 * size_t(map.size()))
         tableSize *= 2;
-    m_slots = QVector<Slot>(tableSize);
+    m_slots.assign(tableSize, Slot());
+    m_mask = uint(tableSize - 1);
+    m_keys.clear();
     m_units.clear();
     m_categoryIds.clear();
-    const int mask = tableSize - 1;
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const uint hash = SynonymIndex::hashOf(it.key().constData(), it.key().size());
-        int i = int(hash) & mask;
-        while (!m_slots[i].key.isNull())
-            i = (i + 1) & mask;
+        const uint hash = hashOf(it.key());
+        uint i = hash & m_mask;
+        while (m_slots[i].keyOffset >= 0)
+            i = (i + 1) & m_mask;
         Slot &slot = m_slots[i];
-        slot.key = it.key();
         slot.hash = hash;
+        slot.keyOffset = int(m_keys.size());
+        slot.keyLength = it.key().size();
+        for (const QChar c : it.key())
+            m_keys.push_back(char16_t(c.unicode()));
         for (int list = 0; list < 2; ++list) {
             const QVector<Unit> &units = it.value()[size_t(list)];
             slot.first[list] = int(m_units.size());
@@ -122,17 +141,22 @@ void UnitsByName::build(const QHash<QString, Lists> &map)
 
 const UnitsByName::Slot *UnitsByName::find(QStringView name) const
 {
-    if (m_slots.isEmpty())
+    if (m_slots.empty())
         return nullptr;
-    const uint hash = SynonymIndex::hashOf(name.data(), int(name.size()));
-    const int mask = m_slots.size() - 1;
-    const Slot *const table = m_slots.constData();
-    for (int i = int(hash) & mask;; i = (i + 1) & mask) {
-        const Slot &slot = table[i];
-        if (slot.key.isNull())
+    const uint hash = hashOf(name);
+    const auto *const characters = reinterpret_cast<const char16_t *>(name.utf16());
+    const auto length = name.size();
+    for (uint i = hash & m_mask;; i = (i + 1) & m_mask) {
+        const Slot &slot = m_slots[i];
+        if (slot.keyOffset < 0)
             return nullptr;
-        if (slot.hash == hash && slot.key.size() == name.size()
-            && std::equal(name.begin(), name.end(), slot.key.constData()))
+        if (slot.hash != hash || slot.keyLength != length)
+            continue;
+        const char16_t *key = m_keys.data() + slot.keyOffset;
+        qsizetype at = 0;
+        while (at < length && key[at] == characters[at])
+            ++at;
+        if (at == length)
             return &slot;
     }
 }
@@ -414,29 +438,28 @@ QStringList NameIndex::completions(const QString &prefix, int count) const
     return result;
 }
 
-const UnitCategory *NameIndex::category(int id) const
-{
-    if (id < 0 || id >= m_categories.size() || m_categories.at(id).isNull())
-        return nullptr;
-    return &m_categories.at(id);
-}
-
 bool NameIndex::canStartName(QChar c) const
 {
     return m_starts.contains(c);
 }
 
-const NameIndex &ConverterPrivate::nameIndex(const Converter &owner) const
+const std::shared_ptr<const NameIndex> &
+ConverterPrivate::sharedNameIndex(const Converter &owner) const
 {
     // Once built, the index is reached without std::call_once, which costs a call and
     // thread-local writes every time.
-    if (const NameIndex *built = m_nameIndexBuilt.load(std::memory_order_acquire))
-        return *built;
+    if (m_nameIndexBuilt.load(std::memory_order_acquire))
+        return m_nameIndex;
     std::call_once(m_nameIndexOnce, [this, &owner] {
         m_nameIndex = std::make_shared<const NameIndex>(owner);
-        m_nameIndexBuilt.store(m_nameIndex.get(), std::memory_order_release);
+        m_nameIndexBuilt.store(true, std::memory_order_release);
     });
-    return *m_nameIndex;
+    return m_nameIndex;
+}
+
+const NameIndex &ConverterPrivate::nameIndex(const Converter &owner) const
+{
+    return *sharedNameIndex(owner);
 }
 
 UnitMatch Converter::match(const QString &text) const

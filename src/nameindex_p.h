@@ -38,8 +38,11 @@ public:
 
     struct Slot
     {
-        QString key; // null in an empty slot
         uint hash = 0;
+        // Offset and length of the key in the table's characters; the offset is -1 in an
+        // empty slot.
+        int keyOffset = -1;
+        int keyLength = 0;
         int first[2] = {0, 0};
         int count[2] = {0, 0};
         quint64 categories[2] = {0, 0};
@@ -58,7 +61,9 @@ public:
     }
 
 private:
-    QVector<Slot> m_slots; // a power of two in size, at most half full
+    std::vector<Slot> m_slots; // a power of two in size, at most half full
+    uint m_mask = 0;
+    std::vector<char16_t> m_keys;
     std::vector<Unit> m_units;
     std::vector<int> m_categoryIds;
 };
@@ -100,7 +105,12 @@ public:
     [[nodiscard]] bool startsLongName(QStringView word, MatchKind last) const;
 
     // The converter's category of that id, or null.
-    [[nodiscard]] const UnitCategory *category(int id) const;
+    [[nodiscard]] const UnitCategory *category(int id) const
+    {
+        if (id < 0 || id >= m_categories.size() || m_categories.at(id).isNull())
+            return nullptr;
+        return m_categories.constData() + id;
+    }
 
     // NFKC-normalised and case-folded; ASCII takes a short way.
     [[nodiscard]] static QString folded(const QString &text);

@@ -13,6 +13,22 @@
 
 namespace Quantaro {
 
+// One amount and its unit, or one target unit, of a parsed query; the name is in the query's
+// names, the unit in the name index that the query keeps.
+struct QueryPart
+{
+    qreal amount;
+    const Unit *unit;
+    int nameOffset;
+    int nameLength;
+};
+
+} // namespace Quantaro
+
+Q_DECLARE_TYPEINFO(Quantaro::QueryPart, Q_PRIMITIVE_TYPE);
+
+namespace Quantaro {
+
 class QueryPrivate final : public QSharedData
 {
 public:
@@ -23,14 +39,7 @@ public:
         releaseBlock(BlockKind::Query, block, size);
     }
 
-    // One amount and its unit, or one target unit; the name is in names.
-    struct Part
-    {
-        qreal amount;
-        Unit unit;
-        int nameOffset;
-        int nameLength;
-    };
+    using Parts = QVarLengthArray<QueryPart, 2>;
 
     // The data of every query of an empty text; never destroyed, as queries may outlive
     // static destructors.
@@ -51,17 +60,18 @@ public:
         return query;
     }
 
-    void append(QVarLengthArray<Part, 2> &parts, qreal amount, const Unit &unit, QStringView name)
+    // unit is one of the index's.
+    void append(Parts &parts, qreal amount, const Unit *unit, QStringView name)
     {
-        parts.append(Part {amount, unit, names.size(), int(name.size())});
+        parts.append(QueryPart {amount, unit, names.size(), int(name.size())});
         names.append(reinterpret_cast<const char16_t *>(name.utf16()), int(name.size()));
     }
 
-    QStringList namesOf(const QVarLengthArray<Part, 2> &parts) const
+    QStringList namesOf(const Parts &parts) const
     {
         QStringList result;
         result.reserve(parts.size());
-        for (const Part &part : parts) {
+        for (const QueryPart &part : parts) {
             result.append(
                 QString(reinterpret_cast<const QChar *>(names.constData()) + part.nameOffset,
                         part.nameLength));
@@ -69,23 +79,25 @@ public:
         return result;
     }
 
-    static QList<Unit> unitsOf(const QVarLengthArray<Part, 2> &parts)
+    static QList<Unit> unitsOf(const Parts &parts)
     {
         QList<Unit> result;
         result.reserve(parts.size());
-        for (const Part &part : parts)
-            result.append(part.unit);
+        for (const QueryPart &part : parts)
+            result.append(*part.unit);
         return result;
     }
 
     Query::Error error = Query::MissingNumber;
     QString errorText;
-    QVarLengthArray<Part, 2> sources;
-    QVarLengthArray<Part, 2> targets;
+    Parts sources;
+    Parts targets;
     QVarLengthArray<char16_t, 32> names;
+    // Holds the units and the category that the parts point to.
+    std::shared_ptr<const NameIndex> index;
     // The category of a valid query's units, as the converter that parsed it has it: its
-    // rate table converts them.
-    UnitCategory category;
+    // rate table converts them. Null for an invalid query.
+    const UnitCategory *category = nullptr;
 };
 
 Query::Query()
@@ -127,7 +139,7 @@ QList<qreal> Query::amounts() const
 {
     QList<qreal> result;
     result.reserve(d->sources.size());
-    for (const QueryPrivate::Part &part : d->sources)
+    for (const QueryPart &part : d->sources)
         result.append(part.amount);
     return result;
 }
@@ -154,13 +166,14 @@ QList<Unit> Query::targetUnits() const
 
 Value Query::value() const
 {
-    if (!isValid() || d->sources.isEmpty())
+    if (!isValid() || d->sources.isEmpty() || !d->category)
         return Value();
-    const Unit &first = d->sources.first().unit;
+    const Unit &first = *d->sources.first().unit;
     qreal sum = d->sources.first().amount;
     for (int i = 1; i < d->sources.size(); ++i) {
-        const QueryPrivate::Part &part = d->sources.at(i);
-        const Value converted = d->category.convert(Value(part.amount, part.unit), first);
+        const QueryPart &part = d->sources.at(i);
+        const Value converted
+            = mutableCategory(*d->category).convert(Value(part.amount, *part.unit), first);
         if (!converted.isValid())
             return Value();
         sum += converted.number();
@@ -168,17 +181,27 @@ Value Query::value() const
     return Value(sum, first);
 }
 
+Value Query::result(int index) const
+{
+    if (index < 0 || index >= d->targets.size())
+        return Value();
+    const Value amount = value();
+    if (!amount.isValid())
+        return Value();
+    return mutableCategory(*d->category).convert(amount, *d->targets.at(index).unit);
+}
+
 QList<Value> Query::results() const
 {
     QList<Value> results;
-    if (!isValid() || d->targets.isEmpty())
+    if (d->targets.isEmpty())
         return results;
     const Value amount = value();
     if (!amount.isValid())
         return results;
     results.reserve(d->targets.size());
-    for (const QueryPrivate::Part &target : d->targets)
-        results.append(d->category.convert(amount, target.unit));
+    for (const QueryPart &target : d->targets)
+        results.append(mutableCategory(*d->category).convert(amount, *target.unit));
     return results;
 }
 
@@ -206,6 +229,8 @@ struct FoundName
 {
     View text;
     NameIndex::Hit hit;
+    // The unit of the query's category, once chosen.
+    const Unit *unit;
 };
 
 // The amount a token starts with, if any.
@@ -339,8 +364,9 @@ View joined(const View *begin, const View *end, Joined &buffer)
 class Parser
 {
 public:
-    Parser(const NameIndex &index, const QLocale &locale)
-        : m_index(index)
+    Parser(const std::shared_ptr<const NameIndex> &index, const QLocale &locale)
+        : m_sharedIndex(index)
+        , m_index(*index)
         , m_locale(locale)
     { }
 
@@ -358,6 +384,7 @@ private:
     void fail(Query::Error error, View text, int progress);
     static Query failure(Query::Error error, View text = View());
 
+    const std::shared_ptr<const NameIndex> &m_sharedIndex;
     const NameIndex &m_index;
     const QLocale &m_locale;
     Words m_tokens;
@@ -372,27 +399,32 @@ private:
 
 bool Parser::parseNumber(View text, qreal *number) const
 {
+    // Whole numbers of up to 15 digits are exact as doubles: the commonest amounts.
+    if (text.size() <= 15) {
+        qint64 whole = 0;
+        qsizetype i = 0;
+        for (; i < text.size(); ++i) {
+            const ushort c = text.at(i).unicode();
+            if (c < '0' || c > '9')
+                break;
+            whole = whole * 10 + (c - '0');
+        }
+        if (i > 0 && i == text.size()) {
+            *number = qreal(whole);
+            return true;
+        }
+    }
     // Plain digits, points and exponents read the same in C everywhere: read them without
     // QLocale, which costs a thousand instructions a number.
     char plain[64];
     int length = 0;
     bool isPlain = text.size() < qsizetype(sizeof plain);
-    bool isWhole = true;
     for (qsizetype i = 0; isPlain && i < text.size(); ++i) {
         const ushort c = text.at(i).unicode();
         const bool isDigitChar = c >= '0' && c <= '9';
         isPlain
             = isDigitChar || c == '.' || c == 'e' || c == 'E' || c == '-' || (c == '+' && i > 0);
-        isWhole = isWhole && isDigitChar;
         plain[length++] = char(c);
-    }
-    // Whole numbers of up to 15 digits are exact as doubles: the commonest amounts.
-    if (isPlain && isWhole && length > 0 && length <= 15) {
-        qint64 whole = 0;
-        for (int i = 0; i < length; ++i)
-            whole = whole * 10 + (plain[i] - '0');
-        *number = qreal(whole);
-        return true;
     }
     if (isPlain && length > 0) {
         double value = 0;
@@ -477,13 +509,14 @@ void Parser::fail(Query::Error error, View text, int progress)
     m_failure = new QueryPrivate;
     m_failure->error = error;
     m_failure->errorText = text.toString();
+    m_failure->index = m_sharedIndex;
     if (error == Query::IncompatibleUnits) {
         for (int i = 0; i < m_sources.size(); ++i) {
             const Name &source = m_sources.at(i);
-            m_failure->append(m_failure->sources, m_amounts.at(i), *source.hit.first, source.text);
+            m_failure->append(m_failure->sources, m_amounts.at(i), source.hit.first, source.text);
         }
         for (const Name &target : qAsConst(m_targets))
-            m_failure->append(m_failure->targets, 0, *target.hit.first, target.text);
+            m_failure->append(m_failure->targets, 0, target.hit.first, target.text);
     }
 }
 
@@ -559,7 +592,7 @@ bool Parser::solve(int token, const Amount &amount)
             continue;
         isAnyKnown = true;
         const int next = nameStart + k;
-        m_sources.append({text, hit});
+        m_sources.append({text, hit, nullptr});
         bool isDone = false;
         if (next == m_tokens.size()) {
             isDone = finish();
@@ -633,7 +666,7 @@ bool Parser::solveTargets(int token)
                 isKnown = false;
                 break;
             }
-            m_targets.append({name, hit});
+            m_targets.append({name, hit, nullptr});
         }
         if (isKnown && finish())
             return true;
@@ -691,31 +724,29 @@ bool Parser::finish()
         }
         return found == 1 ? unit : nullptr;
     };
-    QVarLengthArray<const Unit *, mostAmounts> sourceUnits;
-    QVarLengthArray<const Unit *, 4> targetUnits;
-    for (const Name &source : qAsConst(m_sources)) {
-        sourceUnits.append(unitOf(source));
-        if (!sourceUnits.last()) {
-            fail(Query::AmbiguousUnit, source.text, m_tokens.size());
+    for (Name &name : m_sources) {
+        name.unit = unitOf(name);
+        if (!name.unit) {
+            fail(Query::AmbiguousUnit, name.text, m_tokens.size());
             return false;
         }
     }
-    for (const Name &target : qAsConst(m_targets)) {
-        targetUnits.append(unitOf(target));
-        if (!targetUnits.last()) {
-            fail(Query::AmbiguousUnit, target.text, m_tokens.size());
+    for (Name &name : m_targets) {
+        name.unit = unitOf(name);
+        if (!name.unit) {
+            fail(Query::AmbiguousUnit, name.text, m_tokens.size());
             return false;
         }
     }
 
     auto *result = new QueryPrivate;
     result->error = Query::NoError;
-    if (const UnitCategory *found = m_index.category(category))
-        result->category = *found;
+    result->index = m_sharedIndex;
+    result->category = m_index.category(category);
     for (int i = 0; i < m_sources.size(); ++i)
-        result->append(result->sources, m_amounts.at(i), *sourceUnits.at(i), m_sources.at(i).text);
-    for (int i = 0; i < m_targets.size(); ++i)
-        result->append(result->targets, 0, *targetUnits.at(i), m_targets.at(i).text);
+        result->append(result->sources, m_amounts.at(i), m_sources.at(i).unit, m_sources.at(i).text);
+    for (const Name &target : qAsConst(m_targets))
+        result->append(result->targets, 0, target.unit, target.text);
     m_result = result;
     return true;
 }
@@ -752,7 +783,7 @@ void Parser::diagnose(const Words &words, int progress)
 
 Query Converter::parse(const QString &text, const QLocale &locale) const
 {
-    Parser parser(d.constData()->nameIndex(*this), locale);
+    Parser parser(d.constData()->sharedNameIndex(*this), locale);
     return parser.parse(text);
 }
 

@@ -162,6 +162,15 @@ public:
     */
     [[nodiscard]] Value value() const;
     /*!
+        value() converted into the target unit at \a index, as results() has it at that
+        index, without building the list; the invalid value where there is no such target.
+
+        \code
+        converter.parse(QStringLiteral("5 kJ in kcal")).result().number();   // 1.19503
+        \endcode
+    */
+    [[nodiscard]] Value result(int index = 0) const;
+    /*!
         value() converted into each target unit, in their order; empty without targets or
         for an invalid query. An entry is invalid where the conversion is (a currency
         without a rate). Units convert within the categories of the converter that parsed

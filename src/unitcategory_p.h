@@ -52,8 +52,6 @@ public:
     // The unit registered under synonym, or null.
     const Unit *find(const QString &synonym) const;
     int size() const { return m_size; }
-    // The hash the table keys by; NameIndex keys its own tables by it too.
-    static uint hashOf(const QChar *characters, int length);
 
     template<typename Visit>
     void forEach(Visit visit) const
@@ -72,6 +70,7 @@ private:
         uint hash = 0;
     };
 
+    static uint hashOf(const QChar *characters, int length);
     void rebuild(int tableSize);
     void insert(QVector<Slot> &into, QString synonym, uint hash, Unit unit);
 
