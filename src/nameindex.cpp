@@ -228,8 +228,11 @@ NameIndex::NameIndex(const Converter &converter)
                 for (const QString &form :
                      {name.first, name.first.normalized(QString::NormalizationForm_KC)}) {
                     const int formSpace = form.indexOf(QLatin1Char(' '));
-                    if (formSpace > 0)
-                        add(firstWords, form.left(formSpace), 0, name.second);
+                    if (formSpace <= 0)
+                        continue;
+                    add(firstWords, form.left(formSpace), 0, name.second);
+                    const uint bit = hashOf(QStringView(form).left(formSpace)) % 4096;
+                    m_firstWordBits[bit / 64] |= quint64(1) << (bit % 64);
                 }
             }
             m_mostWords = std::max(m_mostWords, int(name.first.count(QLatin1Char(' '))) + 1);
@@ -363,8 +366,11 @@ NameIndex::Hit NameIndex::find(QStringView text, MatchKind last) const
 bool NameIndex::startsLongName(QStringView word, MatchKind last) const
 {
     // Exact and normalised names start with the word as typed, where it is ASCII.
-    if (last <= MatchKind::Normalised && isAscii(word))
-        return m_firstWords.units(m_firstWords.find(word), 0).count > 0;
+    if (last <= MatchKind::Normalised && isAscii(word)) {
+        const uint bit = hashOf(word) % 4096;
+        return (m_firstWordBits[bit / 64] >> (bit % 64) & 1)
+            && m_firstWords.units(m_firstWords.find(word), 0).count > 0;
+    }
     QVarLengthArray<QChar, 64> buffer;
     QString caseFolded;
     return m_firstWords.units(m_firstWords.find(foldedKey(word, buffer, caseFolded)), 1).count > 0;

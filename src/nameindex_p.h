@@ -135,6 +135,9 @@ private:
     // The first words of names with several, as listed and in normal form, then case-folded,
     // with the units of those names.
     UnitsByName m_firstWords;
+    // A bit for the hash of each of those words, as listed and in normal form: most words
+    // that start no such name are told by one bit.
+    quint64 m_firstWordBits[64] = {};
     // Every name once, most common units first, then shorter names, then by category and
     // alphabetically: the order of suggestions of one distance, and of completions.
     std::vector<Name> m_names;

@@ -231,6 +231,8 @@ struct FoundName
     NameIndex::Hit hit;
     // The unit of the query's category, once chosen.
     const Unit *unit;
+    // The amount before a source name.
+    qreal amount;
 };
 
 // The amount a token starts with, if any.
@@ -389,7 +391,6 @@ private:
     const QLocale &m_locale;
     Words m_tokens;
     MatchKind m_last = MatchKind::Exact;
-    QVarLengthArray<qreal, mostAmounts> m_amounts;
     QVarLengthArray<Name, mostAmounts> m_sources;
     QVarLengthArray<Name, 4> m_targets;
     QExplicitlySharedDataPointer<QueryPrivate> m_result;
@@ -511,10 +512,8 @@ void Parser::fail(Query::Error error, View text, int progress)
     m_failure->errorText = text.toString();
     m_failure->index = m_sharedIndex;
     if (error == Query::IncompatibleUnits) {
-        for (int i = 0; i < m_sources.size(); ++i) {
-            const Name &source = m_sources.at(i);
-            m_failure->append(m_failure->sources, m_amounts.at(i), source.hit.first, source.text);
-        }
+        for (const Name &source : qAsConst(m_sources))
+            m_failure->append(m_failure->sources, source.amount, source.hit.first, source.text);
         for (const Name &target : qAsConst(m_targets))
             m_failure->append(m_failure->targets, 0, target.hit.first, target.text);
     }
@@ -578,7 +577,6 @@ bool Parser::solve(int token, const Amount &amount)
     bool isAnyKnown = false;
     // Asked once, when a name of several words is first tried.
     enum { Unasked, Yes, No } startsLongName = Unasked;
-    m_amounts.append(amount.number);
     Joined buffer;
     for (int step = 0; step < longest; ++step) {
         const int k = !isWholeFirst ? step + 1 : step == 0 ? available : step;
@@ -592,13 +590,13 @@ bool Parser::solve(int token, const Amount &amount)
             continue;
         isAnyKnown = true;
         const int next = nameStart + k;
-        m_sources.append({text, hit, nullptr});
+        m_sources.append({text, hit, nullptr, amount.number});
         bool isDone = false;
         if (next == m_tokens.size()) {
             isDone = finish();
         } else {
             const Amount following = amountAt(next);
-            if (following.isNumber && m_amounts.size() < mostAmounts)
+            if (following.isNumber && m_sources.size() < mostAmounts)
                 isDone = solve(next, following);
             else
                 isDone = solveTargets(next);
@@ -607,7 +605,6 @@ bool Parser::solve(int token, const Amount &amount)
             return true;
         m_sources.removeLast();
     }
-    m_amounts.removeLast();
     if (!isAnyKnown) {
         // No name, nor a name and a target after it, is longer than this window, so a long
         // line costs a few lookups an amount, not one per word.
@@ -666,7 +663,7 @@ bool Parser::solveTargets(int token)
                 isKnown = false;
                 break;
             }
-            m_targets.append({name, hit, nullptr});
+            m_targets.append({name, hit, nullptr, 0});
         }
         if (isKnown && finish())
             return true;
@@ -743,8 +740,8 @@ bool Parser::finish()
     result->error = Query::NoError;
     result->index = m_sharedIndex;
     result->category = m_index.category(category);
-    for (int i = 0; i < m_sources.size(); ++i)
-        result->append(result->sources, m_amounts.at(i), m_sources.at(i).unit, m_sources.at(i).text);
+    for (const Name &source : qAsConst(m_sources))
+        result->append(result->sources, source.amount, source.unit, source.text);
     for (const Name &target : qAsConst(m_targets))
         result->append(result->targets, 0, target.unit, target.text);
     m_result = result;
