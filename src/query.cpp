@@ -521,14 +521,15 @@ void Parser::fail(Query::Error error, View text, int progress)
 
 Query Parser::parse(const QString &text)
 {
-    for (int i = 0; i < text.size();) {
-        while (i < text.size() && isSpace(text.at(i)))
-            ++i;
-        const int begin = i;
-        while (i < text.size() && !isSpace(text.at(i)))
-            ++i;
-        if (i > begin)
-            m_tokens.append(View(text.constData() + begin, i - begin));
+    const QChar *const end = text.constData() + text.size();
+    for (const QChar *at = text.constData(); at != end;) {
+        while (at != end && isSpace(*at))
+            ++at;
+        const QChar *const begin = at;
+        while (at != end && !isSpace(*at))
+            ++at;
+        if (at != begin)
+            m_tokens.append(View(begin, at - begin));
     }
     if (m_tokens.isEmpty())
         return Query();
@@ -625,13 +626,10 @@ bool Parser::solve(int token, const Amount &amount)
 bool Parser::solveTargets(int token)
 {
     const int count = m_tokens.size();
-    QVarLengthArray<int, 2> begins;
     const bool separated = isSeparator(m_tokens.at(token));
-    if (separated && token + 1 < count)
-        begins.append(token + 1);
-    begins.append(token);
+    const bool isSeparatorSkipped = separated && token + 1 < count;
     Joined buffer;
-    for (const int begin : qAsConst(begins)) {
+    for (int begin = isSeparatorSkipped ? token + 1 : token; begin >= token; --begin) {
         const View text = joined(m_tokens.cbegin() + begin, m_tokens.cend(), buffer);
         if (!m_targets.isEmpty())
             m_targets.clear();
