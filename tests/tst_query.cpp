@@ -46,6 +46,10 @@ class tst_Query : public QObject
 private slots:
     void parse_data();
     void parse();
+    void namesAsTyped_data();
+    void namesAsTyped();
+    void sharedAndMovedQueries();
+    void queryOutlivesItsConverter();
     void germanNumbers();
     void match_data();
     void match();
@@ -190,8 +194,15 @@ void tst_Query::parse()
     if (error != Query::NoError) {
         QVERIFY(!query.value().isValid());
         QVERIFY(query.results().isEmpty());
-        if (error != Query::IncompatibleUnits)
+        QVERIFY(!query.result().isValid());
+        if (error != Query::IncompatibleUnits) {
             QVERIFY(query.sourceUnits().isEmpty() && query.amounts().isEmpty());
+        } else {
+            // Each name that was read keeps its unit, to tell the user what they are.
+            QVERIFY(!query.sourceUnits().isEmpty());
+            QCOMPARE(query.sourceUnits().size(), query.sourceNames().size());
+            QCOMPARE(query.targetUnits().size(), query.targetNames().size());
+        }
         return;
     }
     QCOMPARE(query.amounts().size(), amounts.size());
@@ -204,11 +215,93 @@ void tst_Query::parse()
     QCOMPARE(query.targetNames().size(), targets.size());
     const QList<Value> results = query.results();
     QCOMPARE(results.size(), targets.size());
+    for (int i = 0; i < results.size(); ++i) {
+        // The same value; NaN equals nothing, so numbers are compared by their bits.
+        const Value one = query.result(i);
+        QCOMPARE(one.unit(), results.at(i).unit());
+        QCOMPARE(qFloatDistance(one.number(), results.at(i).number()), quint64(0));
+    }
+    QVERIFY(!query.result(-1).isValid());
+    QVERIFY(!query.result(targets.size()).isValid());
     const qreal actual = targets.isEmpty() ? query.value().number() : results.first().number();
     if (std::isnan(number))
         QVERIFY(std::isnan(actual));
     else
         QVERIFY2(qAbs(actual - number) <= 1e-5 * qAbs(number), qPrintable(QString::number(actual)));
+}
+
+void tst_Query::namesAsTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("sourceNames");
+    QTest::addColumn<QStringList>("targetNames");
+
+    QTest::newRow("one space apart")
+        << QStringLiteral("5 kJ in kcal") << QStringList {"kJ"} << QStringList {"kcal"};
+    QTest::newRow("case as typed")
+        << QStringLiteral("5KJ KCAL") << QStringList {"KJ"} << QStringList {"KCAL"};
+    QTest::newRow("other white space between words")
+        << QStringLiteral("8  l/100 \t km   in\u00a0mpg") << QStringList {"l/100 km"}
+        << QStringList {"mpg"};
+    QTest::newRow("a sum") << QStringLiteral("5 ft 3 in in cm") << QStringList {"ft", "in"}
+                           << QStringList {"cm"};
+    QTest::newRow("targets around commas")
+        << QStringLiteral("1 mi in km ,  nautical   miles,m") << QStringList {"mi"}
+        << QStringList {"km", "nautical miles", "m"};
+}
+
+// The names are copies, joined by single spaces, whether the words stood one space apart in
+// the text or not.
+void tst_Query::namesAsTyped()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, sourceNames);
+    QFETCH(QStringList, targetNames);
+
+    Query query = m_converter.parse(text, QLocale::c());
+    text.fill(QLatin1Char('x'));
+    QVERIFY2(query.isValid(), qPrintable(query.errorText()));
+    QCOMPARE(query.sourceNames(), sourceNames);
+    QCOMPARE(query.targetNames(), targetNames);
+    QCOMPARE(query.sourceUnits().size(), sourceNames.size());
+    QCOMPARE(query.targetUnits().size(), targetNames.size());
+}
+
+void tst_Query::sharedAndMovedQueries()
+{
+    const Query empty;
+    QCOMPARE(empty.error(), Query::MissingNumber);
+    QVERIFY(!empty.isValid());
+    QVERIFY(empty.amounts().isEmpty() && empty.sourceNames().isEmpty());
+    QVERIFY(!empty.value().isValid() && empty.results().isEmpty());
+
+    Query query = m_converter.parse(QStringLiteral("5 kJ in kcal"), QLocale::c());
+    const Query copy = query;
+    QCOMPARE(copy.result(), query.result());
+    // A moved-from query is still one that can be read.
+    const Query moved = std::move(query);
+    QCOMPARE(moved.result(), copy.result());
+    QVERIFY(query.error() == Query::NoError || query.error() == Query::MissingNumber);
+    static_cast<void>(query.results());
+    query = empty;
+    QCOMPARE(query.error(), Query::MissingNumber);
+    query = moved;
+    QCOMPARE(query.targetNames(), QStringList {QStringLiteral("kcal")});
+}
+
+// A query keeps what it needs of the converter that parsed it.
+void tst_Query::queryOutlivesItsConverter()
+{
+    Query query;
+    {
+        const Converter converter;
+        query = converter.parse(QStringLiteral("5 ft 3 in in cm, m"), QLocale::c());
+    }
+    QVERIFY(query.isValid());
+    QCOMPARE(symbolsOf(query.sourceUnits()), QStringList({"ft", "in"}));
+    QCOMPARE(query.results().size(), 2);
+    QVERIFY(qAbs(query.result(0).number() - 160.02) < 1e-9);
+    QCOMPARE(query.result(1).unit().symbol(), QStringLiteral("m"));
 }
 
 // Numbers are read in C first, then in the locale given.
