@@ -75,7 +75,8 @@ class QueryPrivate;
 
     Queries are implicitly shared and never change once parsed, so copies are cheap and the
     const operations may be called from many threads at once. A query holds copies of the
-    names it read, not references into the parsed text.
+    names it read, not references into the parsed text, and keeps its units and their
+    category alive: it may outlive the text and the converter that parsed it.
 
     \code
     const Quantaro::Converter converter;
