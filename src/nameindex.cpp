@@ -125,7 +125,7 @@ void UnitsByName::build(const QHash<QString, Lists> &map)
         for (const QChar c : it.key())
             m_keys.push_back(char16_t(c.unicode()));
         for (int list = 0; list < 2; ++list) {
-            const QVector<Unit> &units = it.value()[size_t(list)];
+            const UnitList &units = it.value()[size_t(list)];
             slot.first[list] = int(m_units.size());
             slot.count[list] = units.size();
             for (const Unit &unit : units) {
@@ -165,7 +165,7 @@ namespace {
 
 void add(QHash<QString, UnitsByName::Lists> &map, const QString &key, int list, const Unit &unit)
 {
-    QVector<Unit> &units = map[key][size_t(list)];
+    UnitsByName::UnitList &units = map[key][size_t(list)];
     if (!units.contains(unit))
         units.append(unit);
 }
@@ -177,8 +177,10 @@ NameIndex::NameIndex(const Converter &converter)
     struct Entry
     {
         QString name;
+        QString caseFolded;
         int tier;
         int categoryId;
+        bool isAscii;
     };
     QHash<QString, int> entryByName;
     std::vector<Entry> entries;
@@ -244,7 +246,7 @@ NameIndex::NameIndex(const Converter &converter)
             const auto known = entryByName.constFind(name.first);
             if (known == entryByName.constEnd()) {
                 entryByName.insert(name.first, int(entries.size()));
-                entries.push_back({name.first, tier, int(category.id())});
+                entries.push_back({name.first, caseFolded, tier, int(category.id()), isAsciiName});
             } else {
                 Entry &entry = entries[size_t(known.value())];
                 entry.tier = std::min(entry.tier, tier);
@@ -252,16 +254,16 @@ NameIndex::NameIndex(const Converter &converter)
         }
     }
     for (auto it = byText.begin(); it != byText.end(); ++it) {
-        QVector<Unit> &listed = it.value()[0];
-        QVector<Unit> &normalised = it.value()[1];
+        UnitsByName::UnitList &listed = it.value()[0];
+        UnitsByName::UnitList &normalised = it.value()[1];
         // An exact name resolves as the converter resolves it.
         const int at = listed.indexOf(converter.unit(it.key()));
         if (at > 0)
-            listed.move(at, 0);
+            std::rotate(listed.begin(), listed.begin() + at, listed.begin() + at + 1);
         // A text whose normal form is listed as typed ("m２" is "m2") finds that name's
         // units before those of names with the same normal form ("m²").
         if (!listed.isEmpty() && !normalised.isEmpty()) {
-            QVector<Unit> units = listed;
+            UnitsByName::UnitList units = listed;
             for (const Unit &unit : qAsConst(normalised)) {
                 if (!units.contains(unit))
                     units.append(unit);
@@ -280,12 +282,15 @@ NameIndex::NameIndex(const Converter &converter)
             return a.name.size() < b.name.size();
         if (a.categoryId != b.categoryId)
             return a.categoryId < b.categoryId;
-        const int order = a.name.compare(b.name, Qt::CaseInsensitive);
+        // ASCII names fold to lower case: their folded forms compare as the names would
+        // ignoring case, and much faster.
+        const int order = a.isAscii && b.isAscii ? a.caseFolded.compare(b.caseFolded)
+                                                 : a.name.compare(b.name, Qt::CaseInsensitive);
         return order != 0 ? order < 0 : a.name < b.name;
     });
     m_names.reserve(entries.size());
     for (const Entry &entry : entries) {
-        const QString caseFolded = folded(entry.name);
+        const QString &caseFolded = entry.caseFolded;
         Name name;
         name.text = entry.name;
         name.offset = int(m_foldedChars.size());

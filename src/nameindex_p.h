@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringView>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <array>
@@ -34,7 +35,9 @@ public:
         quint64 categories = 0;
         int count = 0;
     };
-    using Lists = std::array<QVector<Unit>, 2>;
+    // Most names have one unit, a few two or three: the lists are kept inline.
+    using UnitList = QVarLengthArray<Unit, 2>;
+    using Lists = std::array<UnitList, 2>;
 
     struct Slot
     {
