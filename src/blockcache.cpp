@@ -40,7 +40,7 @@ struct Releaser
 
 } // namespace
 
-void releaseSlowly(BlockKind kind, void *block, std::size_t size) noexcept
+void releaseSlowly(BlockKind kind, void *block) noexcept
 {
     Lists &cache = threadLists;
     if (cache.state == Unused) {
@@ -55,7 +55,7 @@ void releaseSlowly(BlockKind kind, void *block, std::size_t size) noexcept
         ++list.count;
         return;
     }
-    ::operator delete(block, size);
+    ::operator delete(block);
 }
 
 } // namespace BlockCache

@@ -51,8 +51,8 @@ struct Lists
 // dlopen.
 extern __thread Lists threadLists __attribute__((tls_model("initial-exec")));
 
-// The slow way of release(): activates the thread's lists, or hands the block back.
-void releaseSlowly(BlockKind kind, void *block, std::size_t size) noexcept;
+// The slow way of releaseBlock(): activates the thread's lists, or hands the block back.
+void releaseSlowly(BlockKind kind, void *block) noexcept;
 
 } // namespace BlockCache
 
@@ -74,7 +74,7 @@ inline void *allocateBlock(BlockKind kind, std::size_t size)
 }
 
 // Gives a block of allocateBlock() back, from any thread.
-inline void releaseBlock(BlockKind kind, void *block, std::size_t size) noexcept
+inline void releaseBlock(BlockKind kind, void *block) noexcept
 {
 #if QUANTARO_BLOCK_CACHE
     BlockCache::Lists &cache = BlockCache::threadLists;
@@ -84,10 +84,10 @@ inline void releaseBlock(BlockKind kind, void *block, std::size_t size) noexcept
         ++list.count;
         return;
     }
-    BlockCache::releaseSlowly(kind, block, size);
+    BlockCache::releaseSlowly(kind, block);
 #else
     static_cast<void>(kind);
-    ::operator delete(block, size);
+    ::operator delete(block);
 #endif
 }
 

@@ -34,10 +34,7 @@ class QueryPrivate final : public QSharedData
 public:
     // A query is parsed, read and dropped: its block comes from the thread's cache.
     static void *operator new(std::size_t size) { return allocateBlock(BlockKind::Query, size); }
-    static void operator delete(void *block, std::size_t size) noexcept
-    {
-        releaseBlock(BlockKind::Query, block, size);
-    }
+    static void operator delete(void *block) noexcept { releaseBlock(BlockKind::Query, block); }
 
     using Parts = QVarLengthArray<QueryPart, 2>;
 

@@ -17,9 +17,9 @@ void *ValuePrivate::operator new(std::size_t size)
     return allocateBlock(BlockKind::Value, size);
 }
 
-void ValuePrivate::operator delete(void *block, std::size_t size) noexcept
+void ValuePrivate::operator delete(void *block) noexcept
 {
-    releaseBlock(BlockKind::Value, block, size);
+    releaseBlock(BlockKind::Value, block);
 }
 
 Value::Value()

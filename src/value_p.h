@@ -17,7 +17,7 @@ public:
     // Every conversion makes a value and most drop one: the blocks come from a small cache
     // per thread rather than from the general allocator (blockcache.cpp tells how).
     static void *operator new(std::size_t size);
-    static void operator delete(void *block, std::size_t size) noexcept;
+    static void operator delete(void *block) noexcept;
 
     ValuePrivate() = default;
     ValuePrivate(qreal number, const Unit &unit)
