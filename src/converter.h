@@ -15,7 +15,7 @@
 namespace Quantaro {
 
 class ConverterPrivate;
-struct Query;
+class Query;
 struct UnitMatch;
 
 /*!

@@ -380,7 +380,7 @@ private:
     bool solveTargets(int token);
     bool finish();
     void diagnose(const Words &words, int progress);
-    void fail(Query::Error error, View text, int progress);
+    void fail(Query::Error error, View text, int progress, int targetsRead = 0);
     static Query failure(Query::Error error, View text = View());
 
     const std::shared_ptr<const NameIndex> &m_sharedIndex;
@@ -392,7 +392,7 @@ private:
     QVarLengthArray<Name, 4> m_targets;
     QExplicitlySharedDataPointer<QueryPrivate> m_result;
     QExplicitlySharedDataPointer<QueryPrivate> m_failure;
-    int m_failureRank = -1;
+    qint64 m_failureRank = -1;
 };
 
 bool Parser::parseNumber(View text, qreal *number) const
@@ -483,9 +483,11 @@ Query Parser::failure(Query::Error error, View text)
     return QueryPrivate::toQuery(QExplicitlySharedDataPointer<QueryPrivate>(data));
 }
 
-void Parser::fail(Query::Error error, View text, int progress)
+void Parser::fail(Query::Error error, View text, int progress, int targetsRead)
 {
-    // The reading that got furthest explains best; of equals, the first.
+    // The reading that got furthest explains best, counting the targets it read before one
+    // failed (a looser reading may know more of them: "in KM, zz9" fails at "zz9", not at
+    // "KM"); of equals, the first.
     int priority = 0;
     switch (error) {
     case Query::MissingUnit:
@@ -500,7 +502,7 @@ void Parser::fail(Query::Error error, View text, int progress)
     default:
         break;
     }
-    const int rank = progress * 4 + priority;
+    const qint64 rank = (qint64(progress) * 4096 + std::min(targetsRead, 4095)) * 4 + priority;
     if (rank <= m_failureRank)
         return;
     m_failureRank = rank;
@@ -645,7 +647,7 @@ bool Parser::solveTargets(int token)
             const View name = text.mid(nameBegin, nameEnd - nameBegin);
             from = to + 1;
             if (name.isEmpty()) {
-                fail(Query::MissingUnit, QStringView(u","), begin);
+                fail(Query::MissingUnit, QStringView(u","), begin, m_targets.size());
                 isKnown = false;
                 break;
             }
@@ -654,7 +656,7 @@ bool Parser::solveTargets(int token)
                 if (separated && begin == token && count == token + 1)
                     fail(Query::MissingUnit, m_tokens.at(token), begin);
                 else
-                    fail(Query::UnknownUnit, name, begin);
+                    fail(Query::UnknownUnit, name, begin, m_targets.size());
                 isKnown = false;
                 break;
             }

@@ -158,6 +158,8 @@ void tst_Query::parse_data()
         QStringLiteral("ft/s3"));
     bad("unknown second target", QStringLiteral("1 mi in km, zz9"), Query::UnknownUnit,
         QStringLiteral("zz9"));
+    bad("unknown target after one found ignoring case", QStringLiteral("1 mi in KM, zz9"),
+        Query::UnknownUnit, QStringLiteral("zz9"));
     bad("unknown part of a sum", QStringLiteral("5 ft 3 xx in cm"), Query::UnknownUnit,
         QStringLiteral("xx"));
     bad("ambiguous ignoring case", QStringLiteral("1 MS"), Query::AmbiguousUnit,
