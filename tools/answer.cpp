@@ -99,8 +99,10 @@ Answer Query::answer(const QString &text) const
 QString Query::source(const Quantaro::Query &query) const
 {
     QStringList parts;
-    for (int i = 0; i < query.amounts().size(); ++i)
-        parts.append(render(Value(query.amounts().at(i), query.sourceUnits().at(i)), -1));
+    const QList<qreal> amounts = query.amounts();
+    const QList<Unit> units = query.sourceUnits();
+    for (int i = 0; i < amounts.size() && i < units.size(); ++i)
+        parts.append(render(Value(amounts.at(i), units.at(i)), -1));
     return parts.join(QLatin1Char(' '));
 }
 
@@ -125,7 +127,7 @@ Answer Query::listCommonUnits(const Quantaro::Query &query) const
 
 Answer Query::failure(const Quantaro::Query &query) const
 {
-    const QString &text = query.errorText();
+    const QString text = query.errorText();
     switch (query.error()) {
     case Quantaro::Query::NoError:
     case Quantaro::Query::MissingNumber:
