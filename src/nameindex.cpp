@@ -132,7 +132,7 @@ void UnitsByName::build(const QHash<QString, Lists> &map)
                 const int id = unit.categoryId();
                 if (id >= 0 && id < 64)
                     slot.categories[list] |= quint64(1) << id;
-                m_units.push_back(unit);
+                m_units.append(unit);
                 m_categoryIds.push_back(id);
             }
         }

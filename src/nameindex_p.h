@@ -59,7 +59,7 @@ public:
     {
         if (!slot)
             return Units();
-        return {m_units.data() + slot->first[list], m_categoryIds.data() + slot->first[list],
+        return {m_units.constData() + slot->first[list], m_categoryIds.data() + slot->first[list],
                 slot->categories[list], slot->count[list]};
     }
 
@@ -67,7 +67,7 @@ private:
     std::vector<Slot> m_slots; // a power of two in size, at most half full
     uint m_mask = 0;
     std::vector<char16_t> m_keys;
-    std::vector<Unit> m_units;
+    QVector<Unit> m_units;
     std::vector<int> m_categoryIds;
 };
 
