@@ -115,8 +115,8 @@ public:
         AmbiguousUnit,
         /*!
             Every name is known, but no category knows them all (errorText() is the first
-            name that does not fit the first; sourceUnits() and targetUnits() hold each
-            name's unit).
+            name that does not fit the first; amounts(), the names, sourceUnits() and
+            targetUnits() hold what was read, each name with a unit it finds).
         */
         IncompatibleUnits,
     };
