@@ -60,9 +60,7 @@ ConverterPrivate::ConverterPrivate()
 
 const UnitCategory *ConverterPrivate::categoryFor(CategoryId id) const
 {
-    if (id < 0 || id >= m_categories.size() || m_categories.at(id).isNull())
-        return nullptr;
-    return &m_categories.at(id);
+    return categoryAt(m_categories, id);
 }
 
 const Converter &ConverterPrivate::processConverter()

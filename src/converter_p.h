@@ -25,6 +25,14 @@ inline UnitCategory &mutableCategory(const UnitCategory &category)
     return const_cast<UnitCategory &>(category);
 }
 
+// The category with that id in a table indexed by CategoryId, or null; no handle is copied.
+inline const UnitCategory *categoryAt(const QVector<UnitCategory> &categories, int id)
+{
+    if (id < 0 || id >= categories.size() || categories.at(id).isNull())
+        return nullptr;
+    return categories.constData() + id;
+}
+
 class ConverterPrivate : public QSharedData
 {
 public:
@@ -46,9 +54,9 @@ public:
 
     // Forgiving lookups, suggestions and completion (nameindex.cpp): the index is built on
     // the first call that needs it, once, whichever thread makes it.
-    const NameIndex &nameIndex(const Converter &owner) const;
+    const NameIndex &nameIndex() const;
     // The same, for what must keep the index and the units it holds alive.
-    const std::shared_ptr<const NameIndex> &sharedNameIndex(const Converter &owner) const;
+    const std::shared_ptr<const NameIndex> &sharedNameIndex() const;
     mutable std::once_flag m_nameIndexOnce;
     mutable std::shared_ptr<const NameIndex> m_nameIndex;
     mutable std::atomic<bool> m_nameIndexBuilt {false};

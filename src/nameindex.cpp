@@ -90,15 +90,9 @@ QString NameIndex::folded(const QString &text)
 
 namespace {
 
-// FNV-1a over the UTF-16 code units: a few instructions a character for names this short.
 uint hashOf(QStringView text)
 {
-    uint hash = 2166136261u;
-    for (const QChar c : text) {
-        hash ^= c.unicode();
-        hash *= 16777619u;
-    }
-    return hash;
+    return SynonymIndex::hashOf(text.data(), text.size());
 }
 
 } // namespace
@@ -172,7 +166,8 @@ void add(QHash<QString, UnitsByName::Lists> &map, const QString &key, int list, 
 
 } // namespace
 
-NameIndex::NameIndex(const Converter &converter)
+NameIndex::NameIndex(const ConverterPrivate &converter)
+    : m_categories(converter.m_categories)
 {
     struct Entry
     {
@@ -190,23 +185,20 @@ NameIndex::NameIndex(const Converter &converter)
     QHash<QString, UnitsByName::Lists> byFolded;
     QHash<QString, UnitsByName::Lists> firstWords;
 
-    const QList<UnitCategory> categories = converter.categories();
-    for (const UnitCategory &category : categories) {
-        const int id = int(category.id());
-        if (id >= 0) {
-            if (id >= m_categories.size())
-                m_categories.resize(id + 1);
-            m_categories[id] = category;
-        }
+    for (const UnitCategory &category : qAsConst(m_categories)) {
+        if (category.isNull())
+            continue;
         const QList<Unit> common = category.mostCommonUnits();
         QVector<QPair<QString, Unit>> names;
         const QStringList synonyms = category.allUnits();
         for (const QString &synonym : synonyms)
             names.append(qMakePair(synonym, category.unit(synonym)));
-        // The converter finds a symbol that the category lists as no synonym.
+        // The symbols that the converter knows beside the category's synonyms.
         const QList<Unit> units = category.units();
         for (const Unit &unit : units) {
-            if (!unit.symbol().isEmpty() && !category.hasUnit(unit.symbol()))
+            const auto unlisted
+                = converter.m_unitsBySymbol.constFind(qMakePair(int(category.id()), unit.symbol()));
+            if (unlisted != converter.m_unitsBySymbol.constEnd() && *unlisted == unit)
                 names.append(qMakePair(unit.symbol(), unit));
         }
         for (const auto &name : qAsConst(names)) {
@@ -257,7 +249,8 @@ NameIndex::NameIndex(const Converter &converter)
         UnitsByName::UnitList &listed = it.value()[0];
         UnitsByName::UnitList &normalised = it.value()[1];
         // An exact name resolves as the converter resolves it.
-        const int at = listed.indexOf(converter.unit(it.key()));
+        const Unit *resolved = converter.m_unitsByName.find(it.key());
+        const int at = resolved ? listed.indexOf(*resolved) : -1;
         if (at > 0)
             std::rotate(listed.begin(), listed.begin() + at, listed.begin() + at + 1);
         // A text whose normal form is listed as typed ("m２" is "m2") finds that name's
@@ -308,10 +301,11 @@ NameIndex::NameIndex(const Converter &converter)
 
 namespace {
 
-// A case-folded key for text: ASCII is lowered into buffer, without a copy on the heap.
-QStringView foldedKey(QStringView text, QVarLengthArray<QChar, 64> &buffer, QString &folded)
+// A case-folded key for text: ASCII text is lowered into buffer, without a copy on the heap.
+QStringView foldedKey(QStringView text, bool isAsciiText, QVarLengthArray<QChar, 64> &buffer,
+                      QString &folded)
 {
-    if (isAscii(text)) {
+    if (isAsciiText) {
         buffer.resize(int(text.size()));
         for (int i = 0; i < buffer.size(); ++i) {
             const ushort c = text.at(i).unicode();
@@ -344,7 +338,8 @@ NameIndex::Hit NameIndex::find(QStringView text, MatchKind last) const
     if (found(MatchKind::Exact, m_byText.units(byText, 0)) || last < MatchKind::Normalised)
         return hit;
     // ASCII is its own normal form, and the common case: no copy is made for it.
-    if (!isAscii(text)) {
+    const bool isAsciiText = isAscii(text);
+    if (!isAsciiText) {
         const QString normalised = text.toString().normalized(QString::NormalizationForm_KC);
         if (normalised != text) {
             // The normal form may be a name as listed ("m２" is "m2"), or the normal form of
@@ -359,7 +354,8 @@ NameIndex::Hit NameIndex::find(QStringView text, MatchKind last) const
         return hit;
     QVarLengthArray<QChar, 64> buffer;
     QString caseFolded;
-    const UnitsByName::Slot *const byFolded = m_byFolded.find(foldedKey(text, buffer, caseFolded));
+    const UnitsByName::Slot *const byFolded
+        = m_byFolded.find(foldedKey(text, isAsciiText, buffer, caseFolded));
     if (found(MatchKind::CaseFolded, m_byFolded.units(byFolded, 0))
         || last < MatchKind::SpacesRemoved)
         return hit;
@@ -371,14 +367,18 @@ NameIndex::Hit NameIndex::find(QStringView text, MatchKind last) const
 bool NameIndex::startsLongName(QStringView word, MatchKind last) const
 {
     // Exact and normalised names start with the word as typed, where it is ASCII.
-    if (last <= MatchKind::Normalised && isAscii(word)) {
+    const bool isAsciiWord = isAscii(word);
+    if (last <= MatchKind::Normalised && isAsciiWord) {
         const uint bit = hashOf(word) % 4096;
         return (m_firstWordBits[bit / 64] >> (bit % 64) & 1)
             && m_firstWords.units(m_firstWords.find(word), 0).count > 0;
     }
     QVarLengthArray<QChar, 64> buffer;
     QString caseFolded;
-    return m_firstWords.units(m_firstWords.find(foldedKey(word, buffer, caseFolded)), 1).count > 0;
+    return m_firstWords
+               .units(m_firstWords.find(foldedKey(word, isAsciiWord, buffer, caseFolded)), 1)
+               .count
+        > 0;
 }
 
 QStringList NameIndex::suggestions(const QString &text, int count) const
@@ -454,28 +454,27 @@ bool NameIndex::canStartName(QChar c) const
     return m_starts.contains(c);
 }
 
-const std::shared_ptr<const NameIndex> &
-ConverterPrivate::sharedNameIndex(const Converter &owner) const
+const std::shared_ptr<const NameIndex> &ConverterPrivate::sharedNameIndex() const
 {
     // Once built, the index is reached without std::call_once, which costs a call and
     // thread-local writes every time.
     if (m_nameIndexBuilt.load(std::memory_order_acquire))
         return m_nameIndex;
-    std::call_once(m_nameIndexOnce, [this, &owner] {
-        m_nameIndex = std::make_shared<const NameIndex>(owner);
+    std::call_once(m_nameIndexOnce, [this] {
+        m_nameIndex = std::make_shared<const NameIndex>(*this);
         m_nameIndexBuilt.store(true, std::memory_order_release);
     });
     return m_nameIndex;
 }
 
-const NameIndex &ConverterPrivate::nameIndex(const Converter &owner) const
+const NameIndex &ConverterPrivate::nameIndex() const
 {
-    return *sharedNameIndex(owner);
+    return *sharedNameIndex();
 }
 
 UnitMatch Converter::match(const QString &text) const
 {
-    const NameIndex::Hit hit = d.constData()->nameIndex(*this).find(text);
+    const NameIndex::Hit hit = d.constData()->nameIndex().find(text);
     UnitMatch result;
     // Past the exact step, ignoring case must not choose between units.
     if (hit.isEmpty()
@@ -489,18 +488,18 @@ UnitMatch Converter::match(const QString &text) const
 
 QList<Unit> Converter::candidates(const QString &text) const
 {
-    const NameIndex::Hit hit = d.constData()->nameIndex(*this).find(text);
+    const NameIndex::Hit hit = d.constData()->nameIndex().find(text);
     return QList<Unit>(hit.begin(), hit.end());
 }
 
 QStringList Converter::suggestions(const QString &text, int count) const
 {
-    return d.constData()->nameIndex(*this).suggestions(text, count);
+    return d.constData()->nameIndex().suggestions(text, count);
 }
 
 QStringList Converter::completions(const QString &prefix, int count) const
 {
-    return d.constData()->nameIndex(*this).completions(prefix, count);
+    return d.constData()->nameIndex().completions(prefix, count);
 }
 
 } // namespace Quantaro

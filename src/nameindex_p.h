@@ -2,7 +2,7 @@
 #ifndef QUANTARO_NAMEINDEX_P_H
 #define QUANTARO_NAMEINDEX_P_H
 
-#include "converter.h"
+#include "converter_p.h"
 #include "query.h"
 #include "unitcategory.h"
 
@@ -78,7 +78,7 @@ private:
 class NameIndex
 {
 public:
-    explicit NameIndex(const Converter &converter);
+    explicit NameIndex(const ConverterPrivate &converter);
 
     // The units a step found, in the order of resolution, one per category. They point into
     // the index, which outlives every hit.
@@ -110,9 +110,7 @@ public:
     // The converter's category of that id, or null.
     [[nodiscard]] const UnitCategory *category(int id) const
     {
-        if (id < 0 || id >= m_categories.size() || m_categories.at(id).isNull())
-            return nullptr;
-        return m_categories.constData() + id;
+        return categoryAt(m_categories, id);
     }
 
     // NFKC-normalised and case-folded; ASCII takes a short way.
@@ -150,7 +148,8 @@ private:
     QHash<QString, std::vector<int>> m_namesByPrefix;
     QString m_starts;
     int m_mostWords = 1;
-    // Indexed by id, shared with the converter.
+    // The converter's table, indexed by CategoryId and shared with it: a query keeps the
+    // categories through the index.
     QVector<UnitCategory> m_categories;
 };
 

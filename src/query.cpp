@@ -777,7 +777,7 @@ void Parser::diagnose(const Words &words, int progress)
 
 Query Converter::parse(const QString &text, const QLocale &locale) const
 {
-    Parser parser(d.constData()->sharedNameIndex(*this), locale);
+    Parser parser(d.constData()->sharedNameIndex(), locale);
     return parser.parse(text);
 }
 

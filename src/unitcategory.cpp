@@ -58,17 +58,6 @@ bool sameText(const QString &a, const QString &b)
 
 } // namespace
 
-// FNV-1a over the UTF-16 code units: a few instructions a character for names this short.
-uint SynonymIndex::hashOf(const QChar *characters, int length)
-{
-    uint hash = 2166136261u;
-    for (int i = 0; i < length; ++i) {
-        hash ^= characters[i].unicode();
-        hash *= 16777619u;
-    }
-    return hash;
-}
-
 void SynonymIndex::insert(QVector<Slot> &into, QString synonym, uint hash, Unit unit)
 {
     const int mask = into.size() - 1;

@@ -53,6 +53,18 @@ public:
     const Unit *find(const QString &synonym) const;
     int size() const { return m_size; }
 
+    // FNV-1a over the UTF-16 code units: a few instructions a character for names this
+    // short. The name index keys its tables by it too.
+    static uint hashOf(const QChar *characters, qsizetype length)
+    {
+        uint hash = 2166136261u;
+        for (qsizetype i = 0; i < length; ++i) {
+            hash ^= characters[i].unicode();
+            hash *= 16777619u;
+        }
+        return hash;
+    }
+
     template<typename Visit>
     void forEach(Visit visit) const
     {
@@ -70,7 +82,6 @@ private:
         uint hash = 0;
     };
 
-    static uint hashOf(const QChar *characters, int length);
     void rebuild(int tableSize);
     void insert(QVector<Slot> &into, QString synonym, uint hash, Unit unit);
 

@@ -172,9 +172,7 @@ void tst_Angle::rendering()
     QFETCH(int, unit);
     QFETCH(QString, text);
     QFETCH(QString, symbolText);
-    const Value value(amount, Angle::makeCategory().unit(UnitId(unit)));
-    QCOMPARE(value.toString(), text);
-    QCOMPARE(value.toSymbolString(), symbolText);
+    UnitTable::checkRendering(Angle::makeCategory(), amount, unit, text, symbolText);
 }
 
 void tst_Angle::independentCalls()

@@ -229,9 +229,7 @@ void tst_BinaryData::rendering()
     QFETCH(int, unit);
     QFETCH(QString, text);
     QFETCH(QString, symbolText);
-    const Value value(amount, BinaryData::makeCategory().unit(UnitId(unit)));
-    QCOMPARE(value.toString(), text);
-    QCOMPARE(value.toSymbolString(), symbolText);
+    UnitTable::checkRendering(BinaryData::makeCategory(), amount, unit, text, symbolText);
 }
 
 void tst_BinaryData::independentCalls()

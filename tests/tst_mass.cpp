@@ -241,9 +241,7 @@ void tst_Mass::rendering()
     QFETCH(int, unit);
     QFETCH(QString, text);
     QFETCH(QString, symbolText);
-    const Value value(amount, Mass::makeCategory().unit(UnitId(unit)));
-    QCOMPARE(value.toString(), text);
-    QCOMPARE(value.toSymbolString(), symbolText);
+    UnitTable::checkRendering(Mass::makeCategory(), amount, unit, text, symbolText);
 }
 
 void tst_Mass::independentCalls()

@@ -216,6 +216,17 @@ inline void checkConversion(Quantaro::UnitCategory category, double amount, int 
     QCOMPARE(qFloatDistance(actual, expected), quint64(0));
 }
 
+// One rendering row: amount in the unit with that id renders as text in words and as
+// symbolText with its symbol.
+inline void checkRendering(const Quantaro::UnitCategory &category, double amount, int unit,
+                           const QString &text, const QString &symbolText)
+{
+    using namespace Quantaro;
+    const Value value(amount, category.unit(UnitId(unit)));
+    QCOMPARE(value.toString(), text);
+    QCOMPARE(value.toSymbolString(), symbolText);
+}
+
 // One reference row: amount in unit from, converted to unit to, lies within a relative
 // tolerance of the value a published source gives for it. NaN, an infinity or a null unit
 // fails.
