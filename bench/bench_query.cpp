@@ -37,29 +37,18 @@ static void convertByName(benchmark::State &state)
 }
 BENCHMARK(convertByName);
 
-static void parseAndConvert(benchmark::State &state)
+static void parseAndConvert(benchmark::State &state, const char *query)
 {
     const Converter &converter = readyConverter();
-    const QString text = QStringLiteral("5 kJ in kcal");
+    const QString text = QString::fromUtf8(query);
     const QLocale locale = QLocale::c();
     for (auto _ : state) {
-        const Query query = converter.parse(text, locale);
-        benchmark::DoNotOptimize(query.results());
+        const Query parsed = converter.parse(text, locale);
+        benchmark::DoNotOptimize(parsed.results());
     }
 }
-BENCHMARK(parseAndConvert);
-
-static void parseSumToSeveralTargets(benchmark::State &state)
-{
-    const Converter &converter = readyConverter();
-    const QString text = QStringLiteral("5 ft 3 in in cm, m, mm");
-    const QLocale locale = QLocale::c();
-    for (auto _ : state) {
-        const Query query = converter.parse(text, locale);
-        benchmark::DoNotOptimize(query.results());
-    }
-}
-BENCHMARK(parseSumToSeveralTargets);
+BENCHMARK_CAPTURE(parseAndConvert, oneTarget, "5 kJ in kcal");
+BENCHMARK_CAPTURE(parseAndConvert, sumToSeveralTargets, "5 ft 3 in in cm, m, mm");
 
 // A typo: every reading of the query fails, and the unknown name gets its suggestions.
 static void missWithSuggestions(benchmark::State &state)
