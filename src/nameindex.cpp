@@ -231,8 +231,10 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
             }
             m_mostWords = std::max(m_mostWords, int(name.first.count(QLatin1Char(' '))) + 1);
             for (const QChar c : {name.first.at(0), caseFolded.at(0)}) {
-                if (!m_starts.contains(c))
-                    m_starts.append(c);
+                if (c.unicode() < 128)
+                    m_asciiStarts[c.unicode() / 64] |= quint64(1) << (c.unicode() % 64);
+                else if (!m_otherStarts.contains(c))
+                    m_otherStarts.append(c);
             }
             const int tier = common.contains(name.second) ? 0 : 1;
             const auto known = entryByName.constFind(name.first);
@@ -451,7 +453,9 @@ QStringList NameIndex::completions(const QString &prefix, int count) const
 
 bool NameIndex::canStartName(QChar c) const
 {
-    return m_starts.contains(c);
+    if (c.unicode() < 128)
+        return m_asciiStarts[c.unicode() / 64] >> (c.unicode() % 64) & 1;
+    return m_otherStarts.contains(c);
 }
 
 const std::shared_ptr<const NameIndex> &ConverterPrivate::sharedNameIndex() const

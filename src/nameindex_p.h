@@ -146,7 +146,10 @@ private:
     // The names whose folded form starts with a folded prefix of one or two characters, in
     // the order of m_names.
     QHash<QString, std::vector<int>> m_namesByPrefix;
-    QString m_starts;
+    // The first characters of names, as listed and case-folded: ASCII ones by bit, the few
+    // others in a string.
+    quint64 m_asciiStarts[2] = {};
+    QString m_otherStarts;
     int m_mostWords = 1;
     // The converter's table, indexed by CategoryId and shared with it: a query keeps the
     // categories through the index.
