@@ -10,10 +10,15 @@ made from the tables. The script groups the template's entries into units by the
 (a factory writes symbol, description, synonyms, real format and integer format on consecutive
 lines), names each unit in German from UNITS or from PREFIXES + BASES, and builds:
 
-  description   the German plural ("Kilojoule", "Sekunden"), or the table's own text
-  synonyms      the English list unchanged, then every German name not already in it
+  description   the German plural, upper-case first as a list entry ("Kilojoule", "Sekunden",
+                "Technische Atmosphären"), or the table's own text
+  synonyms      the English list unchanged, then every German name not already in it: singular,
+                plural, the description, the table's own synonyms
   formats       "%1 " + German name, or the table's own formats
-  symbol        unchanged, unless SYMBOLS gives the German spelling (which also joins the synonyms)
+  symbol        unchanged, unless SYMBOLS gives the German spelling (which joins the synonyms,
+                and the English symbol with it)
+
+The category names come from CATEGORIES, and the tool's messages and help whole from MESSAGES.
 
 It prints each text it cannot translate and exits 1 without writing: add the words to the tables.
 After new categories reach the template: msgmerge --update po/de.po po/quantaro5.pot, then run
@@ -99,7 +104,7 @@ BASES = {
 
 # English description -> German texts of a unit that is not (only) a prefix and a base.
 #   sg, pl    singular and plural, as an integer amount uses them ("1 Stunde", "2 Stunden")
-#   desc      the description in lists (default: pl)
+#   desc      the description in lists (default: pl, upper-case first as a list entry is)
 #   real      the real format (default: "%1 " + pl); int: the integer formats
 #   syn       more German synonyms, after sg and pl
 UNITS = {
@@ -139,6 +144,9 @@ UNITS = {
     "electronvolts": dict(sg="Elektronenvolt", pl="Elektronenvolt"),
     "joule per mole": dict(sg="Joule pro Mol", pl="Joule pro Mol", desc="Joule pro Mol"),
     "kilojoule per mole": dict(sg="Kilojoule pro Mol", pl="Kilojoule pro Mol", desc="Kilojoule pro Mol"),
+    # Everyday German counts food energy in "Kalorien" and means the kilocalorie (Duden, sense
+    # 2); with no small calorie in the category the word names this unit alone.
+    "kilocalories": dict(sg="Kilokalorie", pl="Kilokalorien", syn=["Kalorie", "Kalorien"]),
     "rydbergs": dict(sg="Rydberg", pl="Rydberg"),
     "British Thermal Unit": dict(sg="BTU", pl="BTU", desc="British Thermal Unit",
                                  syn=["British Thermal Unit"]),
@@ -152,7 +160,8 @@ UNITS = {
     "dynes": dict(sg="Dyn", pl="Dyn"),
     "poundals": dict(sg="Poundal", pl="Poundal"),
     # frequency
-    "revolutions per minute": dict(sg="Umdrehung pro Minute", pl="Umdrehungen pro Minute"),
+    "revolutions per minute": dict(sg="Umdrehung pro Minute", pl="Umdrehungen pro Minute",
+                                   syn=["UpM"]),
     # fuel efficiency
     "liters per 100 kilometers": dict(sg="Liter pro 100 Kilometer", pl="Liter pro 100 Kilometer"),
     "miles per US gallon": dict(sg="Meile pro US-Gallone", pl="Meilen pro US-Gallone"),
@@ -160,6 +169,7 @@ UNITS = {
                                       pl="Meilen pro britische Gallone"),
     "kilometers per liter": dict(sg="Kilometer pro Liter", pl="Kilometer pro Liter"),
     # mass
+    "kilograms": dict(sg="Kilogramm", pl="Kilogramm", syn=["Kilo"]),
     "tonnes": dict(sg="Tonne", pl="Tonnen", syn=["metrische Tonne", "metrische Tonnen"]),
     "pounds": dict(sg="Pfund", pl="Pfund"),
     "ounces": dict(sg="Unze", pl="Unzen"),
@@ -195,13 +205,15 @@ UNITS = {
     "btu per hour per cubic foot": dict(sg="Btu pro Stunde und Kubikfuß",
                                         pl="Btu pro Stunde und Kubikfuß"),
     # time
-    "minutes": dict(sg="Minute", pl="Minuten"),
-    "hours": dict(sg="Stunde", pl="Stunden"),
+    # the abbreviations German writes in running text: "3 Std. 20 Min."
+    "seconds": dict(sg="Sekunde", pl="Sekunden", syn=["Sek", "Sek."]),
+    "minutes": dict(sg="Minute", pl="Minuten", syn=["Min", "Min."]),
+    "hours": dict(sg="Stunde", pl="Stunden", syn=["Std", "Std."]),
     "days": dict(sg="Tag", pl="Tage"),
     "weeks": dict(sg="Woche", pl="Wochen"),
     "Julian years": dict(sg="julianisches Jahr", pl="julianische Jahre"),
     "leap years": dict(sg="Schaltjahr", pl="Schaltjahre"),
-    "year": dict(sg="Jahr", pl="Jahre", desc="Jahr"),
+    "year": dict(sg="Jahr", pl="Jahre"),
     # speed
     "meters per second": dict(sg="Meter pro Sekunde", pl="Meter pro Sekunde"),
     "kilometers per hour": dict(sg="Kilometer pro Stunde", pl="Kilometer pro Stunde",
@@ -229,30 +241,35 @@ UNITS = {
     "nautical miles": dict(sg="Seemeile", pl="Seemeilen", syn=["sm"]),
     "light-years": dict(sg="Lichtjahr", pl="Lichtjahre", syn=["Lj"]),
     "parsecs": dict(sg="Parsec", pl="Parsec"),
-    "astronomical units": dict(sg="astronomische Einheit", pl="astronomische Einheiten",
-                               syn=["Astronomische Einheit", "Astronomische Einheiten", "AE"]),
+    # a term of its own, written upper-case in running text too (SI brochure, Duden)
+    "astronomical units": dict(sg="Astronomische Einheit", pl="Astronomische Einheiten",
+                               syn=["astronomische Einheit", "astronomische Einheiten", "AE"]),
     "thou": dict(sg="Thou", pl="Thou", syn=["Mil", "Milli-Inch"]),
     "angstroms": dict(sg="Ångström", pl="Ångström", syn=["Angström"]),
     # area: a square decameter is an are
     "square decameters": dict(sg="Quadratdekameter", pl="Quadratdekameter", syn=["Ar"]),
+    # "qm", "qkm" and "cbm": the abbreviations of advertisements and invoices
+    "square meters": dict(sg="Quadratmeter", pl="Quadratmeter", syn=["qm"]),
+    "square kilometers": dict(sg="Quadratkilometer", pl="Quadratkilometer", syn=["qkm"]),
     "hectares": dict(sg="Hektar", pl="Hektar", syn=["Quadrathektometer"]),
     "acres": dict(sg="Acre", pl="Acre", syn=["Acres"]),
     "square feet": dict(sg="Quadratfuß", pl="Quadratfuß"),
     "square inches": dict(sg="Quadratzoll", pl="Quadratzoll"),
     "square miles": dict(sg="Quadratmeile", pl="Quadratmeilen"),
-    # volume: the bare "Gallone" and "Pint" are the US units, as "gallon" and "pint" are.
+    # volume: the bare "Gallone" and "Pint" are the US units, as "gallon" and "pint" are; the
+    # imperial units are the "britische", as in "Meilen pro britische Gallone". After a number
+    # the neuter "Pint" stays uninflected, as "Liter" does ("2 britische Pint").
     # No "EL" and "TL" for the spoons: they are the exaliter's and the teraliter's.
+    "cubic meters": dict(sg="Kubikmeter", pl="Kubikmeter", syn=["cbm"]),
     "cubic centimeters": dict(sg="Kubikzentimeter", pl="Kubikzentimeter", syn=["ccm"]),
     "cubic feet": dict(sg="Kubikfuß", pl="Kubikfuß"),
     "cubic inches": dict(sg="Kubikzoll", pl="Kubikzoll"),
     "cubic miles": dict(sg="Kubikmeile", pl="Kubikmeilen"),
     "US gallons": dict(sg="US-Gallone", pl="US-Gallonen", syn=["Gallone", "Gallonen"]),
-    "imperial gallons": dict(sg="imperiale Gallone", pl="imperiale Gallonen",
-                             syn=["britische Gallone", "britische Gallonen"]),
+    "imperial gallons": dict(sg="britische Gallone", pl="britische Gallonen"),
     "US pints": dict(sg="US-Pint", pl="US-Pint", syn=["US-Pints", "Pint", "Pints"]),
-    "imperial pints": dict(sg="imperiales Pint", pl="imperiale Pint",
-                           syn=["imperiale Pints", "britisches Pint", "britische Pint",
-                                "britische Pints"]),
+    "imperial pints": dict(sg="britisches Pint", pl="britische Pint",
+                           syn=["britische Pints", "Britische Pints"]),
     "fluid ounces": dict(sg="Flüssigunze", pl="Flüssigunzen",
                          syn=["US-Flüssigunze", "US-Flüssigunzen"]),
     "cups": dict(sg="Tasse", pl="Tassen", syn=["Cup", "Cups"]),
@@ -277,24 +294,25 @@ UNITS = {
     "decibel milliwatts": dict(sg="Dezibel-Milliwatt", pl="Dezibel-Milliwatt"),
     "decibel microwatts": dict(sg="Dezibel-Mikrowatt", pl="Dezibel-Mikrowatt"),
     # currency: the names as German exchange-rate tables write them. After a number German
-    # keeps most currency nouns in the singular ("100 Euro", "100 Schweizer Franken"); a
-    # bare noun joins the synonyms only where it names one currency of the list.
+    # keeps most currency nouns in the singular ("100 Euro", "100 Schweizer Franken"), but the
+    # Franc takes its French plural: "1 Belgischer Franc", "100 Belgische Francs". A bare
+    # noun joins the synonyms only where it names one currency of the list.
     "euros": dict(sg="Euro", pl="Euro", syn=["Euros"]),
     "Austrian schillings": dict(sg="Österreichischer Schilling", pl="Österreichische Schilling",
                                 syn=["Schilling"]),
-    "Belgian francs": dict(sg="Belgischer Franc", pl="Belgische Franc",
-                           syn=["Belgische Francs"]),
+    "Belgian francs": dict(sg="Belgischer Franc", pl="Belgische Francs",
+                          syn=["Belgische Franc"]),
     "Netherlands guilders": dict(sg="Niederländischer Gulden", pl="Niederländische Gulden",
                                  syn=["Gulden"]),
     "Finnish markkas": dict(sg="Finnmark", pl="Finnmark",
                             syn=["Finnische Mark"]),
-    "French francs": dict(sg="Französischer Franc", pl="Französische Franc",
-                          syn=["Französische Francs"]),
+    "French francs": dict(sg="Französischer Franc", pl="Französische Francs",
+                         syn=["Französische Franc"]),
     "German marks": dict(sg="Deutsche Mark", pl="Deutsche Mark", syn=["D-Mark"]),
     "Irish pounds": dict(sg="Irisches Pfund", pl="Irische Pfund"),
     "Italian lire": dict(sg="Italienische Lira", pl="Italienische Lire"),
-    "Luxembourg francs": dict(sg="Luxemburgischer Franc", pl="Luxemburgische Franc",
-                              syn=["Luxemburgische Francs"]),
+    "Luxembourg francs": dict(sg="Luxemburgischer Franc", pl="Luxemburgische Francs",
+                             syn=["Luxemburgische Franc"]),
     "Portuguese escudos": dict(sg="Portugiesischer Escudo", pl="Portugiesische Escudos",
                                syn=["Escudo", "Escudos"]),
     "Spanish pesetas": dict(sg="Spanische Peseta", pl="Spanische Peseten",
@@ -361,6 +379,118 @@ SYMBOLS = {
     ("mass unit symbol", "N (mass)"): "N (Masse)",
     ("mass unit symbol", "kN (mass)"): "kN (Masse)",
     ("fuelefficiency unit symbol", "mpg (imperial)"): "mpg (brit.)",
+    ("volume unit symbol", "gal (imperial)"): "gal (brit.)",
+    ("volume unit symbol", "pt (imperial)"): "pt (brit.)",
+    # the German abbreviation of the scale, which the wind forecasts write
+    ("velocity unit symbol", "bft"): "Bft",
+}
+
+# The tool's messages and help, whole: (context, English text) -> German text. German quotes
+# stand „like this“; the names a message quotes for %1 come quoted from the tool itself.
+MESSAGE = "command-line tool message"
+HELP = "command-line tool help"
+MESSAGES = {
+    (MESSAGE, "no currency rate table is stored, and TALVEN_NO_DOWNLOAD=1 forbids downloading one"):
+        "es ist keine Kurstabelle gespeichert, und TALVEN_NO_DOWNLOAD=1 verbietet das "
+        "Herunterladen",
+    (MESSAGE, "no currency rate table is stored, and none could be downloaded"):
+        "es ist keine Kurstabelle gespeichert, und es ließ sich keine herunterladen",
+    (MESSAGE, "the currency rate table of %1 has no rate between %2 and %3"):
+        "die Kurstabelle vom %1 enthält keinen Kurs zwischen %2 und %3",
+    (MESSAGE, "bad number %1"): "ungültige Zahl %1",
+    (MESSAGE, "missing unit"): "Einheit fehlt",
+    (MESSAGE, "missing unit after %1"): "nach %1 fehlt eine Einheit",
+    (MESSAGE, "unknown unit %1"): "unbekannte Einheit %1",
+    (MESSAGE, "; did you mean: %1"): "; meinten Sie: %1",
+    (MESSAGE, "ambiguous unit %1"): "mehrdeutige Einheit %1",
+    (MESSAGE, "%1 (%2) and %3 (%4) measure different quantities"):
+        "%1 (%2) und %3 (%4) messen verschiedene Größen",
+    (MESSAGE, "missing number"): "Zahl fehlt",
+    (HELP, "Usage: quantaro [options] <number> <unit> [in|to|as|into|=] [<unit>[, <unit>...]]\n"
+           "       quantaro [options] -\n"
+           "       quantaro --list [<category>]\n"
+           "       quantaro --complete <prefix>\n"):
+        "Aufruf: quantaro [Optionen] <Zahl> <Einheit> [in|to|as|into|=] [<Einheit>[, "
+        "<Einheit>...]]\n"
+        "        quantaro [Optionen] -\n"
+        "        quantaro --list [<Kategorie>]\n"
+        "        quantaro --complete <Anfang>\n",
+    (HELP, "Converts an amount, as in \"quantaro 5 kJ in kcal\"; without a second unit, into\n"
+           "every common unit of its category. With '-', answers one query per line of\n"
+           "standard input. Try 'quantaro --help' for the options.\n"):
+        "Rechnet einen Wert um, etwa „quantaro 5 kJ in kcal“; ohne zweite Einheit in\n"
+        "jede gängige Einheit seiner Kategorie. Mit „-“ ist jede Zeile der Eingabe\n"
+        "eine Anfrage. Die Optionen zeigt „quantaro --help“.\n",
+    (HELP, "\n"
+           "Converts an amount between units of one quantity.\n"
+           "Temperatures convert as points on a scale, not as differences:\n"
+           "\"quantaro 20 C F\" gives 68 F, though a rise of 20 C is one of 36 F.\n"
+           "  quantaro 5 kJ kcal          5 kJ = 1.19423 kcal\n"
+           "  quantaro 100 km/h to mph    also \"in\", \"as\", \"into\" or \"=\"\n"
+           "  quantaro 5kJ                5 kJ in every common unit of energy\n"
+           "  quantaro 5 ft 3 in in cm    a sum of amounts of one quantity\n"
+           "  quantaro 1 mi in km, m, ft  several targets\n"
+           "  quantaro - < queries.txt    one query per line, one answer per line\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help                Print this help and exit.\n"
+           "  -v, --version             Print the version and exit.\n"
+           "  --long                    Print amounts in words, not symbols.\n"
+           "  -p, --precision <digits>  Print the result with <digits> significant digits\n"
+           "                            (default 6).\n"
+           "  --list                    List the categories, or the units of the category\n"
+           "                            named by the arguments: symbol, description and\n"
+           "                            synonyms.\n"
+           "  --complete <prefix>       Print the unit names that start with <prefix>, one\n"
+           "                            a line, the most common units first.\n"
+           "\n"
+           "Exit status:\n"
+           "  0  every query was answered\n"
+           "  1  the command line was wrong, or reading the queries or writing the answers\n"
+           "     failed\n"
+           "  2  a query could not be answered\n"):
+        "\n"
+        "Rechnet einen Wert zwischen Einheiten derselben Größe um.\n"
+        "Temperaturen werden als Punkte einer Skala umgerechnet, nicht als Differenzen:\n"
+        "„quantaro 20 C F“ ergibt 68 F, obwohl eine Erwärmung um 20 C einer um 36 F\n"
+        "entspricht.\n"
+        "  quantaro 5 kJ kcal          5 kJ = 1,19423 kcal\n"
+        "  quantaro 100 km/h to mph    auch „in“, „as“, „into“ oder „=“\n"
+        "  quantaro 5kJ                5 kJ in jeder gängigen Einheit der Energie\n"
+        "  quantaro 5 ft 3 in in cm    eine Summe von Werten derselben Größe\n"
+        "  quantaro 1 mi in km, m, ft  in mehrere Einheiten\n"
+        "  quantaro - < anfragen.txt   eine Anfrage je Zeile, eine Antwort je Zeile\n"
+        "\n"
+        "Optionen:\n"
+        "  -h, --help                Diese Hilfe anzeigen und beenden.\n"
+        "  -v, --version             Die Version anzeigen und beenden.\n"
+        "  --long                    Einheiten in Worten statt als Zeichen ausgeben.\n"
+        "  -p, --precision <Stellen> Das Ergebnis mit <Stellen> signifikanten Stellen\n"
+        "                            ausgeben (Vorgabe: 6).\n"
+        "  --list                    Die Kategorien auflisten oder die Einheiten der\n"
+        "                            genannten Kategorie mit Einheitenzeichen,\n"
+        "                            Beschreibung und Synonymen.\n"
+        "  --complete <Anfang>       Die Einheitennamen ausgeben, die mit <Anfang>\n"
+        "                            beginnen, einen je Zeile, die gängigsten zuerst.\n"
+        "\n"
+        "Rückgabewert:\n"
+        "  0  jede Anfrage wurde beantwortet\n"
+        "  1  der Aufruf war fehlerhaft, oder die Anfragen ließen sich nicht lesen oder\n"
+        "     die Antworten nicht schreiben\n"
+        "  2  eine Anfrage ließ sich nicht beantworten\n",
+    (MESSAGE, "quantaro: write error: %1"): "quantaro: Schreibfehler: %1",
+    (MESSAGE, "quantaro: unknown category %1; 'quantaro --list' names them"):
+        "quantaro: unbekannte Kategorie %1; „quantaro --list“ nennt alle",
+    (MESSAGE, "quantaro: read error: %1"): "quantaro: Lesefehler: %1",
+    (MESSAGE, "line too long"): "Zeile zu lang",
+    (MESSAGE, "line %1: %2"): "Zeile %1: %2",
+    (MESSAGE, "quantaro: unknown option %1"): "quantaro: unbekannte Option %1",
+    (MESSAGE, "Try 'quantaro --help' for the options."): "Die Optionen zeigt „quantaro --help“.",
+    (MESSAGE, "quantaro: --precision takes a whole number of digits from 0 up, not %1"):
+        "quantaro: --precision erwartet eine ganze Stellenzahl ab 0, nicht %1",
+    (MESSAGE, "quantaro: '-' reads the queries from standard input and takes no other argument"):
+        "quantaro: „-“ liest die Anfragen aus der Standardeingabe und erlaubt kein weiteres "
+        "Argument",
 }
 # fmt: on
 
@@ -437,6 +567,10 @@ def with_prefix(word, prefix):
     return prefix + tail[0].lower() + tail[1:]
 
 
+def upper_first(text):
+    return text[:1].upper() + text[1:]
+
+
 def german_unit(description):
     """The German texts of the unit whose English description is given, or None."""
     if description in UNITS:
@@ -453,18 +587,23 @@ def german_unit(description):
             break
         else:
             return None
-    u.setdefault("desc", u["pl"])
+    u.setdefault("desc", upper_first(u["pl"]))
     u.setdefault("real", "%1 " + u["pl"])
     u.setdefault("int", ("%1 " + u["sg"], "%1 " + u["pl"]))
     u.setdefault("syn", [])
     return u
 
 
-def synonyms(english, unit, symbol):
+def synonyms(english, unit, symbol, english_symbol):
+    """The English list, then the German names: what the program shows is typed back too."""
     pieces = english.split(";")
-    names = ([unit["sg"], unit["pl"]] if unit.get("sg_pl_syn", True) else []) + unit["syn"]
+    names = []
+    if unit.get("sg_pl_syn", True):
+        names += [unit["sg"], unit["pl"], upper_first(unit["sg"]), unit["desc"]]
+    names += unit["syn"]
     if symbol:
-        names.append(symbol)
+        # the German symbol, and the English one, which English input goes on typing
+        names += [symbol, english_symbol]
     for name in names:
         if name not in pieces:
             pieces.append(name)
@@ -511,7 +650,8 @@ def translate_all(pot_entries):
         symbol = SYMBOLS.get((sym["msgctxt"], sym["msgid"]))
         put(sym, [symbol or sym["msgid"]])
         put(desc, [unit["desc"]])
-        syn = synonyms(roles["unit synonyms for matching user input"]["msgid"], unit, symbol)
+        syn = synonyms(roles["unit synonyms for matching user input"]["msgid"], unit, symbol,
+                       sym["msgid"])
         put(roles["unit synonyms for matching user input"], [syn])
         put(roles["amount in units (real)"], [unit["real"]])
         put(roles["amount in units (integer)"], list(unit["int"]))
@@ -536,6 +676,8 @@ def translate_all(pot_entries):
                 problems.append("no German name for the category %r" % e["msgid"])
         elif SYMBOL_STRING_CONTEXT.match(ctx):
             put(e, ["%1 %2"])
+        elif (ctx, e["msgid"]) in MESSAGES:
+            put(e, [MESSAGES[(ctx, e["msgid"])]])
     return out, problems
 
 
