@@ -30,10 +30,16 @@ private slots:
     void lookups();
     void formats_data();
     void formats();
+    void descriptions_data();
+    void descriptions();
+    void everyDescriptionStartsUpperCase();
+    void imperialUnitsAreBritish();
     void tool_data();
     void tool();
     void toolMessages_data();
     void toolMessages();
+    void helpQuotesTheGermanWay_data();
+    void helpQuotesTheGermanWay();
 
 private:
     UnitCategory german(CategoryId id) const;
@@ -187,6 +193,26 @@ void tst_German::lookups_data()
         << int(AccelerationCategory) << QStringLiteral("Erdbeschleunigung") << int(StandardGravity);
     QTest::newRow("German name with a sharp s")
         << int(VelocityCategory) << QStringLiteral("Fu\u00df pro Sekunde") << int(FootPerSecond);
+    // The words of everyday German: shop, advertisement, recipe and timetable.
+    QTest::newRow("Kilo") << int(MassCategory) << QStringLiteral("Kilo") << int(Kilogram);
+    QTest::newRow("qm") << int(AreaCategory) << QStringLiteral("qm") << int(SquareMeter);
+    QTest::newRow("cbm") << int(VolumeCategory) << QStringLiteral("cbm") << int(CubicMeter);
+    QTest::newRow("Std.") << int(TimeCategory) << QStringLiteral("Std.") << int(Hour);
+    QTest::newRow("Min") << int(TimeCategory) << QStringLiteral("Min") << int(Minute);
+    QTest::newRow("Kalorien, the food calorie")
+        << int(EnergyCategory) << QStringLiteral("Kalorien") << int(Kilocalorie);
+    QTest::newRow("UpM") << int(FrequencyCategory) << QStringLiteral("UpM") << int(RPM);
+    // What a list shows is typed back: its entries start upper-case.
+    QTest::newRow("list entry of a unit with an adjective")
+        << int(PressureCategory) << QStringLiteral("Technische Atmosph\u00e4ren")
+        << int(TechnicalAtmosphere);
+    QTest::newRow("translated imperial symbol")
+        << int(VolumeCategory) << QStringLiteral("gal (brit.)") << int(GallonImperial);
+    // German writes the Beaufort force "Bft"; the English symbol still finds it.
+    QTest::newRow("English symbol of a translated one")
+        << int(VelocityCategory) << QStringLiteral("bft") << int(Beaufort);
+    QTest::newRow("Belgische Franc, as written before")
+        << int(CurrencyCategory) << QStringLiteral("Belgische Franc") << int(Bef);
     QTest::newRow("null") << int(EnergyCategory) << QString() << int(InvalidUnit);
     QTest::newRow("empty") << int(EnergyCategory) << QStringLiteral("") << int(InvalidUnit);
     QTest::newRow("lookups stay case-sensitive")
@@ -225,6 +251,35 @@ void tst_German::formats_data()
     QTest::newRow("multiple of a quantity")
         << int(AccelerationCategory) << int(StandardGravity) << 3.0
         << QStringLiteral("3-fache Normfallbeschleunigung") << QStringLiteral("3 g");
+    QTest::newRow("Beaufort") << int(VelocityCategory) << int(Beaufort) << 3.0
+                              << QStringLiteral("Windst\u00e4rke 3 (Beaufort)")
+                              << QStringLiteral("3 Bft");
+    // The franc: singular "Franc", plural "Francs", in every currency that has it.
+    QTest::newRow("Belgian franc, singular")
+        << int(CurrencyCategory) << int(Bef) << 1.0 << QStringLiteral("1 Belgischer Franc")
+        << QStringLiteral("1 BEF");
+    QTest::newRow("Belgian francs, plural")
+        << int(CurrencyCategory) << int(Bef) << 2.0 << QStringLiteral("2 Belgische Francs")
+        << QStringLiteral("2 BEF");
+    QTest::newRow("French francs, real amount")
+        << int(CurrencyCategory) << int(Frf) << 2.5
+        << QStringLiteral("2,5 Franz\u00f6sische Francs") << QStringLiteral("2,5 FRF");
+    QTest::newRow("Luxembourg francs")
+        << int(CurrencyCategory) << int(Luf) << 100.0 << QStringLiteral("100 Luxemburgische Francs")
+        << QStringLiteral("100 LUF");
+    QTest::newRow("Swiss francs stay Franken")
+        << int(CurrencyCategory) << int(Chf) << 2.0 << QStringLiteral("2 Schweizer Franken")
+        << QStringLiteral("2 CHF");
+    QTest::newRow("imperial pint, singular")
+        << int(VolumeCategory) << int(PintImperial) << 1.0 << QStringLiteral("1 britisches Pint")
+        << QStringLiteral("1 pt (brit.)");
+    QTest::newRow("imperial gallons, plural")
+        << int(VolumeCategory) << int(GallonImperial) << 2.0
+        << QStringLiteral("2 britische Gallonen") << QStringLiteral("2 gal (brit.)");
+    // A term of its own, upper-case in running text too.
+    QTest::newRow("astronomical unit")
+        << int(LengthCategory) << int(AstronomicalUnit) << 1.0
+        << QStringLiteral("1 Astronomische Einheit") << QStringLiteral("1 au");
 }
 
 void tst_German::formats()
@@ -239,6 +294,79 @@ void tst_German::formats()
     QCOMPARE(found.toString(amount), words);
     QCOMPARE(found.toSymbolString(amount), symbol);
     QLocale::setDefault(QLocale::c());
+}
+
+void tst_German::descriptions_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("adjective first") << int(LengthCategory) << int(AstronomicalUnit)
+                                     << QStringLiteral("Astronomische Einheiten");
+    QTest::newRow("imperial gallon")
+        << int(VolumeCategory) << int(GallonImperial) << QStringLiteral("Britische Gallonen");
+    QTest::newRow("imperial pint")
+        << int(VolumeCategory) << int(PintImperial) << QStringLiteral("Britische Pint");
+    QTest::newRow("franc") << int(CurrencyCategory) << int(Bef)
+                           << QStringLiteral("Belgische Francs");
+    QTest::newRow("a plural, as every other entry")
+        << int(TimeCategory) << int(Year) << QStringLiteral("Jahre");
+}
+
+void tst_German::descriptions()
+{
+    QFETCH(int, category);
+    QFETCH(int, unit);
+    QFETCH(QString, description);
+    QCOMPARE(german(CategoryId(category)).unit(UnitId(unit)).description(), description);
+}
+
+// A list entry is a heading of its own and starts upper-case, as German nouns do and as an
+// adjective at the start does ("Technische Atmosph\u00e4ren").
+void tst_German::everyDescriptionStartsUpperCase()
+{
+    QStringList failures;
+    int checked = 0;
+    for (const UnitCategory &category : qAsConst(m_german)) {
+        QStringList descriptions {category.description()};
+        for (const Unit &unit : category.units())
+            descriptions.append(unit.description());
+        for (const QString &description : qAsConst(descriptions)) {
+            ++checked;
+            if (description.isEmpty() || description.at(0).isLower())
+                failures.append(description);
+        }
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    QVERIFY(checked > 500);
+}
+
+// German names the imperial units "britisch", as in "Meilen pro britische Gallone": every one
+// of them, in its list entry, its symbol and its amounts.
+void tst_German::imperialUnitsAreBritish()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QStringList failures;
+    int checked = 0;
+    for (int c = 0; c < m_english.size(); ++c) {
+        for (const Unit &english : m_english.at(c).units()) {
+            if (!english.description().contains(QLatin1String("imperial"))
+                && !english.symbol().contains(QLatin1String("imperial")))
+                continue;
+            ++checked;
+            const Unit unit = m_german.at(c).unit(english.id());
+            for (const QString &text : {unit.description(), unit.symbol(), unit.toString(1.0),
+                                        unit.toString(2.0), unit.toString(2.5)}) {
+                if (text.contains(QLatin1String("imperial"), Qt::CaseInsensitive)
+                    || !text.contains(QLatin1String("brit"), Qt::CaseInsensitive))
+                    failures.append(text);
+            }
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    // the gallon, the pint and miles per gallon
+    QVERIFY(checked >= 3);
 }
 
 void tst_German::tool_data()
@@ -266,6 +394,19 @@ void tst_German::tool_data()
     QTest::newRow("German symbol")
         << de << QStringList {QStringLiteral("3000"), QStringLiteral("U/min"), QStringLiteral("Hz")}
         << QStringLiteral("3000 U/min = 50 Hz\n");
+    QTest::newRow("German abbreviations")
+        << de << QStringList {QStringLiteral("3"), QStringLiteral("Std."), QStringLiteral("Min.")}
+        << QStringLiteral("3 h = 180 min\n");
+    // v = 0.836 B^(3/2) m/s: 10 m/s is force 5.23033.
+    QTest::newRow("Beaufort symbol")
+        << de << QStringList {QStringLiteral("10"), QStringLiteral("m/s"), QStringLiteral("Bft")}
+        << QStringLiteral("10 m/s = 5,23033 Bft\n");
+    // The imperial gallon is 4.54609 litres by definition.
+    QTest::newRow("imperial gallon in words")
+        << de
+        << QStringList {QStringLiteral("--long"), QStringLiteral("1"),
+                        QStringLiteral("britische Gallone"), QStringLiteral("Liter")}
+        << QStringLiteral("1 britische Gallone = 4,54609 Liter\n");
     // The same installed tree speaks English where no catalogue applies.
     QTest::newRow("C.UTF-8 stays English")
         << QStringLiteral("C.UTF-8")
@@ -341,6 +482,12 @@ void tst_German::toolMessages_data()
                           << QStringLiteral("R\u00fcckgabewert:\n"
                                             "  0  jede Anfrage wurde beantwortet\n");
     QTest::newRow("usage") << QStringList() << 1 << QStringLiteral("Aufruf: quantaro [Optionen]");
+    QTest::newRow("unknown option")
+        << QStringList {QStringLiteral("--zzq")} << 1
+        << QStringLiteral("Die Optionen zeigt \u201equantaro --help\u201c.\n");
+    QTest::newRow("unknown category")
+        << QStringList {QStringLiteral("--list"), QStringLiteral("zzq")} << 2
+        << QStringLiteral("; \u201equantaro --list\u201c nennt alle\n");
 }
 
 // The tool's own messages and help speak the user's language too.
@@ -355,6 +502,35 @@ void tst_German::toolMessages()
     QCOMPARE(run.exitCode, exitCode);
     const QString &text = exitCode == 0 ? run.out : run.err;
     QVERIFY2(text.contains(fragment), qPrintable(text));
+}
+
+void tst_German::helpQuotesTheGermanWay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("help") << QStringList {QStringLiteral("--help")} << 0;
+    QTest::newRow("usage") << QStringList() << 1;
+}
+
+// German quotes „like this“; the help quotes commands and words, never with ASCII marks.
+void tst_German::helpQuotesTheGermanWay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    if (QStringLiteral(QUANTARO_GERMAN_PREFIX).isEmpty())
+        QSKIP("the tool is not built");
+    const ToolRun run = runInstalledTool(QStringLiteral("de_DE.UTF-8"), arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    const QString &text = exitCode == 0 ? run.out : run.err;
+    QVERIFY2(text.contains(QStringLiteral("Aufruf:")), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\'')),
+             qPrintable(text));
+    const int opening = text.count(QChar(0x201e));
+    QVERIFY2(opening > 0, qPrintable(text));
+    QCOMPARE(text.count(QChar(0x201c)), opening);
+    QVERIFY2(text.contains(QStringLiteral("\u201equantaro --help\u201c"))
+                 || text.contains(QStringLiteral("\u201equantaro 20 C F\u201c")),
+             qPrintable(text));
 }
 
 QTEST_APPLESS_MAIN(tst_German)
