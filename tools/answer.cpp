@@ -18,9 +18,18 @@ namespace {
 // Texts longer than this are shortened in messages.
 constexpr int longestEchoedText = 80;
 
-// The amounts asked about are echoed with every digit they need to read back as the same
-// number ("1234567 m", not "1.23457e+06 m"), whatever precision the results have.
-constexpr int echoPrecision = QLocale::FloatingPointShortest;
+/*!
+    The amounts asked about are echoed with every digit they need to read back as the same
+    number ("1234567 m", not "1.23457e+06 m"), whatever precision the results have. A whole
+    amount below a million has at most six digits, which the default precision writes as
+    they are, and faster.
+*/
+int echoPrecision(qreal amount)
+{
+    return std::abs(amount) < 1e6 && amount == std::trunc(amount)
+        ? -1
+        : int(QLocale::FloatingPointShortest);
+}
 
 /*!
     The scales' offsets are decimals that binary arithmetic rounds: absolute zero typed in
@@ -186,7 +195,7 @@ QString Query::source(const Quantaro::Query &query) const
     const QList<qreal> amounts = query.amounts();
     const QList<Unit> units = query.sourceUnits();
     for (int i = 0; i < amounts.size() && i < units.size(); ++i)
-        parts.append(render(Value(amounts.at(i), units.at(i)), echoPrecision));
+        parts.append(render(Value(amounts.at(i), units.at(i)), echoPrecision(amounts.at(i))));
     return parts.join(QLatin1Char(' '));
 }
 
