@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVector>
@@ -159,6 +161,15 @@ private slots:
     void batch();
     void batchWithoutFailures();
     void batchSurvivesHostileLines();
+    void batchErrors_data();
+    void batchErrors();
+    void absoluteZero_data();
+    void absoluteZero();
+    void suggestionsAtMostThree_data();
+    void suggestionsAtMostThree();
+    void bashCompletion_data();
+    void bashCompletion();
+    void optionsAgree();
     void userLocale();
     void currency_data();
     void currency();
@@ -263,6 +274,24 @@ void tst_Tool::query_data()
     row("precision leaves the source alone",
         {QStringLiteral("-p"), QStringLiteral("2"), QStringLiteral("1.2345"), g, ms2}, acceleration,
         0, Out, QStringLiteral("1.2345 g = %1 m/s\u00b2").arg(amount(1.2345 * 9.80665 / 1.0, 2)));
+    // The amount comes back with every digit it was given, not rounded to six.
+    row("the amount echoed whole", {QStringLiteral("1234567"), g, ms2}, acceleration, 0, Out,
+        QStringLiteral("1234567 g = %1 m/s\u00b2").arg(amount(1234567 * 9.80665 / 1.0)));
+    row("the amount echoed whole, with a precision",
+        {QStringLiteral("-p"), QStringLiteral("3"), QStringLiteral("0.1234567"), g, ms2},
+        acceleration, 0, Out,
+        QStringLiteral("0.1234567 g = %1 m/s\u00b2").arg(amount(0.1234567 * 9.80665 / 1.0, 3)));
+    row("the amount echoed whole, in words",
+        {QStringLiteral("--long"), QStringLiteral("1234567"), g, ms2}, acceleration, 0, Out,
+        QStringLiteral("1234567 times standard gravity = %1 meters per second squared")
+            .arg(amount(1234567 * 9.80665 / 1.0)));
+    row("the amount echoed whole, without a target", {QStringLiteral("9.80665123"), gravity},
+        acceleration, 0, Out,
+        QStringLiteral("9.80665123 g = %1 m/s\u00b2").arg(amount(9.80665123 * 9.80665 / 1.0)));
+    row("the amounts of a sum echoed whole", {QStringLiteral("1.0000001 g 2.0000002 m/s2 in g")},
+        acceleration, 0, Out,
+        QStringLiteral("1.0000001 g 2.0000002 m/s\u00b2 = %1 g")
+            .arg(amount(1.0000001 + 2.0000002 / 9.80665)));
     row("--long", {QStringLiteral("--long"), QStringLiteral("1"), g, fts2}, acceleration, 0, Out,
         QStringLiteral("1 standard gravity = %1 feet per second squared")
             .arg(amount(1 * 9.80665 / 0.3048)));
@@ -276,8 +305,8 @@ void tst_Tool::query_data()
         QStringLiteral("inf g = inf ft/s\u00b2"));
     row("-inf", {QStringLiteral("-inf"), g, fts2}, acceleration, 0, Out,
         QStringLiteral("-inf g = -inf ft/s\u00b2"));
-    row("result overflows", {QStringLiteral("1e308"), g, ms2}, acceleration, 0, Out,
-        QStringLiteral("1e+308 g = inf m/s\u00b2"));
+    row("result overflows", {QStringLiteral("1e308"), g, ms2}, acceleration, 2, Err,
+        QStringLiteral("quantaro: 1e+308 g in 'm/s2' is out of range\n"));
 
     // The tool looks no further than the synonym of the most words, whichever category has it.
     const Converter converter;
@@ -528,6 +557,68 @@ void tst_Tool::query_data()
     row("temperature and power", {QStringLiteral("1"), QStringLiteral("K"), QStringLiteral("W")},
         {TemperatureCategory, PowerCategory}, 2, Err,
         QStringLiteral("'K' (Temperature) and 'W' (Power) measure different quantities"));
+
+    // Finite amounts whose result a double cannot hold; the message names the target.
+    row("out of range", {QStringLiteral("1e308 km in mm")}, length, 2, Err,
+        QStringLiteral("quantaro: 1e+308 km in 'mm' is out of range\n"));
+    row("out of range on the way through metres", {QStringLiteral("1e300 Ym in Ym")}, length, 2,
+        Err, QStringLiteral("quantaro: 1e+300 Ym in 'Ym' is out of range\n"));
+    row("out of range in the second target", {QStringLiteral("1e306 m in km, mm")}, length, 2, Err,
+        QStringLiteral("quantaro: 1e+306 m in 'mm' is out of range\n"));
+    row("a sum out of range", {QStringLiteral("1e308 m 1e308 m in km")}, length, 2, Err,
+        QStringLiteral("quantaro: 1e+308 m 1e+308 m in 'km' is out of range\n"));
+    row("a level out of range", {QStringLiteral("-1e300 dBm in dBW")}, power, 2, Err,
+        QStringLiteral("quantaro: -1e+300 dBm in 'dBW' is out of range\n"));
+    row("a reciprocal of a tiny amount out of range", {QStringLiteral("1e-320 mpg in l/100km")},
+        {FuelEfficiencyCategory}, 2, Err,
+        QStringLiteral("quantaro: 1e-320 mpg in 'l/100km' is out of range\n"));
+    // In the order of the most common lengths, the millimetre stands between these two.
+    row("no target: the units out of range left out", {QStringLiteral("1e306 m")}, length, 0, Out,
+        QStringLiteral("1e+306 m = %1 cm\n1e+306 m = %2 in")
+            .arg(amount(1e306 / 0.01), amount(1e306 / 0.0254)));
+    row("no target: out of range in every unit", {QStringLiteral("1e300 Ym")}, length, 2, Err,
+        QStringLiteral("quantaro: 1e+300 Ym is out of range in every common unit of Length\n"));
+    // Infinity by the units' own rule at zero, not an overflow.
+    row("no fuel used", {QStringLiteral("0 l/100 km in mpg")}, {FuelEfficiencyCategory}, 0, Out,
+        QStringLiteral("0 l/100 km = inf mpg"));
+    row("no distance driven", {QStringLiteral("0 mpg in l/100 km")}, {FuelEfficiencyCategory}, 0,
+        Out, QStringLiteral("0 mpg = inf l/100 km"));
+    row("no distance driven, no target", {QStringLiteral("0 mpg")}, {FuelEfficiencyCategory}, 0,
+        Out, QStringLiteral("0 mpg = inf l/100 km\n0 mpg = 0 mpg"));
+    row("a photon of no wavelength", {QStringLiteral("0 nm in J")},
+        {LengthCategory, EnergyCategory}, 0, Out, QStringLiteral("0 nm = inf J"));
+    row("a photon of no energy", {QStringLiteral("0 J in nm")}, energy, 0, Out,
+        QStringLiteral("0 J = inf nm"));
+
+    row("below absolute zero", {QStringLiteral("-500 C in K")}, temperature, 2, Err,
+        QStringLiteral("quantaro: -500 \u00b0C is below absolute zero\n"));
+    row("below absolute zero, no target", {QStringLiteral("-500 C")}, temperature, 2, Err,
+        QStringLiteral("quantaro: -500 \u00b0C is below absolute zero\n"));
+    row("infinitely cold", {QStringLiteral("-inf F in C")}, temperature, 2, Err,
+        QStringLiteral("quantaro: -inf \u00b0F is below absolute zero\n"));
+
+    row("--help-all is no option", {QStringLiteral("--help-all")}, nothing, 1, Err,
+        QStringLiteral("quantaro: unknown option 'help-all'\n"));
+    row("--complete the unit of a glued amount",
+        {QStringLiteral("--complete"), QStringLiteral("5kc")}, energy, 0, Out,
+        QStringLiteral("5kcal"));
+    row("--complete a glued negative amount",
+        {QStringLiteral("--complete"), QStringLiteral("-5kc")}, energy, 0, Out,
+        QStringLiteral("-5kcal"));
+    row("--complete a glued amount with an exponent",
+        {QStringLiteral("--complete"), QStringLiteral("1e-3kH")}, {FrequencyCategory}, 0, Out,
+        QStringLiteral("1e-3kHz"));
+    row("--complete a glued amount with a trailing point", {QStringLiteral("--complete=5.kc")},
+        energy, 0, Out, QStringLiteral("5.kcal"));
+    row("--complete 'e' after a number as a unit",
+        {QStringLiteral("--complete"), QStringLiteral("5e")}, energy, 0, Out,
+        QStringLiteral("5eV"));
+    row("--list --complete",
+        {QStringLiteral("--list"), QStringLiteral("--complete"), QStringLiteral("acc")},
+        acceleration, 0, Out, QStringLiteral("Acceleration"));
+    row("--list --complete a name of two words",
+        {QStringLiteral("--list"), QStringLiteral("--complete"), QStringLiteral("Fuel E")},
+        {FuelEfficiencyCategory}, 0, Out, QStringLiteral("Fuel Efficiency"));
 }
 
 void tst_Tool::query()
@@ -616,9 +707,9 @@ void tst_Tool::batch()
     QCOMPARE(run.out, expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     const QStringList errors = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(errors.size(), 2);
-    QVERIFY2(errors.at(0).startsWith(QStringLiteral("line 3: unknown unit 'ggg'")),
+    QVERIFY2(errors.at(0).startsWith(QStringLiteral("quantaro: line 3: unknown unit 'ggg'")),
              qPrintable(errors.at(0)));
-    QCOMPARE(errors.at(1), QStringLiteral("line 6: missing unit after 'to'"));
+    QCOMPARE(errors.at(1), QStringLiteral("quantaro: line 6: missing unit after 'to'"));
 }
 
 void tst_Tool::batchWithoutFailures()
@@ -658,11 +749,231 @@ void tst_Tool::batchSurvivesHostileLines()
     const QStringList errors = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(errors.size(), 5);
     for (int i = 0; i < 5; ++i) {
-        const QString prefix = QStringLiteral("line %1: ").arg(i + 1);
+        const QString prefix = QStringLiteral("quantaro: line %1: ").arg(i + 1);
         QVERIFY2(errors.at(i).startsWith(prefix), qPrintable(errors.at(i)));
     }
-    QVERIFY2(errors.at(1).startsWith(QStringLiteral("line 2: unknown unit 'g\ufffd'")),
+    QVERIFY2(errors.at(1).startsWith(QStringLiteral("quantaro: line 2: unknown unit 'g\ufffd'")),
              qPrintable(errors.at(1)));
+}
+
+void tst_Tool::batchErrors_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("an unknown unit")
+        << QByteArray("2 g m/s2\n1 ggg\n") << 2
+        << QStringLiteral("2 g = %1 m/s\u00b2\n\n").arg(amount(2 * 9.80665 / 1.0))
+        << QStringLiteral("quantaro: line 2: unknown unit 'ggg'; did you mean: Gg\n");
+    QTest::newRow("out of range") << QByteArray("1e308 km mm\n") << 2 << QStringLiteral("\n")
+                                  << QStringLiteral("quantaro: line 1: 1e+308 km in 'mm' is out "
+                                                    "of range\n");
+    QTest::newRow("below absolute zero")
+        << QByteArray("20 C K\n-500 C K\n") << 2 << QStringLiteral("20 \u00b0C = 293.15 K\n\n")
+        << QStringLiteral("quantaro: line 2: -500 \u00b0C is below absolute zero\n");
+    // The most common lengths but the millimetre: 1e306 m is 1e309 mm.
+    QTest::newRow("no target: the units out of range left out")
+        << QByteArray("1e306 m\n") << 0
+        << QStringLiteral("1e+306 m = %1 km, 1e+306 m, %2 cm, %3 in, %4 ft, %5 yd, %6 mi, %7 nmi\n")
+               .arg(amount(1e306 / 1000.0), amount(1e306 / 0.01), amount(1e306 / 0.0254),
+                    amount(1e306 / 0.3048), amount(1e306 / 0.9144), amount(1e306 / 1609.344),
+                    amount(1e306 / 1852.0))
+        << QString();
+    QTest::newRow("no target: out of range in every unit")
+        << QByteArray("1e300 Ym\n") << 2 << QStringLiteral("\n")
+        << QStringLiteral("quantaro: line 1: 1e+300 Ym is out of range in every common unit of "
+                          "Length\n");
+}
+
+// Every message names the program and the line, as in "quantaro: line 2: ...".
+void tst_Tool::batchErrors()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    const Run run = runTool({QStringLiteral("-")}, input);
+    QVERIFY(run.hasFinished);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
+}
+
+void tst_Tool::absoluteZero_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("isBelow");
+
+    // Absolute zero on each scale, from 0 K = -273.15 degC and the scales' definitions in
+    // degrees Celsius: F = C * 9/5 + 32, R = (C + 273.15) * 9/5, De = (100 - C) * 3/2,
+    // N = C * 33/100, Re = C * 4/5, Ro = C * 21/40 + 7.5. Then a step colder; on the Delisle
+    // scale colder is more.
+    const struct
+    {
+        const char *unit;
+        const char *zero;
+        const char *colder;
+    } scales[] = {
+        {"K", "0", "-0.001"},
+        {"\u00b0C", "-273.15", "-273.151"},
+        {"\u00b0F", "-459.67", "-459.671"},
+        {"\u00b0R", "0", "-0.001"},
+        {"\u00b0De", "559.725", "559.726"},
+        {"\u00b0N", "-90.1395", "-90.1396"},
+        {"\u00b0R\u00e9", "-218.52", "-218.521"},
+        {"\u00b0R\u00f8", "-135.90375", "-135.90376"},
+    };
+    for (const auto &scale : scales) {
+        const QString unit = QString::fromUtf8(scale.unit);
+        QTest::addRow("%s %s", scale.zero, scale.unit)
+            << QString::fromLatin1(scale.zero) << unit << false;
+        QTest::addRow("%s %s", scale.colder, scale.unit)
+            << QString::fromLatin1(scale.colder) << unit << true;
+    }
+    QTest::newRow("-1e300 degC") << QStringLiteral("-1e+300") << QStringLiteral("\u00b0C") << true;
+}
+
+void tst_Tool::absoluteZero()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, unit);
+    QFETCH(bool, isBelow);
+    QVERIFY(!Converter().category(TemperatureCategory).isNull());
+
+    const QString source = amount + QLatin1Char(' ') + unit;
+    const Run run = runTool({source + QLatin1String(" in K")});
+    QVERIFY(run.hasFinished);
+    if (isBelow) {
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, QStringLiteral("quantaro: %1 is below absolute zero\n").arg(source));
+    } else {
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+        QVERIFY2(run.out.startsWith(source + QLatin1String(" = ")), qPrintable(run.out));
+    }
+}
+
+void tst_Tool::suggestionsAtMostThree_data()
+{
+    QTest::addColumn<QString>("name");
+    // Each is close to many names.
+    QTest::newRow("kx") << QStringLiteral("kx");
+    QTest::newRow("xm") << QStringLiteral("xm");
+    QTest::newRow("gx") << QStringLiteral("gx");
+}
+
+// The three closest names, as the converter orders them, and no more.
+void tst_Tool::suggestionsAtMostThree()
+{
+    QFETCH(QString, name);
+    const Converter converter;
+    QVERIFY2(converter.suggestions(name, 100).size() > 3, qPrintable(name));
+
+    const Run run = runTool({QStringLiteral("1"), name});
+    QVERIFY(run.hasFinished);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err,
+             QStringLiteral("quantaro: unknown unit '%1'; did you mean: %2\n")
+                 .arg(name, converter.suggestions(name, 3).join(QLatin1String(", "))));
+}
+
+void tst_Tool::bashCompletion_data()
+{
+    QTest::addColumn<QStringList>("words"); // the last is the word completed
+    QTest::addColumn<QStringList>("replies");
+
+    const auto row = [](const char *what, const QStringList &words, const QStringList &replies) {
+        QTest::addRow("%s: %s", what, qPrintable(words.join(QLatin1Char(' '))))
+            << (QStringList {QStringLiteral("quantaro")} + words) << replies;
+    };
+    row("a category after --list", {QStringLiteral("--list"), QStringLiteral("Acc")},
+        {QStringLiteral("Acceleration")});
+    row("the rest of a category's name",
+        {QStringLiteral("--list"), QStringLiteral("Fuel"), QStringLiteral("E")},
+        {QStringLiteral("Efficiency")});
+    row("the rest of a category's name, ignoring case",
+        {QStringLiteral("--list"), QStringLiteral("fuel"), QString()},
+        {QStringLiteral("Efficiency")});
+    row("a unit", {QStringLiteral("5"), QStringLiteral("kc")}, {QStringLiteral("kcal")});
+    row("the unit of a glued amount", {QStringLiteral("5kc")}, {QStringLiteral("5kcal")});
+    row("the unit of a glued negative amount", {QStringLiteral("-5kc")},
+        {QStringLiteral("-5kcal")});
+    row("options", {QStringLiteral("--l")}, {QStringLiteral("--long"), QStringLiteral("--list")});
+    row("no --help-all", {QStringLiteral("--help")}, {QStringLiteral("--help")});
+    row("nothing for a precision", {QStringLiteral("-p"), QString()}, {});
+}
+
+// The bash completion script, with the tool of this build first on the PATH.
+void tst_Tool::bashCompletion()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, replies);
+    const QString bash = QStandardPaths::findExecutable(QStringLiteral("bash"));
+    if (bash.isEmpty())
+        QSKIP("no bash to run the completion script");
+
+    const QString script
+        = QDir::cleanPath(QStringLiteral(QUANTARO_TEST_DATA_DIR "/../../tools/quantaro.bash"));
+    QVERIFY(QFile::exists(script));
+    QProcessEnvironment path;
+    path.insert(QStringLiteral("PATH"),
+                QFileInfo(QStringLiteral(QUANTARO_TOOL_PATH)).absolutePath() + QLatin1Char(':')
+                    + QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH")));
+    const QString complete = QStringLiteral(
+        "source \"$1\"; COMP_WORDS=(\"${@:2}\"); COMP_CWORD=$(($# - 2)); _quantaro; "
+        "for reply in \"${COMPREPLY[@]}\"; do printf '%s\\n' \"$reply\"; done");
+    const Run run = runProgram(
+        bash, QStringList {QStringLiteral("-c"), complete, QStringLiteral("bash"), script} + words,
+        QByteArray(), QStringLiteral("C.UTF-8"), path);
+    QVERIFY(run.hasFinished);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), replies);
+}
+
+// The help, the manual page and the bash completion name the same long options.
+void tst_Tool::optionsAgree()
+{
+    const auto namesIn = [](const QString &text, const QString &pattern) {
+        QStringList names;
+        QRegularExpressionMatchIterator matches
+            = QRegularExpression(pattern, QRegularExpression::MultilineOption).globalMatch(text);
+        while (matches.hasNext())
+            names.append(
+                matches.next().captured(1).replace(QLatin1String("\\-"), QLatin1String("-")));
+        names.sort();
+        names.removeDuplicates();
+        return names;
+    };
+    const auto read = [](const QString &name) {
+        QFile file(QDir::cleanPath(QStringLiteral(QUANTARO_TEST_DATA_DIR "/../../tools/") + name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+
+    const Run run = runTool({QStringLiteral("--help")});
+    QVERIFY(run.hasFinished);
+    QCOMPARE(run.exitCode, 0);
+    const QString options
+        = run.out.section(QStringLiteral("Options:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
+    const QStringList help = namesIn(options, QStringLiteral("^  (?:-\\w, )?(--[a-z-]+)"));
+    QVERIFY2(help.contains(QStringLiteral("--complete")), qPrintable(help.join(QLatin1Char(' '))));
+
+    const QString page = read(QStringLiteral("quantaro.1"));
+    const QString optionsSection
+        = page.section(QStringLiteral(".SH OPTIONS\n"), 1).section(QStringLiteral("\n.SH "), 0, 0);
+    QCOMPARE(namesIn(optionsSection,
+                     QStringLiteral("^\\.BR? (?:\\\\-\\w \", \" )?((?:\\\\-){2}[a-z\\\\-]+)")),
+             help);
+
+    const QString completion = read(QStringLiteral("quantaro.bash"));
+    const QString words
+        = completion.section(QStringLiteral("compgen -W '"), 1).section(QLatin1Char('\''), 0, 0);
+    QCOMPARE(namesIn(words, QStringLiteral("(?:^| )(--[a-z-]+)")), help);
 }
 
 // Numbers are read in C first, then in the user's locale, and printed in the user's locale
@@ -690,6 +1001,12 @@ void tst_Tool::userLocale()
     QCOMPARE(
         run.out,
         QStringLiteral("1,5 g = %1 m/s\u00b2\n").arg(german.toString(1.5 * 9.80665 / 1.0, 'g', 6)));
+    // A glued amount with the German decimal point completes its unit.
+    const Run completion = runTool({QStringLiteral("--complete"), QStringLiteral("1,5kca")},
+                                   QByteArray(), QStringLiteral("de_DE.UTF-8"));
+    QVERIFY(completion.hasFinished);
+    QCOMPARE(completion.exitCode, 0);
+    QCOMPARE(completion.out, QStringLiteral("1,5kcal\n"));
 }
 
 void tst_Tool::currency_data()
@@ -792,6 +1109,35 @@ void tst_Tool::echoedTextsArePrintable_data()
         << QStringLiteral("quantaro: unknown unit '%1'").arg(cut);
     // Cut before a character outside the BMP rather than through it.
     const QString clef = QStringLiteral("\U0001D11E");
+    // Format characters, the bidirectional controls among them, would reorder the rest of
+    // the line; one beyond the BMP is one character replaced.
+    QTest::newRow("unit with a right-to-left override")
+        << QStringList {QStringLiteral("1"), QStringLiteral("g"), QStringLiteral("in"),
+                        QStringLiteral("\u202egk")}
+        << QStringLiteral("quantaro: unknown unit '\ufffdgk'");
+    QTest::newRow("unit with format characters")
+        << QStringList {QStringLiteral("1"), QStringLiteral("g"), QStringLiteral("in"),
+                        QStringLiteral("a\u2066b\u200fc\u061cd\ufeffe\u00adf\U000E0041g\u202c")}
+        << QStringLiteral("quantaro: unknown unit "
+                          "'a\ufffdb\ufffdc\ufffdd\ufffde\ufffdf\ufffdg\ufffd'");
+    QTest::newRow("category with direction marks")
+        << QStringList {QStringLiteral("--list"), QStringLiteral("\u2067ygrenE\u2069")}
+        << QStringLiteral("quantaro: unknown category '\ufffdygrenE\ufffd'; ");
+    QTest::newRow("option with a direction mark")
+        << QStringList {QStringLiteral("--x\u200e")}
+        << QStringLiteral("quantaro: unknown option 'x\ufffd'");
+    // The longest text kept whole, and the shortest cut.
+    const QString eighty(80, QLatin1Char('a'));
+    QTest::newRow("unit of 80 characters")
+        << QStringList {QStringLiteral("1"), QStringLiteral("g"), QStringLiteral("in"), eighty}
+        << QStringLiteral("quantaro: unknown unit '%1'\n").arg(eighty);
+    QTest::newRow("unit of 81 characters")
+        << QStringList {QStringLiteral("1"), QStringLiteral("g"), QStringLiteral("in"),
+                        eighty + QLatin1Char('b')}
+        << QStringLiteral("quantaro: unknown unit '%1'\n").arg(cut);
+    QTest::newRow("category of 80 characters")
+        << QStringList {QStringLiteral("--list"), eighty}
+        << QStringLiteral("quantaro: unknown category '%1'; ").arg(eighty);
     QTest::newRow("cut at a surrogate pair")
         << QStringList {QStringLiteral("--list"), QString(76, QLatin1Char('a')) + clef + huge}
         << QStringLiteral("quantaro: unknown category '%1...'; ")
@@ -811,8 +1157,12 @@ void tst_Tool::echoedTextsArePrintable()
     const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &line : lines) {
         QVERIFY2(line.size() < 400, qPrintable(line.left(400)));
-        for (const QChar c : line)
-            QVERIFY2(c.category() != QChar::Other_Control, qPrintable(line));
+        const QVector<uint> characters = line.toUcs4();
+        for (const uint c : characters) {
+            QVERIFY2(QChar::category(c) != QChar::Other_Control
+                         && QChar::category(c) != QChar::Other_Format,
+                     qPrintable(line));
+        }
     }
 }
 
@@ -903,9 +1253,9 @@ void tst_Tool::batchLinesTooLong()
     QCOMPARE(run.out,
              answer.arg(1).arg(amount(1 * 9.80665 / 1.0)) + QLatin1String("\n\n")
                  + answer.arg(2).arg(amount(2 * 9.80665 / 1.0)) + QLatin1String("\n"));
-    QCOMPARE(
-        run.err,
-        QStringLiteral("line 2: line too long\nline 3: line too long\nline 5: line too long\n"));
+    QCOMPARE(run.err,
+             QStringLiteral("quantaro: line 2: line too long\nquantaro: line 3: line too long\n"
+                            "quantaro: line 5: line too long\n"));
 }
 
 // A program talking to the tool through pipes gets each answer before it sends the next line.
@@ -930,7 +1280,7 @@ void tst_Tool::batchAnswersEachLineAtOnce()
     QCOMPARE(answerTo("1 g m/s2\n", QProcess::StandardOutput),
              QStringLiteral("1 g = %1 m/s\u00b2\n").arg(amount(9.80665)).toUtf8());
     const QByteArray message = answerTo("1 ggg\n", QProcess::StandardError);
-    QVERIFY2(message.startsWith("line 2: unknown unit 'ggg'; did you mean: Gg"), message);
+    QVERIFY2(message.startsWith("quantaro: line 2: unknown unit 'ggg'; did you mean: Gg"), message);
     process.setReadChannel(QProcess::StandardOutput);
     QCOMPARE(process.readLine(), QByteArray("\n"));
     // An answer waits for no line still on its way.

@@ -6,7 +6,10 @@
 #include "unitcategory.h"
 #include "value.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <cmath>
 
 namespace Quantaro::Tool {
 
@@ -15,21 +18,57 @@ namespace {
 // Texts longer than this are shortened in messages.
 constexpr int longestEchoedText = 80;
 
+/*!
+    The amounts asked about are echoed with every digit they need to read back as the same
+    number ("1234567 m", not "1.23457e+06 m"), whatever precision the results have. A whole
+    amount below a million has at most six digits, which the default precision writes as
+    they are, and faster.
+*/
+int echoPrecision(qreal amount)
+{
+    return std::abs(amount) < 1e6 && amount == std::trunc(amount)
+        ? -1
+        : int(QLocale::FloatingPointShortest);
+}
+
+/*!
+    The scales' offsets are decimals that binary arithmetic rounds: absolute zero typed in
+    degrees Delisle, Newton or Réaumur comes out some 6e-14 K below zero. A nanokelvin is far
+    above that rounding and far below anything a thermometer tells.
+*/
+constexpr qreal kelvinRounding = 1e-9;
+
 } // namespace
 
 QString printable(const QString &text)
 {
-    QString result = text;
-    if (result.size() > longestEchoedText) {
+    QString shortened = text;
+    if (shortened.size() > longestEchoedText) {
         int length = longestEchoedText - 3;
         // Never half a surrogate pair.
-        if (result.at(length - 1).isHighSurrogate())
+        if (shortened.at(length - 1).isHighSurrogate())
             --length;
-        result = result.left(length) + QLatin1String("...");
+        shortened = shortened.left(length) + QLatin1String("...");
     }
-    for (QChar &c : result) {
-        if (c.category() == QChar::Other_Control)
-            c = QChar::ReplacementCharacter;
+    // By code point: the format characters beyond the BMP (the tags of U+E0000) stand in a
+    // surrogate pair, and a pair is replaced by one character.
+    QString result;
+    result.reserve(shortened.size());
+    const int size = shortened.size();
+    for (int i = 0; i < size; ++i) {
+        const QChar c = shortened.at(i);
+        const bool isPair
+            = c.isHighSurrogate() && i + 1 < size && shortened.at(i + 1).isLowSurrogate();
+        const uint code = isPair ? QChar::surrogateToUcs4(c, shortened.at(i + 1)) : c.unicode();
+        const QChar::Category category = QChar::category(code);
+        if (category == QChar::Other_Control || category == QChar::Other_Format)
+            result += QChar(QChar::ReplacementCharacter);
+        else if (isPair)
+            result += shortened.midRef(i, 2);
+        else
+            result += c;
+        if (isPair)
+            ++i;
     }
     return result;
 }
@@ -75,24 +114,78 @@ Query::Query(const Converter &converter, const AnswerFormat &format)
     , m_format(format)
 { }
 
+namespace {
+
+bool isCurrency(const Value &value)
+{
+    return value.unit().category().hasOnlineConversionTable();
+}
+
+/*!
+    A result that the arithmetic could not hold: finite amounts whose sum or conversion
+    overflows ("1e308 km in mm", or through the default unit, "1e300 Ym in Ym"). A sum of
+    zero is left alone: the reciprocal units and the levels have a pole there, and infinity
+    is their answer by rule (0 l/100 km is infinitely many mpg, 0 W is -inf dBm). So is a
+    NaN from a finite, nonzero sum: a negative power has no level, a negative wind speed no
+    Beaufort number.
+*/
+bool isOutOfRange(const Quantaro::Query &query, const Value &result)
+{
+    const QList<qreal> amounts = query.amounts();
+    if (!std::all_of(amounts.cbegin(), amounts.cend(), [](qreal x) { return std::isfinite(x); }))
+        return false;
+    const qreal sum = query.value().number();
+    if (!std::isfinite(sum))
+        return true;
+    return std::isinf(result.number()) && sum != 0;
+}
+
+QString outOfRange(const QString &source, const QString &target)
+{
+    return toolText("command-line tool message", "%1 in %2 is out of range").arg(source, target);
+}
+
+} // namespace
+
 Answer Query::answer(const QString &text) const
 {
     const Quantaro::Query query = m_converter.parse(text, m_userLocale);
     if (!query.isValid())
         return failure(query);
+    const Value value = query.value();
+    if (isBelowAbsoluteZero(value)) {
+        return Tool::failure(
+            toolText("command-line tool message", "%1 is below absolute zero").arg(source(query)));
+    }
     if (query.targetUnits().isEmpty())
         return listCommonUnits(query);
-    const Value value = query.value();
     const QList<Value> results = query.results();
     Answer answer;
     for (int i = 0; i < results.size(); ++i) {
-        if (!results.at(i).isValid() && value.unit().category().hasOnlineConversionTable())
+        const Value &result = results.at(i);
+        if (!result.isValid() && isCurrency(value))
             return Tool::failure(noRate(query.sourceNames().first(), query.targetNames().at(i)));
-        answer.results.append(render(results.at(i), m_format.precision));
+        if (isOutOfRange(query, result))
+            return Tool::failure(outOfRange(source(query), quoted(query.targetNames().at(i))));
+        answer.results.append(render(result, m_format.precision));
     }
     answer.source = source(query);
     answer.hasTarget = true;
     return answer;
+}
+
+/*!
+    A temperature is a point on a scale, and no scale goes below absolute zero. Judged from
+    the amount in kelvins; a conversion that refuses such an amount outright (the invalid
+    value for a number) says the same.
+*/
+bool Query::isBelowAbsoluteZero(const Value &value) const
+{
+    if (!value.isValid() || value.unit().category().id() != TemperatureCategory
+        || std::isnan(value.number()))
+        return false;
+    const Value kelvins = m_converter.convert(value, Kelvin);
+    return !kelvins.isValid() || kelvins.number() < -kelvinRounding;
 }
 
 // "5 ft 3 in" as typed, each amount in its unit's symbol or words.
@@ -102,7 +195,7 @@ QString Query::source(const Quantaro::Query &query) const
     const QList<qreal> amounts = query.amounts();
     const QList<Unit> units = query.sourceUnits();
     for (int i = 0; i < amounts.size() && i < units.size(); ++i)
-        parts.append(render(Value(amounts.at(i), units.at(i)), -1));
+        parts.append(render(Value(amounts.at(i), units.at(i)), echoPrecision(amounts.at(i))));
     return parts.join(QLatin1Char(' '));
 }
 
@@ -113,12 +206,23 @@ Answer Query::listCommonUnits(const Quantaro::Query &query) const
     Answer answer;
     answer.source = source(query);
     const QList<Unit> units = category.mostCommonUnits();
+    bool isAnyOutOfRange = false;
     for (const Unit &unit : units) {
         const Value result = category.convert(value, unit);
-        // Currencies without a rate are left out; with none at all, the reason is the answer.
+        // Currencies without a rate are left out, and so are units the amount overflows;
+        // when none is left, the reason is the answer.
         if (!result.isValid() && category.hasOnlineConversionTable())
             continue;
+        if (isOutOfRange(query, result)) {
+            isAnyOutOfRange = true;
+            continue;
+        }
         answer.results.append(render(result, m_format.precision));
+    }
+    if (answer.results.isEmpty() && isAnyOutOfRange) {
+        return Tool::failure(
+            toolText("command-line tool message", "%1 is out of range in every common unit of %2")
+                .arg(answer.source, category.name()));
     }
     if (answer.results.isEmpty() && !units.isEmpty())
         return Tool::failure(noRate(query.sourceNames().first(), units.first().symbol()));
@@ -182,6 +286,47 @@ QString Query::render(const Value &value, int precision) const
 {
     return m_format.isLong ? value.toString(0, 'g', precision)
                            : value.toSymbolString(0, 'g', precision);
+}
+
+namespace {
+
+/*!
+    The number in front of a glued amount, as the query reads one: a sign, digits with a
+    decimal point (C's or the locale's) and an exponent. "5e" is five and the start of "eV",
+    since an exponent needs a digit.
+*/
+QRegularExpression gluedNumber(const QLocale &locale)
+{
+    const QString points = QRegularExpression::escape(QStringLiteral(".") + locale.decimalPoint());
+    return QRegularExpression(
+        QStringLiteral("^[+-]?(?:\\d+(?:[%1]\\d*)?|[%1]\\d+)(?:[eE][+-]?\\d+)?").arg(points));
+}
+
+} // namespace
+
+QStringList unitCompletions(const Converter &converter, const QString &prefix,
+                            const QLocale &locale)
+{
+    const QRegularExpressionMatch number = gluedNumber(locale).match(prefix);
+    const int length = number.hasMatch() ? number.capturedLength() : 0;
+    if (length == 0 || length == prefix.size())
+        return converter.completions(prefix, -1);
+    const QString amount = prefix.left(length);
+    QStringList names = converter.completions(prefix.mid(length), -1);
+    for (QString &name : names)
+        name.prepend(amount);
+    return names;
+}
+
+QStringList categoryCompletions(const Converter &converter, const QString &prefix)
+{
+    QStringList names;
+    const QList<UnitCategory> categories = converter.categories();
+    for (const UnitCategory &category : categories) {
+        if (category.name().startsWith(prefix, Qt::CaseInsensitive))
+            names.append(category.name());
+    }
+    return names;
 }
 
 } // namespace Quantaro::Tool

@@ -12,8 +12,9 @@
 namespace Quantaro::Tool {
 
 // Every text the tool echoes back to the user goes through these: control characters, an
-// escape sequence among them, are replaced and long texts are shortened, so a pasted
-// paragraph or a hostile argument does not come back whole, nor reach the terminal raw.
+// escape sequence among them, and format characters, the bidirectional controls among them,
+// are replaced, and long texts are shortened, so a pasted paragraph or a hostile argument
+// does not come back whole, nor reach the terminal raw, nor reorder the rest of the line.
 [[nodiscard]] QString printable(const QString &text);
 // The same, between single quotes.
 [[nodiscard]] QString quoted(const QString &text);
@@ -54,10 +55,19 @@ private:
     [[nodiscard]] QString source(const Quantaro::Query &query) const;
     [[nodiscard]] QString render(const Value &value, int precision) const;
 
+    [[nodiscard]] bool isBelowAbsoluteZero(const Value &value) const;
+
     Converter m_converter;
     AnswerFormat m_format;
     QLocale m_userLocale;
 };
+
+// The names that complete prefix, for the shell: unit names, or, with a number in front
+// ("5kc"), the same number glued to each unit name that completes the rest ("5kcal").
+[[nodiscard]] QStringList unitCompletions(const Converter &converter, const QString &prefix,
+                                          const QLocale &locale);
+// The category names that start with prefix, ignoring case, in the converter's order.
+[[nodiscard]] QStringList categoryCompletions(const Converter &converter, const QString &prefix);
 
 } // namespace Quantaro::Tool
 

@@ -48,7 +48,7 @@ QString usageLines()
         "Usage: quantaro [options] <number> <unit> [in|to|as|into|=] [<unit>[, <unit>...]]\n"
         "       quantaro [options] -\n"
         "       quantaro --list [<category>]\n"
-        "       quantaro --complete <prefix>\n");
+        "       quantaro [--list] --complete <prefix>\n");
 }
 
 QString usageText()
@@ -88,7 +88,9 @@ QString helpText()
                "                            named by the arguments: symbol, description and\n"
                "                            synonyms.\n"
                "  --complete <prefix>       Print the unit names that start with <prefix>, one\n"
-               "                            a line, the most common units first.\n"
+               "                            a line, the most common units first; after a\n"
+               "                            number (\"5kc\"), that number glued to each name\n"
+               "                            (\"5kcal\"). With --list, the category names.\n"
                "\n"
                "Exit status:\n"
                "  0  every query was answered\n"
@@ -100,7 +102,8 @@ QString helpText()
 /*!
     "-5 g m/s2" would be taken for an option. A leading blank makes such an argument
     positional, and the query drops it again when it splits at whitespace. The value of
-    --precision is left alone, so "-p -1" is still refused as a negative count.
+    --precision is left alone, so "-p -1" is still refused as a negative count, and so is the
+    prefix of --complete, which completes "-5kc" as it stands.
 */
 QStringList protectNegativeNumbers(QStringList arguments)
 {
@@ -111,7 +114,8 @@ QStringList protectNegativeNumbers(QStringList arguments)
         if (argument == QLatin1String("--"))
             break;
         const QString &previous = arguments.at(i - 1);
-        if (previous == QLatin1String("-p") || previous == QLatin1String("--precision"))
+        if (previous == QLatin1String("-p") || previous == QLatin1String("--precision")
+            || previous == QLatin1String("--complete"))
             continue;
         if (negativeNumber.match(argument).hasMatch())
             arguments[i] = QLatin1Char(' ') + argument;
@@ -275,7 +279,7 @@ int answerOne(QTextStream &out, QTextStream &err, const Tool::Query &query, cons
 
 /*!
     Output line N answers input line N: a failed line leaves an empty line on standard output
-    and its message, "line N: ...", on standard error.
+    and its message, "quantaro: line N: ...", on standard error.
 */
 int answerBatch(QTextStream &out, QTextStream &err, const Tool::Query &query)
 {
@@ -310,7 +314,7 @@ int answerBatch(QTextStream &out, QTextStream &err, const Tool::Query &query)
         }
         if (answer.isError()) {
             hasFailed = true;
-            err << Tool::toolText("command-line tool message", "line %1: %2")
+            err << Tool::toolText("command-line tool message", "quantaro: line %1: %2")
                        .arg(QString::number(lineNumber), answer.error)
                 << '\n';
             out << '\n';
@@ -335,8 +339,11 @@ int run(QTextStream &out, QTextStream &err)
     }
 
     QCommandLineParser parser;
-    // The help is helpText(), translated; the parser only reads the options.
-    const QCommandLineOption helpOption = parser.addHelpOption();
+    // The help is helpText(), translated; the parser only reads the options. Not
+    // addHelpOption(): its --help-all would list Qt's options, and a QCoreApplication
+    // has none a user of this tool could want.
+    const QCommandLineOption helpOption(QStringList {QStringLiteral("h"), QStringLiteral("help")});
+    parser.addOption(helpOption);
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption longOption(QStringLiteral("long"));
     const QCommandLineOption precisionOption({QStringLiteral("p"), QStringLiteral("precision")},
@@ -362,7 +369,7 @@ int run(QTextStream &out, QTextStream &err)
             << '\n';
         return usageError;
     }
-    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(helpOption)) {
         out << helpText();
         return 0;
     }
@@ -392,7 +399,10 @@ int run(QTextStream &out, QTextStream &err)
     const Converter converter;
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(completeOption)) {
-        const QStringList names = converter.completions(parser.value(completeOption), -1);
+        const QString prefix = parser.value(completeOption);
+        const QStringList names = parser.isSet(listOption)
+            ? Tool::categoryCompletions(converter, prefix)
+            : Tool::unitCompletions(converter, prefix, QLocale());
         for (const QString &name : names)
             out << name << '\n';
         return 0;
