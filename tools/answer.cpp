@@ -75,7 +75,9 @@ QString printable(const QString &text)
 
 QString quoted(const QString &text)
 {
-    return QLatin1Char('\'') + printable(text) + QLatin1Char('\'');
+    // Languages quote in their own marks: German writes „kJ“.
+    return toolText("command-line tool message: a name or text quoted inside a message", "'%1'")
+        .arg(printable(text));
 }
 
 namespace {
