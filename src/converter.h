@@ -150,7 +150,10 @@ public:
     [[nodiscard]] QStringList completions(const QString &prefix, int count = 10) const;
     /*!
         Parses \a text as a query (see Query), reading numbers in C first, then in
-        \a locale; every name is looked up as match() does.
+        \a locale. Every name is looked up as match() does and read as the unit it finds,
+        unless the rest of the query rules that unit's category out: "1 ms ms" is a time,
+        "5 ms km/h" a speed. A query that several categories fit, whose names do not all
+        resolve to one of them, is ambiguous.
 
         \code
         const Quantaro::Query query = converter.parse(QStringLiteral("1 mi in km, m, ft"));
