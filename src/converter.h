@@ -131,10 +131,12 @@ public:
         Up to \a count names close to \a text: those at the least edit distance (with
         transpositions) from it, compared case-folded and NFKC-normalised, the names of
         the categories' most common units first. A one-letter text gets only its case and
-        normalisation variants, and a text gets nothing more than a few edits away.
+        normalisation variants, and a text gets nothing more than a few edits away. Each
+        unit is named once, by the one of its names closest to \a text as typed (here case
+        counts): "mll" gets "ml", "mLL" gets "mL".
 
         \code
-        converter.suggestions(QStringLiteral("kilometr"), 3);   // {"kilometer", "kilometre"}
+        converter.suggestions(QStringLiteral("kilometr"), 3);   // {"kilometer"}
         \endcode
     */
     [[nodiscard]] QStringList suggestions(const QString &text, int count = 3) const;

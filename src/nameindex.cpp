@@ -176,6 +176,7 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
         int tier;
         int categoryId;
         bool isAscii;
+        QVarLengthArray<quint64, 2> units;
     };
     QHash<QString, int> entryByName;
     std::vector<Entry> entries;
@@ -237,13 +238,17 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
                     m_otherStarts.append(c);
             }
             const int tier = common.contains(name.second) ? 0 : 1;
+            const quint64 unit = unitKey(name.second);
             const auto known = entryByName.constFind(name.first);
             if (known == entryByName.constEnd()) {
                 entryByName.insert(name.first, int(entries.size()));
-                entries.push_back({name.first, caseFolded, tier, int(category.id()), isAsciiName});
+                entries.push_back(
+                    {name.first, caseFolded, tier, int(category.id()), isAsciiName, {unit}});
             } else {
                 Entry &entry = entries[size_t(known.value())];
                 entry.tier = std::min(entry.tier, tier);
+                if (!entry.units.contains(unit))
+                    entry.units.append(unit);
             }
         }
     }
@@ -293,6 +298,9 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
         for (const QChar c : caseFolded)
             m_foldedChars.push_back(char16_t(c.unicode()));
         name.characters = characterBits(m_foldedChars.data() + name.offset, name.length);
+        name.unitsOffset = int(m_nameUnits.size());
+        name.unitsCount = entry.units.size();
+        m_nameUnits.insert(m_nameUnits.end(), entry.units.cbegin(), entry.units.cend());
         const int index = int(m_names.size());
         m_names.push_back(name);
         m_namesByPrefix[caseFolded.left(1)].push_back(index);
@@ -412,11 +420,45 @@ QStringList NameIndex::suggestions(const QString &text, int count) const
             bestDistance = d;
             limit = d;
         }
-        if (int(best.size()) < count)
-            best.push_back(i);
+        best.push_back(i);
     }
-    for (const int i : best)
-        result.append(m_names[size_t(i)].text);
+    // Each unit once: "kilometer" and "kilometre" are one suggestion. Of the names of a unit,
+    // the one closest to the text as typed, case and all, is kept ("mll" gets "ml", "mLL"
+    // gets "mL"); of equals, the first in the order of the names.
+    std::vector<std::pair<int, int>> byTypedDistance;
+    byTypedDistance.reserve(best.size());
+    if (best.size() > 1) {
+        const QString typed = isAscii(text) ? text : text.normalized(QString::NormalizationForm_KC);
+        const auto *typedChars = reinterpret_cast<const char16_t *>(typed.utf16());
+        for (size_t k = 0; k < best.size(); ++k) {
+            const QString &name = m_names[size_t(best[k])].text;
+            const QString spelled
+                = isAscii(name) ? name : name.normalized(QString::NormalizationForm_KC);
+            const int n = spelled.size();
+            const int d = distance(typedChars, typed.size(),
+                                   reinterpret_cast<const char16_t *>(spelled.utf16()), n,
+                                   typed.size() + n, rows);
+            byTypedDistance.emplace_back(d, int(k));
+        }
+        std::sort(byTypedDistance.begin(), byTypedDistance.end());
+    } else if (!best.empty()) {
+        byTypedDistance.emplace_back(0, 0);
+    }
+    std::vector<bool> isKept(best.size(), false);
+    QVarLengthArray<quint64, 16> named;
+    for (const auto &candidate : byTypedDistance) {
+        const Name &name = m_names[size_t(best[size_t(candidate.second)])];
+        const quint64 *units = m_nameUnits.data() + name.unitsOffset;
+        if (std::any_of(units, units + name.unitsCount,
+                        [&named](quint64 unit) { return named.contains(unit); }))
+            continue;
+        isKept[size_t(candidate.second)] = true;
+        named.append(units, name.unitsCount);
+    }
+    for (size_t k = 0; k < best.size() && result.size() < count; ++k) {
+        if (isKept[k])
+            result.append(m_names[size_t(best[k])].text);
+    }
     return result;
 }
 

@@ -61,6 +61,8 @@ private slots:
     void completionsFindEveryNameOfThePrefix_data();
     void completionsFindEveryNameOfThePrefix();
     void completionsPutCommonUnitsFirst();
+    void defaultCounts_data();
+    void defaultCounts();
     void everySymbolTypesBack();
     void manyThreadsOneConverter();
 
@@ -518,8 +520,23 @@ void tst_Query::suggestions_data()
     QTest::newRow("a letter wrong") << QStringLiteral("meterz") << QStringLiteral("meter") << none;
     QTest::newRow("a letter left out, two words")
         << QStringLiteral("standard gravty") << QStringLiteral("standard gravity") << none;
+    // Of the names of one unit, the spelling closest to the text, case and all.
     QTest::newRow("a name the category spells differently")
-        << QStringLiteral("farenheit") << QStringLiteral("Fahrenheit") << none;
+        << QStringLiteral("farenheit") << QStringLiteral("fahrenheit")
+        << QStringList {QStringLiteral("Fahrenheit")};
+    QTest::newRow("a name the category spells differently, capitalised")
+        << QStringLiteral("Farenheit") << QStringLiteral("Fahrenheit")
+        << QStringList {QStringLiteral("fahrenheit")};
+    QTest::newRow("one spelling of a unit")
+        << QStringLiteral("kilometr") << QStringLiteral("kilometer")
+        << QStringList {QStringLiteral("kilometre")};
+    QTest::newRow("one form of a unit") << QStringLiteral("hourr") << QStringLiteral("hour")
+                                        << QStringList {QStringLiteral("hours")};
+    QTest::newRow("the case as typed") << QStringLiteral("mll") << QStringLiteral("ml")
+                                       << QStringList {QStringLiteral("mL"), QStringLiteral("ML")};
+    QTest::newRow("the other case as typed")
+        << QStringLiteral("mLL") << QStringLiteral("mL")
+        << QStringList {QStringLiteral("ml"), QStringLiteral("Ml")};
     QTest::newRow("case is no edit")
         << QStringLiteral("ggg") << QStringLiteral("Gg") << QStringList {QStringLiteral("g")};
     QTest::newRow("the pound, not the millibar")
@@ -544,8 +561,15 @@ void tst_Query::suggestions()
     QVERIFY(suggestions.size() <= 5);
     for (const QString &name : never)
         QVERIFY2(!suggestions.contains(name), qPrintable(suggestions.join(QLatin1String(", "))));
-    for (const QString &suggestion : suggestions)
+    // Each unit is named once.
+    QSet<Unit> named;
+    for (const QString &suggestion : suggestions) {
         QCOMPARE(m_converter.match(suggestion).kind, MatchKind::Exact);
+        for (const Unit &unit : m_converter.candidates(suggestion)) {
+            QVERIFY2(!named.contains(unit), qPrintable(suggestions.join(QLatin1String(", "))));
+            named.insert(unit);
+        }
+    }
     if (text.size() == 1) {
         for (const QString &suggestion : suggestions)
             QCOMPARE(suggestion.toCaseFolded(), text.toCaseFolded());
@@ -598,6 +622,31 @@ void tst_Query::completionsPutCommonUnitsFirst()
     QCOMPARE(m_converter.completions(QStringLiteral("kc"), 1),
              QStringList {QStringLiteral("kcal")});
     QVERIFY(m_converter.completions(QStringLiteral("k"), 0).isEmpty());
+}
+
+void tst_Query::defaultCounts_data()
+{
+    QTest::addColumn<bool>("isCompletion");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("defaultCount");
+
+    // Texts with more names than the default count.
+    QTest::newRow("suggestions") << false << QStringLiteral("mll") << 3;
+    QTest::newRow("completions") << true << QStringLiteral("k") << 10;
+}
+
+void tst_Query::defaultCounts()
+{
+    QFETCH(bool, isCompletion);
+    QFETCH(QString, text);
+    QFETCH(int, defaultCount);
+
+    const QStringList all
+        = isCompletion ? m_converter.completions(text, -1) : m_converter.suggestions(text, 100);
+    QVERIFY2(all.size() > defaultCount, qPrintable(all.join(QLatin1String(", "))));
+    const QStringList byDefault
+        = isCompletion ? m_converter.completions(text) : m_converter.suggestions(text);
+    QCOMPARE(byDefault, all.mid(0, defaultCount));
 }
 
 void tst_Query::everySymbolTypesBack()
