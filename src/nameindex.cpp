@@ -176,7 +176,6 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
         int tier;
         int categoryId;
         bool isAscii;
-        QVarLengthArray<quint64, 2> units;
     };
     QHash<QString, int> entryByName;
     std::vector<Entry> entries;
@@ -238,17 +237,13 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
                     m_otherStarts.append(c);
             }
             const int tier = common.contains(name.second) ? 0 : 1;
-            const quint64 unit = unitKey(name.second);
             const auto known = entryByName.constFind(name.first);
             if (known == entryByName.constEnd()) {
                 entryByName.insert(name.first, int(entries.size()));
-                entries.push_back(
-                    {name.first, caseFolded, tier, int(category.id()), isAsciiName, {unit}});
+                entries.push_back({name.first, caseFolded, tier, int(category.id()), isAsciiName});
             } else {
                 Entry &entry = entries[size_t(known.value())];
                 entry.tier = std::min(entry.tier, tier);
-                if (!entry.units.contains(unit))
-                    entry.units.append(unit);
             }
         }
     }
@@ -298,9 +293,6 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
         for (const QChar c : caseFolded)
             m_foldedChars.push_back(char16_t(c.unicode()));
         name.characters = characterBits(m_foldedChars.data() + name.offset, name.length);
-        name.unitsOffset = int(m_nameUnits.size());
-        name.unitsCount = entry.units.size();
-        m_nameUnits.insert(m_nameUnits.end(), entry.units.cbegin(), entry.units.cend());
         const int index = int(m_names.size());
         m_names.push_back(name);
         m_namesByPrefix[caseFolded.left(1)].push_back(index);
@@ -444,16 +436,21 @@ QStringList NameIndex::suggestions(const QString &text, int count) const
     } else if (!best.empty()) {
         byTypedDistance.emplace_back(0, 0);
     }
+    // A name's units are those its exact lookup finds, in every category.
     std::vector<bool> isKept(best.size(), false);
-    QVarLengthArray<quint64, 16> named;
+    QVarLengthArray<const Unit *, 16> named;
     for (const auto &candidate : byTypedDistance) {
-        const Name &name = m_names[size_t(best[size_t(candidate.second)])];
-        const quint64 *units = m_nameUnits.data() + name.unitsOffset;
-        if (std::any_of(units, units + name.unitsCount,
-                        [&named](quint64 unit) { return named.contains(unit); }))
+        const QString &name = m_names[size_t(best[size_t(candidate.second)])].text;
+        const UnitsByName::Units units = m_byText.units(m_byText.find(name), 0);
+        const auto isNamed = [&named](const Unit &unit) {
+            return std::any_of(named.cbegin(), named.cend(),
+                               [&unit](const Unit *other) { return *other == unit; });
+        };
+        if (std::any_of(units.first, units.first + units.count, isNamed))
             continue;
         isKept[size_t(candidate.second)] = true;
-        named.append(units, name.unitsCount);
+        for (int i = 0; i < units.count; ++i)
+            named.append(units.first + i);
     }
     for (size_t k = 0; k < best.size() && result.size() < count; ++k) {
         if (isKept[k])

@@ -126,16 +126,7 @@ private:
         // A hash of the characters of the folded form, one bit each: a cheap bound on the
         // edit distance.
         quint64 characters;
-        // Offset and count of the name's units in m_nameUnits.
-        int unitsOffset;
-        int unitsCount;
     };
-
-    // A unit as a number: its category id above its unit id, as Unit::operator==() has it.
-    [[nodiscard]] static quint64 unitKey(const Unit &unit)
-    {
-        return quint64(quint32(unit.categoryId())) << 32 | quint32(unit.id());
-    }
 
     // By the name as listed, then by the normal form of names that differ from it, with the
     // units of a name listed in that form first.
@@ -152,8 +143,6 @@ private:
     // alphabetically: the order of suggestions of one distance, and of completions.
     std::vector<Name> m_names;
     std::vector<char16_t> m_foldedChars;
-    // The units of each name, by unitKey(): suggestions name each unit once.
-    std::vector<quint64> m_nameUnits;
     // The names whose folded form starts with a folded prefix of one or two characters, in
     // the order of m_names.
     QHash<QString, std::vector<int>> m_namesByPrefix;
