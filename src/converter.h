@@ -131,10 +131,12 @@ public:
         Up to \a count names close to \a text: those at the least edit distance (with
         transpositions) from it, compared case-folded and NFKC-normalised, the names of
         the categories' most common units first. A one-letter text gets only its case and
-        normalisation variants, and a text gets nothing more than a few edits away.
+        normalisation variants, and a text gets nothing more than a few edits away. Each
+        unit is named once, by the one of its names closest to \a text as typed (here case
+        counts): "mll" gets "ml", "mLL" gets "mL".
 
         \code
-        converter.suggestions(QStringLiteral("kilometr"), 3);   // {"kilometer", "kilometre"}
+        converter.suggestions(QStringLiteral("kilometr"), 3);   // {"kilometer"}
         \endcode
     */
     [[nodiscard]] QStringList suggestions(const QString &text, int count = 3) const;
@@ -150,7 +152,10 @@ public:
     [[nodiscard]] QStringList completions(const QString &prefix, int count = 10) const;
     /*!
         Parses \a text as a query (see Query), reading numbers in C first, then in
-        \a locale; every name is looked up as match() does.
+        \a locale. Every name is looked up as match() does and read as the unit it finds,
+        unless the rest of the query rules that unit's category out: "1 ms ms" is a time,
+        "5 ms km/h" a speed. A query that several categories fit, whose names do not all
+        resolve to one of them, is ambiguous.
 
         \code
         const Quantaro::Query query = converter.parse(QStringLiteral("1 mi in km, m, ft"));

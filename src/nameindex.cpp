@@ -412,11 +412,50 @@ QStringList NameIndex::suggestions(const QString &text, int count) const
             bestDistance = d;
             limit = d;
         }
-        if (int(best.size()) < count)
-            best.push_back(i);
+        best.push_back(i);
     }
-    for (const int i : best)
-        result.append(m_names[size_t(i)].text);
+    // Each unit once: "kilometer" and "kilometre" are one suggestion. Of the names of a unit,
+    // the one closest to the text as typed, case and all, is kept ("mll" gets "ml", "mLL"
+    // gets "mL"); of equals, the first in the order of the names.
+    std::vector<std::pair<int, int>> byTypedDistance;
+    byTypedDistance.reserve(best.size());
+    if (best.size() > 1) {
+        const QString typed = isAscii(text) ? text : text.normalized(QString::NormalizationForm_KC);
+        const auto *typedChars = reinterpret_cast<const char16_t *>(typed.utf16());
+        for (size_t k = 0; k < best.size(); ++k) {
+            const QString &name = m_names[size_t(best[k])].text;
+            const QString spelled
+                = isAscii(name) ? name : name.normalized(QString::NormalizationForm_KC);
+            const int n = spelled.size();
+            const int d = distance(typedChars, typed.size(),
+                                   reinterpret_cast<const char16_t *>(spelled.utf16()), n,
+                                   typed.size() + n, rows);
+            byTypedDistance.emplace_back(d, int(k));
+        }
+        std::sort(byTypedDistance.begin(), byTypedDistance.end());
+    } else if (!best.empty()) {
+        byTypedDistance.emplace_back(0, 0);
+    }
+    // A name's units are those its exact lookup finds, in every category.
+    std::vector<bool> isKept(best.size(), false);
+    QVarLengthArray<const Unit *, 16> named;
+    for (const auto &candidate : byTypedDistance) {
+        const QString &name = m_names[size_t(best[size_t(candidate.second)])].text;
+        const UnitsByName::Units units = m_byText.units(m_byText.find(name), 0);
+        const auto isNamed = [&named](const Unit &unit) {
+            return std::any_of(named.cbegin(), named.cend(),
+                               [&unit](const Unit *other) { return *other == unit; });
+        };
+        if (std::any_of(units.first, units.first + units.count, isNamed))
+            continue;
+        isKept[size_t(candidate.second)] = true;
+        for (int i = 0; i < units.count; ++i)
+            named.append(units.first + i);
+    }
+    for (size_t k = 0; k < best.size() && result.size() < count; ++k) {
+        if (isKept[k])
+            result.append(m_names[size_t(best[k])].text);
+    }
     return result;
 }
 

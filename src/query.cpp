@@ -671,9 +671,11 @@ bool Parser::solveTargets(int token)
 }
 
 /*!
-    Every name is known: they must share a category. With targets, the first category by id
-    that knows them all decides ("ms" with "km/h" is a speed); without, the one the first
-    name resolves to. A name found only ignoring case must find one unit of that category.
+    Every name is known: they must share a category. Where one category knows them all, it
+    decides ("ms" with "km/h" is a speed). Where several do, the query is of the one its names
+    resolve to, as Converter::match() reads each on its own ("1 ms ms" is a time); names that
+    resolve to none of them, or to different ones, leave it ambiguous. A name found only
+    ignoring case must find one unit of that category.
 */
 bool Parser::finish()
 {
@@ -697,9 +699,31 @@ bool Parser::finish()
         return false;
     }
     int category = qCountTrailingZeroBits(shared);
-    const int resolved = m_sources.first().hit.categoryIds[0];
-    if (m_targets.isEmpty() && resolved >= 0 && resolved < 64 && (shared >> resolved & 1))
+    if ((shared & (shared - 1)) != 0) {
+        // An exact or normalised name resolves to its first unit's category, as match() has
+        // it; a name found ignoring case resolves to none.
+        int resolved = -1;
+        bool isAgreed = true;
+        const auto resolve = [shared, &resolved, &isAgreed](const Name &name) {
+            if (name.hit.kind != MatchKind::Exact && name.hit.kind != MatchKind::Normalised)
+                return;
+            const int id = name.hit.categoryIds[0];
+            if (id < 0 || id >= 64 || !(shared >> id & 1))
+                return;
+            if (resolved >= 0 && resolved != id)
+                isAgreed = false;
+            resolved = id;
+        };
+        for (const Name &source : qAsConst(m_sources))
+            resolve(source);
+        for (const Name &target : qAsConst(m_targets))
+            resolve(target);
+        if (resolved < 0 || !isAgreed) {
+            fail(Query::AmbiguousUnit, m_sources.first().text, m_tokens.size());
+            return false;
+        }
         category = resolved;
+    }
 
     // The unit of each name in that category, or null where it is ambiguous.
     const auto unitOf = [category, shared](const Name &name) -> const Unit * {

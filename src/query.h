@@ -109,8 +109,9 @@ public:
         /*! No step of Converter::match() finds the name in errorText(). */
         UnknownUnit,
         /*!
-            The name in errorText() is not exact, and matches several units that the rest of
-            the query does not tell apart; Converter::candidates() lists them.
+            The name in errorText() matches several units that the rest of the query does
+            not tell apart (it is not exact, or several categories fit every name and the
+            names do not resolve to one of them); Converter::candidates() lists them.
         */
         AmbiguousUnit,
         /*!

@@ -1,5 +1,6 @@
 #include "catalogue_p.h"
 #include "converter.h"
+#include "query.h"
 #include "unit_p.h"
 #include "unitcategory_p.h"
 
@@ -31,6 +32,8 @@ private slots:
     void convert_data();
     void convert();
     void copies();
+    void swaps_data();
+    void swaps();
     void hashesAndDebugStreams();
     void symbolsTypeBack();
 
@@ -345,6 +348,45 @@ void tst_Converter::copies()
     QCOMPARE(UnitCategoryPrivate::get(constructed.category(EnergyCategory)), yEnergy);
     x = constructed;
     QCOMPARE(UnitCategoryPrivate::get(x.category(EnergyCategory)), yEnergy);
+}
+
+void tst_Converter::swaps_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("member") << 0;
+    QTest::newRow("found by argument-dependent lookup") << 1;
+    QTest::newRow("std::swap") << 2;
+}
+
+// Two converters exchange their categories, and the name indexes built over them.
+void tst_Converter::swaps()
+{
+    QFETCH(int, how);
+    Converter a;
+    Converter b;
+    const UnitCategoryPrivate *aEnergy = UnitCategoryPrivate::get(a.category(EnergyCategory));
+    const UnitCategoryPrivate *bEnergy = UnitCategoryPrivate::get(b.category(EnergyCategory));
+    QVERIFY(aEnergy != bEnergy);
+    QVERIFY(a.parse(QStringLiteral("5 kJ in kcal")).isValid());
+    QVERIFY(b.parse(QStringLiteral("5 kJ in kcal")).isValid());
+    QVERIFY(noexcept(a.swap(b)) &&noexcept(swap(a, b)));
+    switch (how) {
+    case 0:
+        a.swap(b);
+        break;
+    case 1:
+        swap(a, b);
+        break;
+    default:
+        std::swap(a, b);
+        break;
+    }
+    QCOMPARE(UnitCategoryPrivate::get(a.category(EnergyCategory)), bEnergy);
+    QCOMPARE(UnitCategoryPrivate::get(b.category(EnergyCategory)), aEnergy);
+    QCOMPARE(UnitCategoryPrivate::get(a.unit(QStringLiteral("kJ")).category()), bEnergy);
+    const Query query = a.parse(QStringLiteral("5 kJ in kcal"));
+    QCOMPARE(UnitCategoryPrivate::get(query.sourceUnits().value(0).category()), bEnergy);
+    QCOMPARE(UnitCategoryPrivate::get(b.match(QStringLiteral("KJ")).unit.category()), aEnergy);
 }
 
 // Units and categories of two converters are equal, so they hash alike and share a set slot.

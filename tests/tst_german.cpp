@@ -1,4 +1,6 @@
 #include "catalogue_p.h"
+#include "converter.h"
+#include "query.h"
 #include "translatabletext_p.h"
 #include "unit_p.h"
 #include "unitcategory.h"
@@ -6,6 +8,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <QTest>
 
 #include <clocale>
@@ -28,6 +31,8 @@ private slots:
     void everyGermanSynonymFindsItsUnit();
     void lookups_data();
     void lookups();
+    void suggestions_data();
+    void suggestions();
     void formats_data();
     void formats();
     void descriptions_data();
@@ -225,6 +230,44 @@ void tst_German::lookups()
     QFETCH(QString, text);
     QFETCH(int, expected);
     QCOMPARE(int(german(CategoryId(category)).unit(text).id()), expected);
+}
+
+void tst_German::suggestions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("first");
+    // Other names of the units suggested, which must not be suggested as well.
+    QTest::addColumn<QStringList>("never");
+    // The German and the English name of a unit differ in case alone, or not at all in
+    // distance: the spelling closest to the text names the unit.
+    QTest::newRow("German capitalised")
+        << QStringLiteral("Minut") << QStringLiteral("Minute") << QStringList {"minute"};
+    QTest::newRow("English in lower case")
+        << QStringLiteral("minut") << QStringLiteral("minute") << QStringList {"Minute"};
+    QTest::newRow("German spelling")
+        << QStringLiteral("Fut") << QStringLiteral("Fu\u00df") << QStringList {"ft", "foot"};
+    QTest::newRow("English symbol")
+        << QStringLiteral("fut") << QStringLiteral("ft") << QStringList {"Fu\u00df", "foot"};
+}
+
+// Under German, a unit has German and English names; a suggestion names it once.
+void tst_German::suggestions()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, first);
+    QFETCH(QStringList, never);
+    const Converter converter;
+    const QStringList suggestions = converter.suggestions(text, 5);
+    QVERIFY2(!suggestions.isEmpty(), qPrintable(text));
+    QCOMPARE(suggestions.first(), first);
+    QSet<Unit> named;
+    for (const QString &suggestion : suggestions) {
+        QVERIFY2(!never.contains(suggestion), qPrintable(suggestions.join(QLatin1String(", "))));
+        for (const Unit &unit : converter.candidates(suggestion)) {
+            QVERIFY2(!named.contains(unit), qPrintable(suggestions.join(QLatin1String(", "))));
+            named.insert(unit);
+        }
+    }
 }
 
 void tst_German::formats_data()

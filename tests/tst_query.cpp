@@ -46,6 +46,7 @@ class tst_Query : public QObject
 private slots:
     void parse_data();
     void parse();
+    void sharedNamesReadAsUnitReadsThem();
     void namesAsTyped_data();
     void namesAsTyped();
     void sharedAndMovedQueries();
@@ -60,6 +61,8 @@ private slots:
     void completionsFindEveryNameOfThePrefix_data();
     void completionsFindEveryNameOfThePrefix();
     void completionsPutCommonUnitsFirst();
+    void defaultCounts_data();
+    void defaultCounts();
     void everySymbolTypesBack();
     void manyThreadsOneConverter();
 
@@ -87,6 +90,14 @@ void tst_Query::parse_data()
         = [](const char *what, const QString &text, Query::Error error, const QString &errorText) {
               QTest::addRow("%s: %s", what, qPrintable(text))
                   << text << error << errorText << QList<qreal>() << QStringList() << QStringList()
+                  << qreal(qQNaN());
+          };
+    // An incompatible query keeps what it read, each name with a unit it finds.
+    const auto incompatible
+        = [](const char *what, const QString &text, const QString &errorText,
+             const QList<qreal> &amounts, const QStringList &sources, const QStringList &targets) {
+              QTest::addRow("%s: %s", what, qPrintable(text))
+                  << text << Query::IncompatibleUnits << errorText << amounts << sources << targets
                   << qreal(qQNaN());
           };
     const QString kJ = QStringLiteral("kJ");
@@ -138,6 +149,31 @@ void tst_Query::parse_data()
     good("spaces of a name left out", QStringLiteral("8 l/100km mpg"), {8},
          {QStringLiteral("l/100 km")}, {QStringLiteral("mpg")}, 235.214583 / 8);
     good("nan", QStringLiteral("nan kJ J"), {qQNaN()}, {kJ}, {QStringLiteral("J")}, qQNaN());
+    good("a name of two words, no target", QStringLiteral("20 degrees Celsius"), {20},
+         {QStringLiteral("\u00b0C")}, {}, 20);
+    good("a name of two words, other blanks, no target", QStringLiteral("20  degrees\tCelsius"),
+         {20}, {QStringLiteral("\u00b0C")}, {}, 20);
+    good("a name of three words, no target", QStringLiteral("5 kilometers per hour"), {5},
+         {QStringLiteral("km/h")}, {}, 5);
+    good("a sum ending in a name of two words", QStringLiteral("1 nmi 1 nautical mile"), {1, 1},
+         {QStringLiteral("nmi"), QStringLiteral("nmi")}, {}, 2);
+    good("glued, negative exponent", QStringLiteral("1e-3kHz Hz"), {0.001}, {QStringLiteral("kHz")},
+         {QStringLiteral("Hz")}, 1);
+    good("glued, positive exponent", QStringLiteral("1E+3Hz kHz"), {1000}, {QStringLiteral("Hz")},
+         {QStringLiteral("kHz")}, 1);
+    good("glued, trailing point", QStringLiteral("5.kHz Hz"), {5}, {QStringLiteral("kHz")},
+         {QStringLiteral("Hz")}, 5000);
+    good("glued, trailing point and exponent", QStringLiteral("5.e-1kHz Hz"), {0.5},
+         {QStringLiteral("kHz")}, {QStringLiteral("Hz")}, 500);
+    // A name several categories know is read as Converter::unit() reads it, unless the rest
+    // of the query rules that out ("5 ms km/h" above).
+    good("'ms' twice is a time", QStringLiteral("1 ms ms"), {1}, {QStringLiteral("ms")},
+         {QStringLiteral("ms")}, 1);
+    good("'ms' alone is a time", QStringLiteral("250 ms"), {250}, {QStringLiteral("ms")}, {}, 250);
+    good("a sum of 'ms' is a time", QStringLiteral("1 ms 1 ms"), {1, 1},
+         {QStringLiteral("ms"), QStringLiteral("ms")}, {}, 2);
+    good("'ms' twice, then a time", QStringLiteral("1 ms in ms, s"), {1}, {QStringLiteral("ms")},
+         {QStringLiteral("ms"), QStringLiteral("s")}, 1);
 
     bad("empty", QString(), Query::MissingNumber, QString());
     bad("blank", QStringLiteral(" \t "), Query::MissingNumber, QString());
@@ -164,10 +200,15 @@ void tst_Query::parse_data()
         QStringLiteral("xx"));
     bad("ambiguous ignoring case", QStringLiteral("1 MS"), Query::AmbiguousUnit,
         QStringLiteral("MS"));
-    bad("different quantities", QStringLiteral("1 kg in m"), Query::IncompatibleUnits,
-        QStringLiteral("m"));
-    bad("a sum of two quantities", QStringLiteral("5 ft 3 kg"), Query::IncompatibleUnits,
-        QStringLiteral("kg"));
+    bad("ambiguous ignoring case, after an exact name", QStringLiteral("1 ms in MS"),
+        Query::AmbiguousUnit, QStringLiteral("MS"));
+    incompatible("different quantities", QStringLiteral("1 kg in m"), QStringLiteral("m"), {1},
+                 {QStringLiteral("kg")}, {QStringLiteral("m")});
+    incompatible("the first name that does not fit", QStringLiteral("1 kg in m, g"),
+                 QStringLiteral("m"), {1}, {QStringLiteral("kg")},
+                 {QStringLiteral("m"), QStringLiteral("g")});
+    incompatible("a sum of two quantities", QStringLiteral("5 ft 3 kg"), QStringLiteral("kg"),
+                 {5, 3}, {QStringLiteral("ft"), QStringLiteral("kg")}, {});
     good("a sum of sixteen amounts", QStringLiteral("1 m ").repeated(16) + QStringLiteral("in cm"),
          QVector<qreal>(16, 1.0).toList(),
          QStringList(QVector<QString>(16, QStringLiteral("m")).toList()), {QStringLiteral("cm")},
@@ -175,8 +216,8 @@ void tst_Query::parse_data()
     bad("a sum of seventeen amounts", QStringLiteral("1 m ").repeated(17) + QStringLiteral("in cm"),
         Query::UnknownUnit, QStringLiteral("1 m in cm"));
     // Both names are exact: "K W" is not read again as "kW".
-    bad("exact names are not read loosely", QStringLiteral("1 K W"), Query::IncompatibleUnits,
-        QStringLiteral("W"));
+    incompatible("exact names are not read loosely", QStringLiteral("1 K W"), QStringLiteral("W"),
+                 {1}, {QStringLiteral("K")}, {QStringLiteral("W")});
 }
 
 void tst_Query::parse()
@@ -202,6 +243,9 @@ void tst_Query::parse()
         } else {
             // Each name that was read keeps its unit, to tell the user what they are.
             QVERIFY(!query.sourceUnits().isEmpty());
+            QCOMPARE(query.amounts(), amounts);
+            QCOMPARE(symbolsOf(query.sourceUnits()), sources);
+            QCOMPARE(symbolsOf(query.targetUnits()), targets);
             QCOMPARE(query.sourceUnits().size(), query.sourceNames().size());
             QCOMPARE(query.targetUnits().size(), query.targetNames().size());
         }
@@ -225,11 +269,45 @@ void tst_Query::parse()
     }
     QVERIFY(!query.result(-1).isValid());
     QVERIFY(!query.result(targets.size()).isValid());
+    // The first target is the default.
+    QCOMPARE(query.result().isValid(), !targets.isEmpty());
+    if (!targets.isEmpty()) {
+        QCOMPARE(query.result().unit(), results.first().unit());
+        QCOMPARE(qFloatDistance(query.result().number(), results.first().number()), quint64(0));
+    }
     const qreal actual = targets.isEmpty() ? query.value().number() : results.first().number();
     if (std::isnan(number))
         QVERIFY(std::isnan(actual));
     else
         QVERIFY2(qAbs(actual - number) <= 1e-5 * qAbs(number), qPrintable(QString::number(actual)));
+}
+
+// Every name, and above all those that several categories list: alone, or to itself, it is
+// the unit that Converter::unit() finds, as match() finds it.
+void tst_Query::sharedNamesReadAsUnitReadsThem()
+{
+    QHash<QString, int> owners;
+    for (const UnitCategory &category : m_converter.categories()) {
+        for (const QString &name : category.allUnits())
+            ++owners[name];
+    }
+    int shared = 0;
+    for (auto it = owners.constBegin(); it != owners.constEnd(); ++it) {
+        if (it.value() > 1)
+            ++shared;
+        const QString &name = it.key();
+        const Unit expected = m_converter.unit(name);
+        QCOMPARE(m_converter.match(name).unit, expected);
+        const Query alone = m_converter.parse(QStringLiteral("1 ") + name, QLocale::c());
+        QVERIFY2(alone.isValid(), qPrintable(name));
+        QCOMPARE(alone.sourceUnits(), QList<Unit> {expected});
+        const Query toItself
+            = m_converter.parse(QStringLiteral("1 %1 in %1").arg(name), QLocale::c());
+        QVERIFY2(toItself.isValid(), qPrintable(name));
+        QCOMPARE(toItself.sourceUnits(), QList<Unit> {expected});
+        QCOMPARE(toItself.targetUnits(), QList<Unit> {expected});
+    }
+    QVERIFY(shared > 0);
 }
 
 void tst_Query::namesAsTyped_data()
@@ -442,8 +520,23 @@ void tst_Query::suggestions_data()
     QTest::newRow("a letter wrong") << QStringLiteral("meterz") << QStringLiteral("meter") << none;
     QTest::newRow("a letter left out, two words")
         << QStringLiteral("standard gravty") << QStringLiteral("standard gravity") << none;
+    // Of the names of one unit, the spelling closest to the text, case and all.
     QTest::newRow("a name the category spells differently")
-        << QStringLiteral("farenheit") << QStringLiteral("Fahrenheit") << none;
+        << QStringLiteral("farenheit") << QStringLiteral("fahrenheit")
+        << QStringList {QStringLiteral("Fahrenheit")};
+    QTest::newRow("a name the category spells differently, capitalised")
+        << QStringLiteral("Farenheit") << QStringLiteral("Fahrenheit")
+        << QStringList {QStringLiteral("fahrenheit")};
+    QTest::newRow("one spelling of a unit")
+        << QStringLiteral("kilometr") << QStringLiteral("kilometer")
+        << QStringList {QStringLiteral("kilometre")};
+    QTest::newRow("one form of a unit") << QStringLiteral("hourr") << QStringLiteral("hour")
+                                        << QStringList {QStringLiteral("hours")};
+    QTest::newRow("the case as typed") << QStringLiteral("mll") << QStringLiteral("ml")
+                                       << QStringList {QStringLiteral("mL"), QStringLiteral("ML")};
+    QTest::newRow("the other case as typed")
+        << QStringLiteral("mLL") << QStringLiteral("mL")
+        << QStringList {QStringLiteral("ml"), QStringLiteral("Ml")};
     QTest::newRow("case is no edit")
         << QStringLiteral("ggg") << QStringLiteral("Gg") << QStringList {QStringLiteral("g")};
     QTest::newRow("the pound, not the millibar")
@@ -468,8 +561,15 @@ void tst_Query::suggestions()
     QVERIFY(suggestions.size() <= 5);
     for (const QString &name : never)
         QVERIFY2(!suggestions.contains(name), qPrintable(suggestions.join(QLatin1String(", "))));
-    for (const QString &suggestion : suggestions)
+    // Each unit is named once.
+    QSet<Unit> named;
+    for (const QString &suggestion : suggestions) {
         QCOMPARE(m_converter.match(suggestion).kind, MatchKind::Exact);
+        for (const Unit &unit : m_converter.candidates(suggestion)) {
+            QVERIFY2(!named.contains(unit), qPrintable(suggestions.join(QLatin1String(", "))));
+            named.insert(unit);
+        }
+    }
     if (text.size() == 1) {
         for (const QString &suggestion : suggestions)
             QCOMPARE(suggestion.toCaseFolded(), text.toCaseFolded());
@@ -522,6 +622,31 @@ void tst_Query::completionsPutCommonUnitsFirst()
     QCOMPARE(m_converter.completions(QStringLiteral("kc"), 1),
              QStringList {QStringLiteral("kcal")});
     QVERIFY(m_converter.completions(QStringLiteral("k"), 0).isEmpty());
+}
+
+void tst_Query::defaultCounts_data()
+{
+    QTest::addColumn<bool>("isCompletion");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("defaultCount");
+
+    // Texts with more names than the default count.
+    QTest::newRow("suggestions") << false << QStringLiteral("mll") << 3;
+    QTest::newRow("completions") << true << QStringLiteral("k") << 10;
+}
+
+void tst_Query::defaultCounts()
+{
+    QFETCH(bool, isCompletion);
+    QFETCH(QString, text);
+    QFETCH(int, defaultCount);
+
+    const QStringList all
+        = isCompletion ? m_converter.completions(text, -1) : m_converter.suggestions(text, 100);
+    QVERIFY2(all.size() > defaultCount, qPrintable(all.join(QLatin1String(", "))));
+    const QStringList byDefault
+        = isCompletion ? m_converter.completions(text) : m_converter.suggestions(text);
+    QCOMPARE(byDefault, all.mid(0, defaultCount));
 }
 
 void tst_Query::everySymbolTypesBack()
