@@ -15,7 +15,36 @@ mv "$scratch/installed" "$scratch/moved"
 prefix=$scratch/moved
 test -f "$prefix/include/quantaro/unitcategory.h"
 test ! -e "$prefix/include/quantaro/unitcategory_p.h"
+cmp "$root/LICENSE" "$prefix/share/doc/quantaro/LICENSE"
 export LD_LIBRARY_PATH="$prefix/lib:${LD_LIBRARY_PATH:-}"
+
+echo "check-install: the package version file"
+# find_package(Quantaro <version>) in a project of its own: 0 when the package serves it.
+finds() {
+    local config=$1 version=$2 dir
+    dir=$(mktemp -d "$scratch/find.XXXXXX")
+    printf 'cmake_minimum_required(VERSION 3.16)\nproject(find CXX)\nfind_package(Quantaro %s REQUIRED CONFIG PATHS "%s" NO_DEFAULT_PATH)\n' \
+        "$version" "$config" > "$dir/CMakeLists.txt"
+    cmake -S "$dir" -B "$dir/build" > /dev/null 2>&1
+}
+installed=$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' "$prefix/lib/cmake/Quantaro/QuantaroConfigVersion.cmake")
+IFS=. read -r major minor _ <<< "$installed"
+# Before 1.0 every minor version has its own ABI: only the same major.minor is served.
+for version in "$major.$minor" "$installed"; do
+    finds "$prefix/lib/cmake/Quantaro" "$version" || { echo "a $installed package refuses $version" >&2; exit 1; }
+done
+for version in "$major.$((minor + 1))" "$major.9" "$((major + 1)).0"; do
+    ! finds "$prefix/lib/cmake/Quantaro" "$version" || { echo "a $installed package serves $version" >&2; exit 1; }
+done
+if ((minor > 0)); then
+    ! finds "$prefix/lib/cmake/Quantaro" "$major.$((minor - 1))" || { echo "a $installed package serves $major.$((minor - 1))" >&2; exit 1; }
+fi
+# The same version file made for a later minor version refuses the one installed.
+later=$scratch/later/lib/cmake/Quantaro
+mkdir -p "$later"
+cp "$prefix/lib/cmake/Quantaro/"*.cmake "$later/"
+sed -i "s/^set(PACKAGE_VERSION \".*\")$/set(PACKAGE_VERSION \"$major.9.0\")/" "$later/QuantaroConfigVersion.cmake"
+! finds "$later" "$major.$minor" || { echo "a $major.9.0 package serves $major.$minor" >&2; exit 1; }
 
 echo "check-install: find_package client"
 cmake -S "$root/tests/consumer" -B "$scratch/cmake-client" -DCMAKE_PREFIX_PATH="$prefix" > /dev/null
@@ -25,6 +54,11 @@ ctest --test-dir "$scratch/cmake-client" --output-on-failure
 echo "check-install: pkg-config client"
 export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
 test "$(pkg-config --variable=prefix quantaro)" -ef "$prefix"
+# Qt Network is the shared library's own: none of its flags reach a client.
+if [ -e "$prefix/lib/libquantaro.so" ] && pkg-config --cflags --libs quantaro | grep -i network; then
+    echo "pkg-config hands Qt Network to clients of the shared library" >&2
+    exit 1
+fi
 # shellcheck disable=SC2046
 c++ -std=c++17 -fPIC "$root/tests/consumer/main.cpp" -o "$scratch/pkg-config-client" \
     $(pkg-config --cflags --libs quantaro)
@@ -39,5 +73,8 @@ ctest --test-dir "$scratch/subproject-client" --output-on-failure
 if [ -x "$prefix/bin/quantaro" ]; then
     echo "check-install: the moved tool"
     test "$(env -u LD_LIBRARY_PATH "$prefix/bin/quantaro" 5 kJ kcal)" = "5 kJ = 1.19423 kcal"
+    # The moved library and tool find the catalogues installed with them.
+    test "$(env -u LD_LIBRARY_PATH LC_ALL=de_DE.UTF-8 LANGUAGE=de "$prefix/bin/quantaro" \
+        --long 5 kJ kcal)" = "5 Kilojoule = 1,19423 Kilokalorien"
 fi
 echo "check-install: all clients built and ran"

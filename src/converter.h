@@ -108,9 +108,12 @@ public:
         ignoring spaces too. An exact name resolves as unit() does.
 
         \code
-        converter.match(QStringLiteral("\u03bcm")).kind;   // MatchKind::Normalised: µm
-        converter.match(QStringLiteral("KCAL")).unit;      // the kilocalorie
-        converter.match(QStringLiteral("l/100km")).kind;   // MatchKind::SpacesRemoved
+        using Quantaro::MatchKind;
+        // A Greek mu for the micro sign finds the micrometre.
+        converter.match(QStringLiteral("\u03bcm")).unit.symbol();                    // "µm"
+        converter.match(QStringLiteral("\u03bcm")).kind == MatchKind::Normalised;     // true
+        converter.match(QStringLiteral("KCAL")).unit.symbol();                       // "kcal"
+        converter.match(QStringLiteral("l/100km")).kind == MatchKind::SpacesRemoved; // true
         \endcode
     */
     [[nodiscard]] UnitMatch match(const QString &text) const;
@@ -121,9 +124,12 @@ public:
         name is "ms" ignoring case. Empty when nothing matches.
 
         \code
-        for (const Quantaro::Unit &unit : converter.candidates(QStringLiteral("ms")))
-            qDebug() << unit.description() << unit.category().name();
-        // "milliseconds" "Time", then "meters per second" "Speed"
+        const QList<Quantaro::Unit> units = converter.candidates(QStringLiteral("ms"));
+        units.size();                          // 2
+        units.at(0).description();             // "milliseconds"
+        units.at(0).category().name();         // "Time"
+        units.at(1).description();             // "meters per second"
+        units.at(1).category().name();         // "Speed"
         \endcode
     */
     [[nodiscard]] QList<Unit> candidates(const QString &text) const;
@@ -136,7 +142,7 @@ public:
         counts): "mll" gets "ml", "mLL" gets "mL".
 
         \code
-        converter.suggestions(QStringLiteral("kilometr"), 3);   // {"kilometer"}
+        converter.suggestions(QStringLiteral("kilometr"), 3);   // ("kilometer")
         \endcode
     */
     [[nodiscard]] QStringList suggestions(const QString &text, int count = 3) const;
@@ -145,8 +151,8 @@ public:
         the names of the categories' most common units first, then shorter names first.
 
         \code
-        converter.completions(QStringLiteral("kc"), 5);   // {"kcal"}
-        converter.completions(QStringLiteral("Ki"), 3);   // {"KiB", "kiloohm", "kilobit"}
+        converter.completions(QStringLiteral("kc"), 5);   // ("kcal")
+        converter.completions(QStringLiteral("Ki"), 3);   // ("KiB", "kiloohm", "kilobit")
         \endcode
     */
     [[nodiscard]] QStringList completions(const QString &prefix, int count = 10) const;
@@ -159,9 +165,15 @@ public:
 
         \code
         const Quantaro::Query query = converter.parse(QStringLiteral("1 mi in km, m, ft"));
-        for (const Quantaro::Value &result : query.results())
-            qDebug() << result.toSymbolString();   // "1.60934 km", "1609.34 m", "5280 ft"
+        query.results().at(0).toSymbolString();   // "1.60934 km"
+        query.results().at(1).toSymbolString();   // "1,609.34 m"
+        query.results().at(2).toSymbolString();   // "5,280 ft"
         \endcode
+
+        Amounts render in the default QLocale. Under C.UTF-8 that is Qt's system locale named
+        "C", which groups digits ("1,609.34 m"), unlike QLocale::c(); the quantaro tool shows
+        "1609.34 m" because it sets QLocale::OmitGroupSeparator on its default locale, so that
+        what it prints reads back as a query.
     */
     [[nodiscard]] Query parse(const QString &text, const QLocale &locale = QLocale()) const;
     ///@}

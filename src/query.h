@@ -86,7 +86,8 @@ class QueryPrivate;
         query.results().first().toSymbolString();      // "160.02 cm"
         query.sourceNames();                            // ("ft", "in")
     } else if (query.error() == Quantaro::Query::UnknownUnit) {
-        converter.suggestions(query.errorText(), 3);    // what the user may have meant
+        // What the user may have meant:
+        const QStringList meant = converter.suggestions(query.errorText(), 3);
     }
     \endcode
 */
@@ -168,7 +169,7 @@ public:
         index, without building the list; the invalid value where there is no such target.
 
         \code
-        converter.parse(QStringLiteral("5 kJ in kcal")).result().number();   // 1.19503
+        converter.parse(QStringLiteral("5 kJ in kcal")).result().number();   // 1.19423
         \endcode
     */
     [[nodiscard]] Value result(int index = 0) const;

@@ -46,7 +46,8 @@ private:
 };
 
 // The catalogues installed beside this very library, found from the library's own path so an
-// installed tree works wherever it was moved; else the directory the build configured.
+// installed tree works wherever it was moved; else the directory the build configured. The
+// library still where the build put it uses the build tree's catalogues.
 QByteArray localeDirectory()
 {
     Dl_info info;
@@ -55,6 +56,10 @@ QByteArray localeDirectory()
         const int slash = path.lastIndexOf('/');
         if (slash >= 0) {
             path.truncate(slash + 1);
+            const QString directory = QFileInfo(QFile::decodeName(path)).canonicalFilePath();
+            const QFileInfo buildDirectory(QStringLiteral(QUANTARO_BUILD_LIBRARY_DIR));
+            if (!directory.isEmpty() && directory == buildDirectory.canonicalFilePath())
+                return QByteArrayLiteral(QUANTARO_BUILD_LOCALE_DIR);
             path += QUANTARO_LOCALE_DIR_FROM_LIBDIR;
             if (QFileInfo(QFile::decodeName(path)).isDir())
                 return path;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QVarLengthArray>
 
 #include <cstring>
@@ -32,8 +33,13 @@ QString toolText(const char *context, const char *text)
 
 void bindToolCatalogues()
 {
-    const QString directory = QDir(QCoreApplication::applicationDirPath())
-                                  .absoluteFilePath(QStringLiteral(QUANTARO_TOOL_LOCALE_DIR));
+    const QString toolDirectory = QCoreApplication::applicationDirPath();
+    QString directory
+        = QDir(toolDirectory).absoluteFilePath(QStringLiteral(QUANTARO_TOOL_LOCALE_DIR));
+    // Run from where the build put it, the tool takes the build tree's catalogues.
+    const QFileInfo buildDirectory(QStringLiteral(QUANTARO_TOOL_BUILD_DIR));
+    if (QFileInfo(toolDirectory).canonicalFilePath() == buildDirectory.canonicalFilePath())
+        directory = QStringLiteral(QUANTARO_TOOL_BUILD_LOCALE_DIR);
     if (QDir(directory).exists()) {
         bindtextdomain(domain, QFile::encodeName(QDir::cleanPath(directory)).constData());
         bind_textdomain_codeset(domain, "UTF-8");
