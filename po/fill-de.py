@@ -389,6 +389,7 @@ SYMBOLS = {
 # stand „like this“; the names a message quotes for %1 come quoted from the tool itself.
 MESSAGE = "command-line tool message"
 HELP = "command-line tool help"
+QUOTED = "command-line tool message: a name or text quoted inside a message"
 MESSAGES = {
     (MESSAGE, "no currency rate table is stored, and TALVEN_NO_DOWNLOAD=1 forbids downloading one"):
         "es ist keine Kurstabelle gespeichert, und TALVEN_NO_DOWNLOAD=1 verbietet das "
@@ -409,12 +410,12 @@ MESSAGES = {
     (HELP, "Usage: quantaro [options] <number> <unit> [in|to|as|into|=] [<unit>[, <unit>...]]\n"
            "       quantaro [options] -\n"
            "       quantaro --list [<category>]\n"
-           "       quantaro --complete <prefix>\n"):
+           "       quantaro [--list] --complete <prefix>\n"):
         "Aufruf: quantaro [Optionen] <Zahl> <Einheit> [in|to|as|into|=] [<Einheit>[, "
         "<Einheit>...]]\n"
         "        quantaro [Optionen] -\n"
         "        quantaro --list [<Kategorie>]\n"
-        "        quantaro --complete <Anfang>\n",
+        "        quantaro [--list] --complete <Anfang>\n",
     (HELP, "Converts an amount, as in \"quantaro 5 kJ in kcal\"; without a second unit, into\n"
            "every common unit of its category. With '-', answers one query per line of\n"
            "standard input. Try 'quantaro --help' for the options.\n"):
@@ -442,7 +443,9 @@ MESSAGES = {
            "                            named by the arguments: symbol, description and\n"
            "                            synonyms.\n"
            "  --complete <prefix>       Print the unit names that start with <prefix>, one\n"
-           "                            a line, the most common units first.\n"
+           "                            a line, the most common units first; after a\n"
+           "                            number (\"5kc\"), that number glued to each name\n"
+           "                            (\"5kcal\"). With --list, the category names.\n"
            "\n"
            "Exit status:\n"
            "  0  every query was answered\n"
@@ -471,7 +474,9 @@ MESSAGES = {
         "                            genannten Kategorie mit Einheitenzeichen,\n"
         "                            Beschreibung und Synonymen.\n"
         "  --complete <Anfang>       Die Einheitennamen ausgeben, die mit <Anfang>\n"
-        "                            beginnen, einen je Zeile, die gängigsten zuerst.\n"
+        "                            beginnen, einen je Zeile, die gängigsten zuerst;\n"
+        "                            nach einer Zahl („5kc“) diese Zahl vor jedem Namen\n"
+        "                            („5kcal“). Mit --list die Namen der Kategorien.\n"
         "\n"
         "Rückgabewert:\n"
         "  0  jede Anfrage wurde beantwortet\n"
@@ -483,7 +488,12 @@ MESSAGES = {
         "quantaro: unbekannte Kategorie %1; „quantaro --list“ nennt alle",
     (MESSAGE, "quantaro: read error: %1"): "quantaro: Lesefehler: %1",
     (MESSAGE, "line too long"): "Zeile zu lang",
-    (MESSAGE, "line %1: %2"): "Zeile %1: %2",
+    (MESSAGE, "quantaro: line %1: %2"): "quantaro: Zeile %1: %2",
+    (MESSAGE, "%1 in %2 is out of range"): "%1 in %2 liegt außerhalb des Zahlenbereichs",
+    (MESSAGE, "%1 is out of range in every common unit of %2"):
+        "%1 liegt in jeder gängigen Einheit der Kategorie %2 außerhalb des Zahlenbereichs",
+    (MESSAGE, "%1 is below absolute zero"): "%1 liegt unter dem absoluten Nullpunkt",
+    (QUOTED, "'%1'"): "„%1“",
     (MESSAGE, "quantaro: unknown option %1"): "quantaro: unbekannte Option %1",
     (MESSAGE, "Try 'quantaro --help' for the options."): "Die Optionen zeigt „quantaro --help“.",
     (MESSAGE, "quantaro: --precision takes a whole number of digits from 0 up, not %1"):

@@ -515,12 +515,14 @@ void tst_German::toolMessages_data()
     QTest::addColumn<QString>("fragment"); // of standard error, or of the help on standard output
     QTest::newRow("different quantities")
         << QStringList {QStringLiteral("5"), QStringLiteral("kJ"), QStringLiteral("mph")} << 2
-        << QStringLiteral("quantaro: 'kJ' (Energie) und 'mph' (Geschwindigkeit) messen "
-                          "verschiedene Gr\u00f6\u00dfen\n");
+        << QStringLiteral(
+               "quantaro: \u201ekJ\u201c (Energie) und \u201emph\u201c (Geschwindigkeit) messen "
+               "verschiedene Gr\u00f6\u00dfen\n");
     QTest::newRow("unknown unit") << QStringList {QStringLiteral("5"), QStringLiteral("zzq")} << 2
-                                  << QStringLiteral("quantaro: unbekannte Einheit 'zzq'");
+                                  << QStringLiteral("quantaro: unbekannte Einheit \u201ezzq\u201c");
     QTest::newRow("bad number") << QStringList {QStringLiteral("0x1p3"), QStringLiteral("kJ")} << 2
-                                << QStringLiteral("quantaro: ung\u00fcltige Zahl '0x1p3'\n");
+                                << QStringLiteral(
+                                       "quantaro: ung\u00fcltige Zahl \u201e0x1p3\u201c\n");
     QTest::newRow("help") << QStringList {QStringLiteral("--help")} << 0
                           << QStringLiteral("R\u00fcckgabewert:\n"
                                             "  0  jede Anfrage wurde beantwortet\n");
@@ -530,7 +532,14 @@ void tst_German::toolMessages_data()
         << QStringLiteral("Die Optionen zeigt \u201equantaro --help\u201c.\n");
     QTest::newRow("unknown category")
         << QStringList {QStringLiteral("--list"), QStringLiteral("zzq")} << 2
-        << QStringLiteral("; \u201equantaro --list\u201c nennt alle\n");
+        << QStringLiteral(
+               "unbekannte Kategorie \u201ezzq\u201c; \u201equantaro --list\u201c nennt alle\n");
+    QTest::newRow("out of range")
+        << QStringList {QStringLiteral("1e308"), QStringLiteral("km"), QStringLiteral("mm")} << 2
+        << QStringLiteral("in \u201emm\u201c liegt au\u00dferhalb des Zahlenbereichs\n");
+    QTest::newRow("below absolute zero")
+        << QStringList {QStringLiteral("-500"), QStringLiteral("C"), QStringLiteral("K")} << 2
+        << QStringLiteral(" liegt unter dem absoluten Nullpunkt\n");
 }
 
 // The tool's own messages and help speak the user's language too.
