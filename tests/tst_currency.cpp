@@ -764,6 +764,8 @@ void tst_Currency::parse_data()
     huge.insert(huge.indexOf("<Cube>"),
                 "<!--" + QByteArray(int(Currency::largestTable), ' ') + "-->");
     QTest::newRow("over the size cap") << huge << false;
+    QTest::newRow("exactly the size cap") << ofSize(Currency::largestTable) << true;
+    QTest::newRow("a byte over the size cap") << ofSize(Currency::largestTable + 1) << false;
 }
 
 void tst_Currency::parse()
