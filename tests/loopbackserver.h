@@ -108,10 +108,14 @@ private:
             QByteArray chunk;
             std::chrono::milliseconds interval;
             {
+                // Deep copies: nothing implicitly shared crosses to the test's threads, whose
+                // reference counts Qt's own uninstrumented code drops.
                 std::lock_guard<std::mutex> lock(m_mutex);
-                answer = m_answers.value(path, m_answer);
+                const auto found = m_answers.constFind(path);
+                const QByteArray &given = found != m_answers.cend() ? *found : m_answer;
+                answer = QByteArray(given.constData(), given.size());
                 delay = m_delay;
-                chunk = m_chunk;
+                chunk = QByteArray(m_chunk.constData(), m_chunk.size());
                 interval = m_interval;
             }
             // Held until the client gives up (it closes the connection) or the delay is over.
