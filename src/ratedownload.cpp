@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 
 #if QUANTARO_ONLINE_RATES
+#include <QAbstractEventDispatcher>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -13,7 +15,19 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
+#include <QThread>
 #include <QTimer>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <netdb.h>
+#include <sys/socket.h>
+#endif
 #endif
 
 #include <mutex>
@@ -26,6 +40,8 @@ namespace {
 constexpr std::chrono::milliseconds bankTimeout {15000};
 // The bank answers directly; a CDN in front of it may add one or two hops, never more.
 constexpr int mostRedirects = 3;
+// What Qt Network may hold of the answer before the download has read it.
+constexpr qint64 readBufferSize = 64 * 1024;
 
 struct Source
 {
@@ -58,50 +74,190 @@ Source currentSource()
     return testSource;
 }
 
+// Waits for a download in the calling thread, delivering its events, until the download is
+// done, its deadline passes or the application goes. Once the application object is gone Qt
+// delivers no event at all, not even a timer's, so a plain local loop would wait for ever;
+// the application's last signals therefore wake this thread directly, from theirs.
+class Waiter
+{
+public:
+    explicit Waiter(QCoreApplication *application)
+        : m_state(std::make_shared<State>())
+    {
+        const auto end = [state = m_state] {
+            std::lock_guard<std::mutex> lock(state->mutex);
+            state->isGone = true;
+            if (state->dispatcher)
+                state->dispatcher->wakeUp();
+        };
+        m_connections[0] = QObject::connect(application, &QCoreApplication::aboutToQuit, end);
+        m_connections[1] = QObject::connect(application, &QObject::destroyed, end);
+    }
+    ~Waiter()
+    {
+        if (!isGone()) {
+            for (const QMetaObject::Connection &connection : m_connections)
+                QObject::disconnect(connection);
+        }
+    }
+    Waiter(const Waiter &) = delete;
+    Waiter &operator=(const Waiter &) = delete;
+
+    [[nodiscard]] bool isGone() const
+    {
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        return m_state->isGone;
+    }
+
+    // True when isDone() came true; false when the deadline passed or the application went.
+    bool wait(QEventLoop &loop, const QDeadlineTimer &deadline, const std::function<bool()> &isDone)
+    {
+        QAbstractEventDispatcher *dispatcher = QThread::currentThread()->eventDispatcher();
+        {
+            std::lock_guard<std::mutex> lock(m_state->mutex);
+            m_state->dispatcher = dispatcher;
+        }
+        // Only to wake the loop when time is up; started again should it fire a little early.
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, [] {});
+        bool hasEnded = false;
+        while (!(hasEnded = isDone()) && !deadline.hasExpired() && !isGone()) {
+            if (!timer.isActive())
+                timer.start(int(std::min<qint64>(deadline.remainingTime(), INT_MAX - 1) + 1));
+            loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+        }
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->dispatcher = nullptr;
+        return hasEnded;
+    }
+
+    // Wakes the waiting thread from any thread, when something isDone() tests has changed.
+    [[nodiscard]] std::function<void()> waker() const
+    {
+        return [state = m_state] {
+            std::lock_guard<std::mutex> lock(state->mutex);
+            if (state->dispatcher)
+                state->dispatcher->wakeUp();
+        };
+    }
+
+private:
+    struct State
+    {
+        std::mutex mutex;
+        bool isGone = false;
+        // Set while a thread waits; it lives as long as that thread.
+        QAbstractEventDispatcher *dispatcher = nullptr;
+    };
+    std::shared_ptr<State> m_state;
+    QMetaObject::Connection m_connections[2];
+};
+
+#ifdef Q_OS_UNIX
+// Whether host resolves, asked in a thread nobody waits for. Qt looks names up in a thread
+// pool that the process waits for when it ends, so a name server that never answers would
+// keep the program alive long after the download gave up; this thread holds only itself.
+// Qt's own lookup that follows mostly finds the answer fresh in the system's resolver.
+bool resolves(const QString &host, const QDeadlineTimer &deadline, Waiter &waiter)
+{
+    struct Lookup
+    {
+        std::mutex mutex;
+        bool isDone = false;
+        bool resolves = false;
+        std::function<void()> wake;
+    };
+    const auto lookup = std::make_shared<Lookup>();
+    lookup->wake = waiter.waker();
+    std::thread([lookup, name = QUrl::toAce(host)] {
+        addrinfo hints {};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo *found = nullptr;
+        const bool isFound = ::getaddrinfo(name.constData(), nullptr, &hints, &found) == 0;
+        if (found)
+            ::freeaddrinfo(found);
+        std::lock_guard<std::mutex> lock(lookup->mutex);
+        lookup->isDone = true;
+        lookup->resolves = isFound;
+        lookup->wake();
+    }).detach();
+
+    QEventLoop loop;
+    const bool isDone = waiter.wait(loop, deadline, [&] {
+        std::lock_guard<std::mutex> lock(lookup->mutex);
+        return lookup->isDone;
+    });
+    std::lock_guard<std::mutex> lock(lookup->mutex);
+    return isDone && lookup->resolves;
+}
+#else
+bool resolves(const QString &, const QDeadlineTimer &deadline, Waiter &)
+{
+    return !deadline.hasExpired();
+}
+#endif
+
 } // namespace
 
 /*!
-    Runs a QNetworkAccessManager of its own in the calling thread and waits in a local
-    QEventLoop, so it works the same in a thread that runs no event loop (Qt gives such a
-    thread an event dispatcher for the loop) and inside a running one, where other events
-    are delivered meanwhile. Qt Network does the transfer in threads of its own.
+    Runs a QNetworkAccessManager of its own in the calling thread and waits delivering this
+    thread's events, so it works the same in a thread that runs no event loop (Qt gives such
+    a thread an event dispatcher) and inside a running one, where other events are delivered
+    meanwhile. Qt Network does the transfer in threads of its own.
 
     TLS peers are verified (the system's CA certificates, no error ignored); a redirect must
-    stay on https; the answer must come within the timeout (transfer inactivity and the whole
-    exchange alike), be a 200 and hold at most largestTable bytes, counted as they arrive, so
-    an endless or lying answer is cut off.
+    stay on https; the whole exchange, name lookup included, must be done within the
+    timeout, and the transfer must not stall for that long either. The answer must be a 200
+    in the identity encoding (no compressed answer, whose unpacked size nobody announces)
+    and hold at most largestTable bytes, counted as they arrive, so an endless or lying
+    answer is cut off; no more than that and a read buffer is ever held. The download ends
+    when the application quits or is destroyed.
 */
 std::optional<QByteArray> downloadRateTable()
 {
-    // Without an application object Qt cannot run an event loop: the loop would return at
-    // once and the reply never finish.
-    if (!QCoreApplication::instance())
+    // Without an application object Qt delivers no events: the reply would never finish.
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application)
         return std::nullopt;
     const Source source = currentSource();
+    const QDeadlineTimer deadline(source.timeout.count());
     const QString scheme = source.url.scheme();
     if (!source.url.isValid()
         || !(scheme == QLatin1String("https")
              || (source.allowsPlainHttp && scheme == QLatin1String("http"))))
         return std::nullopt;
 
+    Waiter waiter(application);
+    const QHostAddress address(source.url.host());
+    if (address.isNull() && !resolves(source.url.host(), deadline, waiter))
+        return std::nullopt;
+
     std::optional<QByteArray> result;
     {
+        QEventLoop loop;
         QNetworkAccessManager manager;
-        if (QHostAddress(source.url.host()).isLoopback())
+        if (address.isLoopback())
             manager.setProxy(QNetworkProxy::NoProxy);
         QNetworkRequest request(source.url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::UserVerifiedRedirectPolicy);
         request.setMaximumRedirectsAllowed(mostRedirects);
-        request.setTransferTimeout(int(source.timeout.count()));
+        request.setTransferTimeout(int(std::max<qint64>(deadline.remainingTime(), 1)));
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                              QNetworkRequest::AlwaysNetwork);
+        // Asked for by name, Qt leaves the body as it comes instead of asking for gzip and
+        // unpacking it unbounded.
+        request.setRawHeader("Accept-Encoding", "identity");
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
         tls.setProtocol(QSsl::TlsV1_2OrLater);
         request.setSslConfiguration(tls);
 
         QNetworkReply *reply = manager.get(request);
+        reply->setReadBufferSize(readBufferSize);
         QByteArray body;
         bool isRefused = false;
         const auto refuse = [&] {
@@ -123,20 +279,18 @@ std::optional<QByteArray> downloadRateTable()
             bool hasLength = false;
             const qint64 length
                 = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&hasLength);
-            if (hasLength && length > largestTable)
+            const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+            if ((hasLength && length > largestTable)
+                || !(encoding.isEmpty() || encoding == "identity"))
                 refuse();
         });
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
+            if (!isRefused)
+                take();
+        });
 
-        QEventLoop loop;
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, reply, refuse);
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        deadline.start(int(source.timeout.count()));
-        if (!reply->isFinished())
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-        deadline.stop();
+        if (!waiter.wait(loop, deadline, [&] { return reply->isFinished(); }))
+            refuse();
         if (!isRefused && reply->bytesAvailable() > 0)
             take();
 

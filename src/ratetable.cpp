@@ -8,8 +8,6 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
-#include <cmath>
-
 namespace Quantaro::Currency {
 
 namespace {
@@ -18,6 +16,11 @@ namespace {
 const QLatin1String gesmesNamespace("http://www.gesmes.org/xml/2002-08-01");
 const QLatin1String referenceNamespace("http://www.ecb.int/vocabulary/2002-08-01/eurofxref");
 const QLatin1String tableFile("libquantaro/currency.xml");
+
+// Units per euro that no currency has come near, the weakest and the strongest alike: a rate
+// outside them is a corrupt table, and would overflow or vanish in a conversion.
+constexpr double lowestRate = 1e-6;
+constexpr double highestRate = 1e9;
 
 bool isCube(const QXmlStreamReader &xml)
 {
@@ -37,7 +40,7 @@ bool isCurrencyCode(const QStringRef &code)
 }
 
 // The rate Cubes of one day. False on anything else inside it, or on a rate that is not a
-// positive finite number: one bad rate makes the whole table suspect.
+// number from lowestRate to highestRate: one bad rate makes the whole table suspect.
 bool readRates(QXmlStreamReader &xml, RateTable &table)
 {
     while (xml.readNextStartElement()) {
@@ -49,7 +52,7 @@ bool readRates(QXmlStreamReader &xml, RateTable &table)
         bool ok = false;
         // toDouble reads the C locale's "1.0234", never a user's "1,0234".
         const double rate = text.toDouble(&ok);
-        if (!isCurrencyCode(code) || !ok || !std::isfinite(rate) || !(rate > 0))
+        if (!isCurrencyCode(code) || !ok || !(rate >= lowestRate && rate <= highestRate))
             return false;
         const QString key = code.toString();
         if (table.rates.contains(key))
@@ -68,12 +71,15 @@ bool readRates(QXmlStreamReader &xml, RateTable &table)
     (attributes currency and rate, units per euro). Only the first day counts: the daily file
     has one, and the bank's longer histories list the newest first. Elements are matched by
     namespace URI, not by prefix. A document type declaration is refused, so no entity is
-    ever expanded, and the document must be complete and well-formed to the end.
+    ever expanded, and the document must be complete and well-formed to the end. The day may
+    be tomorrow (UTC) at the latest, which leaves room for Frankfurt's time zone and a clock a
+    little behind; a later day is a corrupt table.
 */
 std::optional<RateTable> parseRateTable(const QByteArray &data)
 {
     if (data.size() > largestTable)
         return std::nullopt;
+    const QDate latestDay = QDateTime::currentDateTimeUtc().date().addDays(1);
     QXmlStreamReader xml(data);
     RateTable table;
     bool hasDay = false;
@@ -100,7 +106,7 @@ std::optional<RateTable> parseRateTable(const QByteArray &data)
             }
             table.date = QDate::fromString(xml.attributes().value(QLatin1String("time")).toString(),
                                            Qt::ISODate);
-            if (!table.date.isValid() || !readRates(xml, table))
+            if (!table.date.isValid() || table.date > latestDay || !readRates(xml, table))
                 return std::nullopt;
             hasDay = true;
         }

@@ -26,7 +26,7 @@ struct RateTable
 };
 
 // The table in the bank's daily XML format, or nothing when xml is not such a table with at
-// least one rate, each rate positive and finite.
+// least one rate, each from 1e-6 to 1e9 units per euro, dated tomorrow (UTC) at the latest.
 [[nodiscard]] std::optional<RateTable> parseRateTable(const QByteArray &xml);
 
 // The table on disk: the first "libquantaro/currency.xml" under the generic data locations.

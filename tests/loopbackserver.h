@@ -1,7 +1,7 @@
 // A small HTTP server on 127.0.0.1 for the download tests: it answers every request with
-// the raw bytes it was given (status line, headers and body as written), or holds the
-// connection open without a word. It runs in a thread of its own, so it answers while the
-// test's threads block in a download.
+// the raw bytes it was given (status line, headers and body as written), holds the
+// connection open without a word, or trickles an answer that never ends. It runs in a thread of its
+// own, so it answers while the test's threads block in a download.
 #ifndef QUANTARO_TESTS_LOOPBACKSERVER_H
 #define QUANTARO_TESTS_LOOPBACKSERVER_H
 
@@ -70,6 +70,16 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_answers.insert(path, answer);
     }
+    // Every later request gets head, then chunk after chunk, one every interval (none: as
+    // fast as the client reads), never an end.
+    void setEndless(const QByteArray &head, const QByteArray &chunk,
+                    std::chrono::milliseconds interval)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_answer = head;
+        m_chunk = chunk;
+        m_interval = interval;
+    }
     int requestCount() const { return m_requestCount; }
 
     // A complete answer: status 200 unless given, the body's length, the connection closed.
@@ -95,10 +105,18 @@ private:
             ++m_requestCount;
             QByteArray answer;
             std::chrono::milliseconds delay;
+            QByteArray chunk;
+            std::chrono::milliseconds interval;
             {
+                // Deep copies: nothing implicitly shared crosses to the test's threads, whose
+                // reference counts Qt's own uninstrumented code drops.
                 std::lock_guard<std::mutex> lock(m_mutex);
-                answer = m_answers.value(path, m_answer);
+                const auto found = m_answers.constFind(path);
+                const QByteArray &given = found != m_answers.cend() ? *found : m_answer;
+                answer = QByteArray(given.constData(), given.size());
                 delay = m_delay;
+                chunk = QByteArray(m_chunk.constData(), m_chunk.size());
+                interval = m_interval;
             }
             // Held until the client gives up (it closes the connection) or the delay is over.
             const auto start = std::chrono::steady_clock::now();
@@ -117,9 +135,22 @@ private:
                     break;
                 sent += n;
             }
+            while (!m_isStopping && !chunk.isEmpty() && isOpen(client, interval)) {
+                if (::send(client, chunk.constData(), size_t(chunk.size()), MSG_NOSIGNAL) <= 0)
+                    break;
+            }
             ::shutdown(client, SHUT_WR);
             ::close(client);
         }
+    }
+
+    // Waits for interval; false when the client closed the connection meanwhile.
+    static bool isOpen(int client, std::chrono::milliseconds interval)
+    {
+        pollfd closing {client, POLLIN, 0};
+        char byte;
+        return ::poll(&closing, 1, int(interval.count())) <= 0
+            || ::recv(client, &byte, 1, MSG_DONTWAIT) > 0;
     }
 
     // Up to the blank line that ends the headers (the client sends no body); the path asked.
@@ -149,6 +180,8 @@ private:
     QByteArray m_answer;
     QHash<QByteArray, QByteArray> m_answers;
     std::chrono::milliseconds m_delay {0};
+    QByteArray m_chunk;
+    std::chrono::milliseconds m_interval {0};
 };
 
 #endif // QUANTARO_TESTS_LOOPBACKSERVER_H

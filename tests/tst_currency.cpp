@@ -11,15 +11,28 @@
 #include "value.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <thread>
+
+#ifdef Q_OS_LINUX
+#include <net/if.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#endif
 
 using namespace Quantaro;
 using namespace CurrencyTest;
@@ -60,7 +73,208 @@ QByteArray withRate(const char *code, const QByteArray &rate)
     return xml.replace(begin, xml.indexOf('\'', begin) - begin, rate);
 }
 
+// A fixture dated day instead.
+QByteArray datedOn(const QDate &day)
+{
+    return fixture().replace("time='2026-12-18'",
+                             "time='" + day.toString(Qt::ISODate).toLatin1() + "'");
+}
+
+// The fixture grown to size bytes by a comment before the rates: still the same table.
+QByteArray ofSize(qint64 size)
+{
+    QByteArray xml = fixture();
+    const QByteArray comment = "<!--" + QByteArray(int(size - xml.size() - 7), ' ') + "-->";
+    return xml.insert(xml.indexOf("<Cube>"), comment);
+}
+
+// A 200 answer without Content-Length: the body ends where the connection does.
+QByteArray unannounced(const QByteArray &body, const QByteArray &headers = QByteArray())
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n" + headers + "\r\n"
+        + body;
+}
+
+// RFC 1952: the deflate stream of qCompress (zlib's, after Qt's four bytes of length and
+// zlib's two of header, before its Adler-32) with gzip's header and trailer.
+QByteArray gzip(const QByteArray &data)
+{
+    const QByteArray zlib = qCompress(data, 9);
+    QByteArray result("\x1f\x8b\x08\0\0\0\0\0\x02\xff", 10);
+    result += zlib.mid(6, zlib.size() - 10);
+    quint32 crc = 0xffffffff;
+    for (const char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    crc = ~crc;
+    const quint32 size = quint32(data.size());
+    for (const quint32 word : {crc, size}) {
+        for (int shift = 0; shift < 32; shift += 8)
+            result.append(char((word >> shift) & 0xff));
+    }
+    return result;
+}
+
+// The process's peak resident memory so far, in KiB; -1 where the system does not tell.
+qint64 peakMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+struct Child
+{
+    bool hasFinished = false;
+    int exitCode = -1;
+    QByteArray output;
+};
+
+// This program again, with --child and arguments: a scenario whose memory, threads or
+// exit are the whole process's. Killed when not done within time.
+Child runChild(const QStringList &arguments, std::chrono::milliseconds time,
+               const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(),
+                  QStringList {QStringLiteral("--child")} + arguments);
+    Child child;
+    child.hasFinished = process.waitForStarted() && process.waitForFinished(int(time.count()));
+    if (!child.hasFinished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    if (process.exitStatus() == QProcess::NormalExit)
+        child.exitCode = process.exitCode();
+    child.output = process.readAllStandardOutput();
+    return child;
+}
+
 } // namespace
+
+// The scenarios runChild() starts, each in a process of its own; each prints what it saw.
+namespace ChildScenario {
+
+// A 200 answer in gzip from file: the peak memory it costs, in KiB, and the requests made.
+int gzipBomb(int &argc, char **argv, const char *path, const char *length)
+{
+    QCoreApplication application(argc, argv);
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return 2;
+    const QByteArray body = file.readAll();
+    LoopbackServer server;
+    const DownloadFrom download(server.url());
+    // Qt Network's own start is not the answer's cost: a first exchange sets it up.
+    server.setAnswer(LoopbackServer::answer(QByteArray(), "404 Not Found"));
+    Currency::makeCategory().syncConversionTable(0s);
+    const qint64 before = peakMemory();
+    const QByteArray gzipped = "Content-Encoding: gzip\r\n";
+    server.setAnswer(std::strcmp(length, "announced") == 0
+                         ? LoopbackServer::answer(body, "200 OK", gzipped)
+                         : unannounced(body, gzipped));
+    Currency::makeCategory().syncConversionTable(0s);
+    std::printf("%lld %d\n", peakMemory() - before, server.requestCount());
+    return 0;
+}
+
+// The application destroyed while another thread waits for an answer that never comes, with
+// a timeout far away: whether the thread got to the request, and its conversion's validity.
+int applicationGoesAway(int &argc, char **argv)
+{
+    auto *application = new QCoreApplication(argc, argv);
+    LoopbackServer server;
+    const DownloadFrom download(server.url(), 600s);
+    UnitCategory category = Currency::makeCategory();
+    std::atomic<bool> isValid {true};
+    std::thread worker([&] { isValid = convert(category, 1, Eur, Usd).isValid(); });
+    for (int i = 0; i < 1000 && server.requestCount() == 0; ++i)
+        std::this_thread::sleep_for(10ms);
+    const int requests = server.requestCount();
+    delete application;
+    worker.join();
+    std::printf("%d %d\n", requests, int(isValid));
+    return 0;
+}
+
+// In a network namespace of its own, whose name server never answers (lookups would wait
+// 60 s): a download with a timeout of 1 s, then the process's exit, neither held by the
+// lookup. Prints the conversion's validity, or "no namespace" when none can be made.
+int silentNameServer(int &argc, char **argv)
+{
+#ifdef Q_OS_LINUX
+    const QTemporaryDir directory;
+    QFile resolverConfiguration(directory.filePath(QStringLiteral("resolv.conf")));
+    if (!directory.isValid() || !resolverConfiguration.open(QIODevice::WriteOnly)
+        || resolverConfiguration.write("nameserver 127.0.0.1\noptions timeout:60 attempts:1\n") <= 0
+        || !resolverConfiguration.flush() || ::unshare(CLONE_NEWNET | CLONE_NEWNS) != 0
+        || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+        || ::mount(QFile::encodeName(resolverConfiguration.fileName()).constData(),
+                   "/etc/resolv.conf", nullptr, MS_BIND, nullptr)
+            != 0) {
+        std::printf("no namespace\n");
+        return 0;
+    }
+    const int control = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ifreq loopback {};
+    std::strcpy(loopback.ifr_name, "lo");
+    if (::ioctl(control, SIOCGIFFLAGS, &loopback) != 0)
+        return 2;
+    loopback.ifr_flags |= IFF_UP;
+    if (::ioctl(control, SIOCSIFFLAGS, &loopback) != 0)
+        return 2;
+    // Bound and never read: every query goes unanswered.
+    const int nameServer = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(53);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(nameServer, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+        return 2;
+
+    QCoreApplication application(argc, argv);
+    const DownloadFrom download(QUrl(QStringLiteral("http://rates.example/eurofxref-daily.xml")),
+                                1s);
+    UnitCategory category = Currency::makeCategory();
+    category.syncConversionTable(0s);
+    std::printf("%d\n", int(convert(category, 1, Eur, Usd).isValid()));
+    std::fflush(stdout);
+    return 0;
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    std::printf("no namespace\n");
+    return 0;
+#endif
+}
+
+// argv: the program, "--child", the scenario's name and its arguments.
+int run(int argc, char **argv)
+{
+    const QByteArray name = argv[2];
+    // Each scenario's QCoreApplication sees the program's name only.
+    static int programOnly = 1;
+    if (name == "gzip-bomb" && argc == 5)
+        return gzipBomb(programOnly, argv, argv[3], argv[4]);
+    if (name == "application-goes-away")
+        return applicationGoesAway(programOnly, argv);
+    if (name == "silent-name-server")
+        return silentNameServer(programOnly, argv);
+    return 2;
+}
+
+} // namespace ChildScenario
+
+namespace { } // namespace
 
 // Runs before any QCoreApplication exists: no download can run, and none may hang.
 class tst_CurrencyWithoutApplication : public QObject
@@ -103,6 +317,8 @@ private slots:
     void init();
     void category();
     void units();
+    void currencies_data();
+    void currencies();
     void lookup_data();
     void lookup();
     void fixedRates_data();
@@ -110,7 +326,11 @@ private slots:
     void fixedRatesNeedNoTable();
     void parse_data();
     void parse();
+    void bounds_data();
+    void bounds();
     void storedTable();
+    void storedSizeCap_data();
+    void storedSizeCap();
     void noTableNoDownload();
     void systemTable();
     void sync();
@@ -119,6 +339,14 @@ private slots:
     void firstConversion();
     void faults_data();
     void faults();
+    void answers_data();
+    void answers();
+    void endlessAnswer();
+    void wholeTransferTimeout();
+    void gzipBomb_data();
+    void gzipBomb();
+    void applicationGoesAway();
+    void silentNameServer();
     void downloadInsideEventLoop();
     void downloadInThreadWithoutEventLoop();
     void conversionDuringOwnDownload();
@@ -176,6 +404,204 @@ void tst_Currency::units()
     }
     QCOMPARE(Value(3, category.unit(Eur)).toString(), QStringLiteral("3 euros"));
     QCOMPARE(Value(1, category.unit(Usd)).toSymbolString(), QStringLiteral("1 USD"));
+}
+
+void tst_Currency::currencies_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("unit");
+    // Units per euro: the fixed rate, or the fixture's (NaN: it has none).
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("three");
+    QTest::addColumn<QString>("real");
+    QTest::addColumn<QString>("symbol");
+    const double noRate = qQNaN();
+    QTest::newRow("EUR") << 0 << int(Eur) << 1.0 << QStringLiteral("1 euro")
+                         << QStringLiteral("3 euros") << QStringLiteral("2.5 euros")
+                         << QStringLiteral("1 EUR");
+    QTest::newRow("ATS") << 1 << int(Ats) << 13.7603 << QStringLiteral("1 Austrian schilling")
+                         << QStringLiteral("3 Austrian schillings")
+                         << QStringLiteral("2.5 Austrian schillings") << QStringLiteral("1 ATS");
+    QTest::newRow("BEF") << 2 << int(Bef) << 40.3399 << QStringLiteral("1 Belgian franc")
+                         << QStringLiteral("3 Belgian francs")
+                         << QStringLiteral("2.5 Belgian francs") << QStringLiteral("1 BEF");
+    QTest::newRow("NLG") << 3 << int(Nlg) << 2.20371 << QStringLiteral("1 Netherlands guilder")
+                         << QStringLiteral("3 Netherlands guilders")
+                         << QStringLiteral("2.5 Netherlands guilders") << QStringLiteral("1 NLG");
+    QTest::newRow("FIM") << 4 << int(Fim) << 5.94573 << QStringLiteral("1 Finnish markka")
+                         << QStringLiteral("3 Finnish markkas")
+                         << QStringLiteral("2.5 Finnish markkas") << QStringLiteral("1 FIM");
+    QTest::newRow("FRF") << 5 << int(Frf) << 6.55957 << QStringLiteral("1 French franc")
+                         << QStringLiteral("3 French francs") << QStringLiteral("2.5 French francs")
+                         << QStringLiteral("1 FRF");
+    QTest::newRow("DEM") << 6 << int(Dem) << 1.95583 << QStringLiteral("1 German mark")
+                         << QStringLiteral("3 German marks") << QStringLiteral("2.5 German marks")
+                         << QStringLiteral("1 DEM");
+    QTest::newRow("IEP") << 7 << int(Iep) << 0.787564 << QStringLiteral("1 Irish pound")
+                         << QStringLiteral("3 Irish pounds") << QStringLiteral("2.5 Irish pounds")
+                         << QStringLiteral("1 IEP");
+    QTest::newRow("ITL") << 8 << int(Itl) << 1936.27 << QStringLiteral("1 Italian lira")
+                         << QStringLiteral("3 Italian lire") << QStringLiteral("2.5 Italian lire")
+                         << QStringLiteral("1 ITL");
+    QTest::newRow("LUF") << 9 << int(Luf) << 40.3399 << QStringLiteral("1 Luxembourg franc")
+                         << QStringLiteral("3 Luxembourg francs")
+                         << QStringLiteral("2.5 Luxembourg francs") << QStringLiteral("1 LUF");
+    QTest::newRow("PTE") << 10 << int(Pte) << 200.482 << QStringLiteral("1 Portuguese escudo")
+                         << QStringLiteral("3 Portuguese escudos")
+                         << QStringLiteral("2.5 Portuguese escudos") << QStringLiteral("1 PTE");
+    QTest::newRow("ESP") << 11 << int(Esp) << 166.386 << QStringLiteral("1 Spanish peseta")
+                         << QStringLiteral("3 Spanish pesetas")
+                         << QStringLiteral("2.5 Spanish pesetas") << QStringLiteral("1 ESP");
+    QTest::newRow("GRD") << 12 << int(Grd) << 340.75 << QStringLiteral("1 Greek drachma")
+                         << QStringLiteral("3 Greek drachmas")
+                         << QStringLiteral("2.5 Greek drachmas") << QStringLiteral("1 GRD");
+    QTest::newRow("SIT") << 13 << int(Sit) << 239.64 << QStringLiteral("1 Slovenian tolar")
+                         << QStringLiteral("3 Slovenian tolars")
+                         << QStringLiteral("2.5 Slovenian tolars") << QStringLiteral("1 SIT");
+    QTest::newRow("CYP") << 14 << int(Cyp) << 0.585274 << QStringLiteral("1 Cypriot pound")
+                         << QStringLiteral("3 Cypriot pounds")
+                         << QStringLiteral("2.5 Cypriot pounds") << QStringLiteral("1 CYP");
+    QTest::newRow("MTL") << 15 << int(Mtl) << 0.4293 << QStringLiteral("1 Maltese lira")
+                         << QStringLiteral("3 Maltese liri") << QStringLiteral("2.5 Maltese liri")
+                         << QStringLiteral("1 MTL");
+    QTest::newRow("SKK") << 16 << int(Skk) << 30.126 << QStringLiteral("1 Slovak koruna")
+                         << QStringLiteral("3 Slovak korunas")
+                         << QStringLiteral("2.5 Slovak korunas") << QStringLiteral("1 SKK");
+    QTest::newRow("USD") << 17 << int(Usd) << 1.1732 << QStringLiteral("1 US dollar")
+                         << QStringLiteral("3 US dollars") << QStringLiteral("2.5 US dollars")
+                         << QStringLiteral("1 USD");
+    QTest::newRow("JPY") << 18 << int(Jpy) << 182.41 << QStringLiteral("1 Japanese yen")
+                         << QStringLiteral("3 Japanese yen") << QStringLiteral("2.5 Japanese yen")
+                         << QStringLiteral("1 JPY");
+    QTest::newRow("BGN") << 19 << int(Bgn) << 1.95583 << QStringLiteral("1 Bulgarian lev")
+                         << QStringLiteral("3 Bulgarian leva")
+                         << QStringLiteral("2.5 Bulgarian leva") << QStringLiteral("1 BGN");
+    QTest::newRow("CZK") << 20 << int(Czk) << 24.318 << QStringLiteral("1 Czech koruna")
+                         << QStringLiteral("3 Czech korunas") << QStringLiteral("2.5 Czech korunas")
+                         << QStringLiteral("1 CZK");
+    QTest::newRow("DKK") << 21 << int(Dkk) << 7.4721 << QStringLiteral("1 Danish krone")
+                         << QStringLiteral("3 Danish kroner") << QStringLiteral("2.5 Danish kroner")
+                         << QStringLiteral("1 DKK");
+    QTest::newRow("EEK") << 22 << int(Eek) << 15.6466 << QStringLiteral("1 Estonian kroon")
+                         << QStringLiteral("3 Estonian kroons")
+                         << QStringLiteral("2.5 Estonian kroons") << QStringLiteral("1 EEK");
+    QTest::newRow("GBP") << 23 << int(Gbp) << 0.87615 << QStringLiteral("1 pound sterling")
+                         << QStringLiteral("3 pounds sterling")
+                         << QStringLiteral("2.5 pounds sterling") << QStringLiteral("1 GBP");
+    QTest::newRow("HUF") << 24 << int(Huf) << 385.62 << QStringLiteral("1 Hungarian forint")
+                         << QStringLiteral("3 Hungarian forints")
+                         << QStringLiteral("2.5 Hungarian forints") << QStringLiteral("1 HUF");
+    QTest::newRow("LTL") << 25 << int(Ltl) << 3.4528 << QStringLiteral("1 Lithuanian litas")
+                         << QStringLiteral("3 Lithuanian litai")
+                         << QStringLiteral("2.5 Lithuanian litai") << QStringLiteral("1 LTL");
+    QTest::newRow("LVL") << 26 << int(Lvl) << 0.702804 << QStringLiteral("1 Latvian lats")
+                         << QStringLiteral("3 Latvian lati") << QStringLiteral("2.5 Latvian lati")
+                         << QStringLiteral("1 LVL");
+    QTest::newRow("PLN") << 27 << int(Pln) << 4.2190 << QStringLiteral("1 Polish zloty")
+                         << QStringLiteral("3 Polish zlotys") << QStringLiteral("2.5 Polish zlotys")
+                         << QStringLiteral("1 PLN");
+    QTest::newRow("RON") << 28 << int(Ron) << 5.0882 << QStringLiteral("1 Romanian leu")
+                         << QStringLiteral("3 Romanian lei") << QStringLiteral("2.5 Romanian lei")
+                         << QStringLiteral("1 RON");
+    QTest::newRow("SEK") << 29 << int(Sek) << 10.9315 << QStringLiteral("1 Swedish krona")
+                         << QStringLiteral("3 Swedish kronor")
+                         << QStringLiteral("2.5 Swedish kronor") << QStringLiteral("1 SEK");
+    QTest::newRow("CHF") << 30 << int(Chf) << 0.9287 << QStringLiteral("1 Swiss franc")
+                         << QStringLiteral("3 Swiss francs") << QStringLiteral("2.5 Swiss francs")
+                         << QStringLiteral("1 CHF");
+    QTest::newRow("NOK") << 31 << int(Nok) << 11.8405 << QStringLiteral("1 Norwegian krone")
+                         << QStringLiteral("3 Norwegian kroner")
+                         << QStringLiteral("2.5 Norwegian kroner") << QStringLiteral("1 NOK");
+    QTest::newRow("HRK") << 32 << int(Hrk) << 7.5345 << QStringLiteral("1 Croatian kuna")
+                         << QStringLiteral("3 Croatian kunas")
+                         << QStringLiteral("2.5 Croatian kunas") << QStringLiteral("1 HRK");
+    QTest::newRow("RUB") << 33 << int(Rub) << noRate << QStringLiteral("1 Russian ruble")
+                         << QStringLiteral("3 Russian rubles")
+                         << QStringLiteral("2.5 Russian rubles") << QStringLiteral("1 RUB");
+    QTest::newRow("TRY") << 34 << int(Try) << 50.1236 << QStringLiteral("1 Turkish lira")
+                         << QStringLiteral("3 Turkish lira") << QStringLiteral("2.5 Turkish lira")
+                         << QStringLiteral("1 TRY");
+    QTest::newRow("AUD") << 35 << int(Aud) << 1.7718 << QStringLiteral("1 Australian dollar")
+                         << QStringLiteral("3 Australian dollars")
+                         << QStringLiteral("2.5 Australian dollars") << QStringLiteral("1 AUD");
+    QTest::newRow("BRL") << 36 << int(Brl) << 6.4650 << QStringLiteral("1 Brazilian real")
+                         << QStringLiteral("3 Brazilian reais")
+                         << QStringLiteral("2.5 Brazilian reais") << QStringLiteral("1 BRL");
+    QTest::newRow("CAD") << 37 << int(Cad) << 1.6174 << QStringLiteral("1 Canadian dollar")
+                         << QStringLiteral("3 Canadian dollars")
+                         << QStringLiteral("2.5 Canadian dollars") << QStringLiteral("1 CAD");
+    QTest::newRow("CNY") << 38 << int(Cny) << 8.2644 << QStringLiteral("1 Chinese yuan")
+                         << QStringLiteral("3 Chinese yuan") << QStringLiteral("2.5 Chinese yuan")
+                         << QStringLiteral("1 CNY");
+    QTest::newRow("HKD") << 39 << int(Hkd) << 9.1318 << QStringLiteral("1 Hong Kong dollar")
+                         << QStringLiteral("3 Hong Kong dollars")
+                         << QStringLiteral("2.5 Hong Kong dollars") << QStringLiteral("1 HKD");
+    QTest::newRow("IDR") << 40 << int(Idr) << 19582.11 << QStringLiteral("1 Indonesian rupiah")
+                         << QStringLiteral("3 Indonesian rupiahs")
+                         << QStringLiteral("2.5 Indonesian rupiahs") << QStringLiteral("1 IDR");
+    QTest::newRow("INR") << 41 << int(Inr) << 105.8310 << QStringLiteral("1 Indian rupee")
+                         << QStringLiteral("3 Indian rupees") << QStringLiteral("2.5 Indian rupees")
+                         << QStringLiteral("1 INR");
+    QTest::newRow("KRW") << 42 << int(Krw) << 1731.46 << QStringLiteral("1 South Korean won")
+                         << QStringLiteral("3 South Korean won")
+                         << QStringLiteral("2.5 South Korean won") << QStringLiteral("1 KRW");
+    QTest::newRow("MXN") << 43 << int(Mxn) << 21.1247 << QStringLiteral("1 Mexican peso")
+                         << QStringLiteral("3 Mexican pesos") << QStringLiteral("2.5 Mexican pesos")
+                         << QStringLiteral("1 MXN");
+    QTest::newRow("MYR") << 44 << int(Myr) << 4.7986 << QStringLiteral("1 Malaysian ringgit")
+                         << QStringLiteral("3 Malaysian ringgits")
+                         << QStringLiteral("2.5 Malaysian ringgits") << QStringLiteral("1 MYR");
+    QTest::newRow("NZD") << 45 << int(Nzd) << 2.0402 << QStringLiteral("1 New Zealand dollar")
+                         << QStringLiteral("3 New Zealand dollars")
+                         << QStringLiteral("2.5 New Zealand dollars") << QStringLiteral("1 NZD");
+    QTest::newRow("PHP") << 46 << int(Php) << 68.912 << QStringLiteral("1 Philippine peso")
+                         << QStringLiteral("3 Philippine pesos")
+                         << QStringLiteral("2.5 Philippine pesos") << QStringLiteral("1 PHP");
+    QTest::newRow("SGD") << 47 << int(Sgd) << 1.5149 << QStringLiteral("1 Singapore dollar")
+                         << QStringLiteral("3 Singapore dollars")
+                         << QStringLiteral("2.5 Singapore dollars") << QStringLiteral("1 SGD");
+    QTest::newRow("THB") << 48 << int(Thb) << 36.874 << QStringLiteral("1 Thai baht")
+                         << QStringLiteral("3 Thai baht") << QStringLiteral("2.5 Thai baht")
+                         << QStringLiteral("1 THB");
+    QTest::newRow("ZAR") << 49 << int(Zar) << 19.8025 << QStringLiteral("1 South African rand")
+                         << QStringLiteral("3 South African rand")
+                         << QStringLiteral("2.5 South African rand") << QStringLiteral("1 ZAR");
+    QTest::newRow("ILS") << 50 << int(Ils) << 3.7720 << QStringLiteral("1 Israeli new shekel")
+                         << QStringLiteral("3 Israeli new shekels")
+                         << QStringLiteral("2.5 Israeli new shekels") << QStringLiteral("1 ILS");
+    QTest::newRow("ISK") << 51 << int(Isk) << 148.70 << QStringLiteral("1 Icelandic krona")
+                         << QStringLiteral("3 Icelandic kronur")
+                         << QStringLiteral("2.5 Icelandic kronur") << QStringLiteral("1 ISK");
+}
+
+// Each currency in its place in units(), under its ISO code, at its rate: with the fixture
+// stored, one euro buys what the fixture or the fixed rate says, found by the code.
+void tst_Currency::currencies()
+{
+    QFETCH(int, position);
+    QFETCH(int, unit);
+    QFETCH(double, rate);
+    QFETCH(QString, one);
+    QFETCH(QString, three);
+    QFETCH(QString, real);
+    QFETCH(QString, symbol);
+    QVERIFY(store(fixture()));
+    UnitCategory category = Currency::makeCategory();
+    QCOMPARE(category.units().size(), 52);
+    const Unit found = category.units().at(position);
+    QCOMPARE(int(found.id()), unit);
+    QCOMPARE(found.symbol(), QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(int(category.unit(found.symbol()).id()), unit);
+    const Value euro = convert(category, 1, Eur, UnitId(unit));
+    if (std::isnan(rate))
+        QVERIFY(!euro.isValid());
+    else
+        QVERIFY2(isExactly(euro, UnitId(unit), rate), qPrintable(QString::number(euro.number())));
+    QCOMPARE(Value(1, found).toString(), one);
+    QCOMPARE(Value(3, found).toString(), three);
+    QCOMPARE(Value(2.5, found).toString(), real);
+    QCOMPARE(Value(1, found).toSymbolString(), symbol);
 }
 
 void tst_Currency::lookup_data()
@@ -340,6 +766,8 @@ void tst_Currency::parse_data()
     huge.insert(huge.indexOf("<Cube>"),
                 "<!--" + QByteArray(int(Currency::largestTable), ' ') + "-->");
     QTest::newRow("over the size cap") << huge << false;
+    QTest::newRow("exactly the size cap") << ofSize(Currency::largestTable) << true;
+    QTest::newRow("a byte over the size cap") << ofSize(Currency::largestTable + 1) << false;
 }
 
 void tst_Currency::parse()
@@ -355,6 +783,57 @@ void tst_Currency::parse()
     QCOMPARE(qFloatDistance(table->rates.value(QStringLiteral("USD")), usdRate), quint64(0));
     QCOMPARE(qFloatDistance(table->rates.value(QStringLiteral("IDR")), 19582.11), quint64(0));
     QVERIFY(!table->rates.contains(QStringLiteral("RUB")));
+}
+
+void tst_Currency::bounds_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("valid");
+    const QDate today = QDateTime::currentDateTimeUtc().date();
+    QTest::newRow("rate 1e-6") << withRate("GBP", "1e-6") << true;
+    QTest::newRow("rate 1e9") << withRate("GBP", "1e9") << true;
+    QTest::newRow("rate 9.99e-7") << withRate("GBP", "9.99e-7") << false;
+    QTest::newRow("rate 1.000001e9") << withRate("GBP", "1.000001e9") << false;
+    QTest::newRow("rate 4.9e-324") << withRate("GBP", "4.9e-324") << false;
+    QTest::newRow("rate 2.2e-308") << withRate("GBP", "2.2e-308") << false;
+    QTest::newRow("rate 1e308") << withRate("GBP", "1e308") << false;
+    QTest::newRow("rate 1.7976931348623157e308")
+        << withRate("GBP", "1.7976931348623157e308") << false;
+    QTest::newRow("dated today") << datedOn(today) << true;
+    QTest::newRow("dated tomorrow") << datedOn(today.addDays(1)) << true;
+    QTest::newRow("dated the day after tomorrow") << datedOn(today.addDays(2)) << false;
+    QTest::newRow("dated 2099") << datedOn(QDate(2099, 12, 31)) << false;
+    QTest::newRow("dated 1999, the euro's first year") << datedOn(QDate(1999, 1, 4)) << true;
+}
+
+// A table with a rate no currency ever had, or dated after tomorrow, is no table at all: not
+// parsed, not stored from a download, not used from a stored file.
+void tst_Currency::bounds()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, valid);
+    QCOMPARE(Currency::parseRateTable(xml).has_value(), valid);
+
+    QVERIFY(store(xml));
+    UnitCategory category = Currency::makeCategory();
+    QCOMPARE(convert(category, 1, Eur, Usd).isValid(), valid);
+    QCOMPARE(convert(category, 1, Eur, Gbp).isValid(), valid);
+    QCOMPARE(Currency::conversionTableDate().isValid(), valid);
+    QCOMPARE(Currency::lastConversionTableUpdate().isValid(), valid);
+
+    if (!QUANTARO_ONLINE_RATES)
+        return;
+    const QByteArray old = withRate("USD", "2");
+    QVERIFY(store(old));
+    setAge(storedPath(), 48h);
+    LoopbackServer server;
+    server.setAnswer(LoopbackServer::answer(xml));
+    const DownloadFrom download(server.url());
+    UnitCategory downloading = Currency::makeCategory();
+    downloading.syncConversionTable(0s);
+    QCOMPARE(server.requestCount(), 1);
+    QCOMPARE(stored(), valid ? xml : old);
+    QVERIFY(isExactly(convert(downloading, 3, Eur, Usd), Usd, 3 * (valid ? usdRate : 2.0)));
 }
 
 // A table in place serves at once: no download while it is younger than a day.
@@ -380,6 +859,26 @@ void tst_Currency::storedTable()
 
     QCOMPARE(Currency::lastConversionTableUpdate(), QFileInfo(storedPath()).lastModified());
     QCOMPARE(Currency::conversionTableDate(), QDate(2026, 12, 18));
+}
+
+void tst_Currency::storedSizeCap_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("exactly the cap") << Currency::largestTable << true;
+    QTest::newRow("one byte over") << Currency::largestTable + 1 << false;
+}
+
+void tst_Currency::storedSizeCap()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, used);
+    const QByteArray xml = ofSize(size);
+    QCOMPARE(qint64(xml.size()), size);
+    QVERIFY(store(xml));
+    QCOMPARE(QFileInfo(storedPath()).size(), size);
+    QCOMPARE(convert(Currency::makeCategory(), 1, Eur, Usd).isValid(), used);
+    QCOMPARE(Currency::conversionTableDate().isValid(), used);
 }
 
 void tst_Currency::noTableNoDownload()
@@ -477,24 +976,35 @@ void tst_Currency::syncHonoursNoDownload()
 
 void tst_Currency::firstConversion_data()
 {
-    QTest::addColumn<int>("storedAge"); // in hours; -1 for no stored table
+    QTest::addColumn<bool>("isStored");
+    QTest::addColumn<int>("storedAge"); // in seconds, negative for a time ahead of the clock
     QTest::addColumn<int>("requests");
     QTest::addColumn<double>("usd"); // the rate converted with
-    QTest::newRow("no stored table: downloads") << -1 << 1 << usdRate;
-    QTest::newRow("stored an hour ago: no download") << 1 << 0 << 2.0;
-    QTest::newRow("stored two days ago: downloads") << 48 << 1 << usdRate;
+    constexpr int day = 24 * 3600;
+    QTest::newRow("no stored table: downloads") << false << 0 << 1 << usdRate;
+    QTest::newRow("stored an hour ago: no download") << true << 3600 << 0 << 2.0;
+    QTest::newRow("stored 5 min short of a day ago: no download") << true << day - 300 << 0 << 2.0;
+    QTest::newRow("stored a day ago: downloads") << true << day << 1 << usdRate;
+    QTest::newRow("stored two days ago: downloads") << true << 2 * day << 1 << usdRate;
+    QTest::newRow("stored just now: no download") << true << 0 << 0 << 2.0;
+    QTest::newRow("50 s ahead of the clock, within the skew: no download")
+        << true << -50 << 0 << 2.0;
+    QTest::newRow("70 s ahead of the clock, beyond the skew: downloads")
+        << true << -70 << 1 << usdRate;
+    QTest::newRow("a day ahead of the clock: downloads") << true << -day << 1 << usdRate;
 }
 
 void tst_Currency::firstConversion()
 {
+    QFETCH(bool, isStored);
     QFETCH(int, storedAge);
     QFETCH(int, requests);
     QFETCH(double, usd);
     if (!QUANTARO_ONLINE_RATES && requests > 0)
         QSKIP("built without QUANTARO_ONLINE_RATES");
-    if (storedAge >= 0) {
+    if (isStored) {
         QVERIFY(store(withRate("USD", "2")));
-        setAge(storedPath(), std::chrono::hours(storedAge));
+        setAge(storedPath(), std::chrono::seconds(storedAge));
     }
     LoopbackServer server;
     server.setAnswer(LoopbackServer::answer(fixture()));
@@ -561,6 +1071,151 @@ void tst_Currency::faults()
     QVERIFY(isExactly(convert(category, 3, Eur, Usd), Usd, 3 * 2.0));
     QVERIFY(QDir(QFileInfo(storedPath()).path()).entryList(QDir::Files | QDir::Hidden)
             == QStringList {QStringLiteral("currency.xml")});
+}
+
+void tst_Currency::answers_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("body"); // what the download returns; null for nothing
+    const QByteArray atCap = ofSize(Currency::largestTable);
+    const QByteArray overCap = ofSize(Currency::largestTable + 1);
+    QTest::newRow("at the cap, announced") << LoopbackServer::answer(atCap) << atCap;
+    QTest::newRow("at the cap, unannounced") << unannounced(atCap) << atCap;
+    QTest::newRow("a byte over the cap, announced")
+        << LoopbackServer::answer(overCap) << QByteArray();
+    QTest::newRow("a byte over the cap, unannounced") << unannounced(overCap) << QByteArray();
+    QTest::newRow("identity encoding named")
+        << LoopbackServer::answer(fixture(), "200 OK", "Content-Encoding: identity\r\n")
+        << fixture();
+    QTest::newRow("gzip") << LoopbackServer::answer(gzip(fixture()), "200 OK",
+                                                    "Content-Encoding: gzip\r\n")
+                          << QByteArray();
+    QTest::newRow("deflate, unannounced")
+        << unannounced(qCompress(fixture()).mid(4), "Content-Encoding: deflate\r\n")
+        << QByteArray();
+}
+
+// The download's own verdict, before any parsing: a complete 200 answer of at most the cap,
+// as sent, or nothing. A refused 200 is no answer, however much of it came.
+void tst_Currency::answers()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, body);
+    if (!QUANTARO_ONLINE_RATES)
+        QSKIP("built without QUANTARO_ONLINE_RATES");
+    LoopbackServer server;
+    server.setAnswer(answer);
+    const DownloadFrom download(server.url());
+    const std::optional<QByteArray> got = Currency::downloadRateTable();
+    QCOMPARE(got.has_value(), !body.isNull());
+    if (got)
+        QVERIFY(*got == body);
+    QVERIFY(server.requestCount() >= 1);
+}
+
+// An answer without length that never ends, as fast as it is read: the download stops at the
+// cap instead of reading on until its timeout, a minute away.
+void tst_Currency::endlessAnswer()
+{
+    if (!QUANTARO_ONLINE_RATES)
+        QSKIP("built without QUANTARO_ONLINE_RATES");
+    LoopbackServer server;
+    server.setEndless(unannounced(fixture()), QByteArray(64 * 1024, ' '), 0ms);
+    const DownloadFrom download(server.url(), 60s);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!Currency::downloadRateTable());
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+}
+
+// A byte every 50 ms never lets the transfer stall, nor ever completes it: the timeout, of
+// the whole exchange, ends it all the same.
+void tst_Currency::wholeTransferTimeout()
+{
+    if (!QUANTARO_ONLINE_RATES)
+        QSKIP("built without QUANTARO_ONLINE_RATES");
+    const QByteArray old = withRate("USD", "2");
+    QVERIFY(store(old));
+    setAge(storedPath(), 48h);
+    LoopbackServer server;
+    server.setEndless(unannounced(fixture()), " ", 50ms);
+    const DownloadFrom download(server.url(), 500ms);
+    QElapsedTimer clock;
+    clock.start();
+    UnitCategory category = Currency::makeCategory();
+    category.syncConversionTable(0s);
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(server.requestCount(), 1);
+    QCOMPARE(stored(), old);
+    QVERIFY(isExactly(convert(category, 3, Eur, Usd), Usd, 3 * 2.0));
+}
+
+void tst_Currency::gzipBomb_data()
+{
+    QTest::addColumn<QByteArray>("length");
+    QTest::newRow("announced") << QByteArray("announced");
+    QTest::newRow("unannounced") << QByteArray("unannounced");
+}
+
+// 128 MiB of zeros in 128 KiB of gzip: whether or not its length is announced, the answer
+// costs the process about the cap at most, and the stored table stays.
+void tst_Currency::gzipBomb()
+{
+    QFETCH(QByteArray, length);
+    if (!QUANTARO_ONLINE_RATES)
+        QSKIP("built without QUANTARO_ONLINE_RATES");
+    if (peakMemory() < 0)
+        QSKIP("no /proc/self/status to read the peak memory from");
+    const QByteArray old = withRate("USD", "2");
+    QVERIFY(store(old));
+    setAge(storedPath(), 48h);
+    QTemporaryFile bomb;
+    QVERIFY(bomb.open());
+    QVERIFY(bomb.write(gzip(QByteArray(128 * 1024 * 1024, '\0'))) < 1024 * 1024);
+    QVERIFY(bomb.flush());
+    const Child child = runChild(
+        {QStringLiteral("gzip-bomb"), bomb.fileName(), QString::fromLatin1(length)}, 60s);
+    QVERIFY(child.hasFinished);
+    QCOMPARE(child.exitCode, 0);
+    const QList<QByteArray> seen = child.output.trimmed().split(' ');
+    QCOMPARE(seen.size(), 2);
+    const qint64 peakGrowth = seen.at(0).toLongLong();
+    QVERIFY2(peakGrowth < 8 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(peakGrowth)));
+    QVERIFY(seen.at(1).toInt() >= 1);
+    QCOMPARE(stored(), old);
+}
+
+// A thread downloading when the application is destroyed gets its answer, no table, instead
+// of waiting for ever in a loop no reply will end.
+void tst_Currency::applicationGoesAway()
+{
+    if (!QUANTARO_ONLINE_RATES)
+        QSKIP("built without QUANTARO_ONLINE_RATES");
+    // What Qt Network handed to deleteLater() is never deleted once no application delivers
+    // the events: a few KiB, once, that LeakSanitizer would count against the program.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       sanitizer.isEmpty() ? QStringLiteral("detect_leaks=0")
+                                           : sanitizer + QStringLiteral(":detect_leaks=0"));
+    const Child child = runChild({QStringLiteral("application-goes-away")}, 60s, environment);
+    QVERIFY2(child.hasFinished, "still downloading a minute after the application went");
+    QCOMPARE(child.exitCode, 0);
+    QCOMPARE(child.output, QByteArray("1 0\n"));
+}
+
+// A name server that never answers: the download gives up at its timeout, and the process
+// ends then too instead of waiting for the lookup.
+void tst_Currency::silentNameServer()
+{
+    if (!QUANTARO_ONLINE_RATES)
+        QSKIP("built without QUANTARO_ONLINE_RATES");
+    const Child child = runChild({QStringLiteral("silent-name-server")}, 30s);
+    if (child.output == "no namespace\n")
+        QSKIP("no private network namespace here (it takes root)");
+    QVERIFY2(child.hasFinished, "still running 30 s after a download with a timeout of 1 s");
+    QCOMPARE(child.exitCode, 0);
+    QCOMPARE(child.output, QByteArray("0\n"));
 }
 
 // The main thread of a running application: the download runs a loop inside that loop.
@@ -643,6 +1298,8 @@ void tst_Currency::independentCalls()
 
 int main(int argc, char *argv[])
 {
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
+        return ChildScenario::run(argc, argv);
     int status = 0;
     {
         // Always whole: the arguments pick functions of the main test.

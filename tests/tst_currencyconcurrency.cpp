@@ -42,6 +42,7 @@ private slots:
     void initTestCase();
     void convertWhileTheFirstTableLoads();
     void convertWhileSyncing();
+    void syncWhileOthersSync();
 
 private:
     QTemporaryDir m_dir;
@@ -129,6 +130,50 @@ void tst_CurrencyConcurrency::convertWhileSyncing()
     QCOMPARE(wrong.load(), 0);
     QCOMPARE(server.requestCount(), 1);
     QVERIFY(isExactly(converter.convert(Value(1, Eur), Usd), Usd, 1 * 2.3464));
+}
+
+// Syncs from four threads at once, one after another in each, while four more convert: each
+// refresh hands its table over under the lock while the others read theirs under it (a
+// hand-over outside the lock is a race ThreadSanitizer reports), each sync downloads, and
+// every answer comes from a whole table.
+void tst_CurrencyConcurrency::syncWhileOthersSync()
+{
+    constexpr int syncingThreads = 4;
+    constexpr int syncs = 5;
+    QVERIFY(store(fixture()));
+    LoopbackServer server;
+    server.setAnswer(LoopbackServer::answer(fixture()));
+    const DownloadFrom download(server.url());
+    const Converter converter;
+    UnitCategory category = converter.category(CurrencyCategory);
+
+    std::atomic<int> syncing {syncingThreads};
+    std::atomic<int> wrong {0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < syncingThreads; ++i) {
+        threads.emplace_back([&] {
+            for (int round = 0; round < syncs; ++round) {
+                category.syncConversionTable(0s);
+                if (!isExactly(converter.convert(Value(10, Eur), Usd), Usd, 10 * usdRate))
+                    ++wrong;
+            }
+            --syncing;
+        });
+    }
+    for (int i = syncingThreads; i < threadCount; ++i) {
+        threads.emplace_back([&] {
+            do {
+                if (!isExactly(converter.convert(Value(100, Usd), Gbp), Gbp,
+                               100 / usdRate * gbpRate))
+                    ++wrong;
+            } while (syncing > 0);
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    QCOMPARE(wrong.load(), 0);
+    QCOMPARE(server.requestCount(), syncingThreads * syncs);
+    QCOMPARE(stored(), fixture());
 }
 
 QTEST_GUILESS_MAIN(tst_CurrencyConcurrency)
