@@ -22,10 +22,10 @@
 #include <climits>
 #include <functional>
 #include <memory>
-#include <thread>
 
-#ifdef Q_OS_UNIX
+#if defined(__GLIBC__)
 #include <netdb.h>
+#include <signal.h>
 #include <sys/socket.h>
 #endif
 #endif
@@ -155,35 +155,53 @@ private:
     QMetaObject::Connection m_connections[2];
 };
 
-#ifdef Q_OS_UNIX
-// Whether host resolves, asked in a thread nobody waits for. Qt looks names up in a thread
-// pool that the process waits for when it ends, so a name server that never answers would
-// keep the program alive long after the download gave up; this thread holds only itself.
-// Qt's own lookup that follows mostly finds the answer fresh in the system's resolver.
+#if defined(__GLIBC__)
+// Whether host resolves, asked through the C library's asynchronous lookup. Qt looks names up
+// in a thread pool that the process waits for when it ends, so a name server that never
+// answers would keep the program alive long after the download gave up; glibc's lookup
+// threads hold nobody up, and the calling thread only waits for their notification. Qt's own
+// lookup that follows mostly finds the answer fresh in the system's resolver.
 bool resolves(const QString &host, const QDeadlineTimer &deadline, Waiter &waiter)
 {
+    // Shared with the notification, which may come long after a download gave up waiting.
     struct Lookup
     {
         std::mutex mutex;
         bool isDone = false;
         bool resolves = false;
         std::function<void()> wake;
+        QByteArray name;
+        addrinfo hints {};
+        gaicb request {};
     };
     const auto lookup = std::make_shared<Lookup>();
     lookup->wake = waiter.waker();
-    std::thread([lookup, name = QUrl::toAce(host)] {
-        addrinfo hints {};
-        hints.ai_family = AF_UNSPEC;
-        hints.ai_socktype = SOCK_STREAM;
-        addrinfo *found = nullptr;
-        const bool isFound = ::getaddrinfo(name.constData(), nullptr, &hints, &found) == 0;
-        if (found)
-            ::freeaddrinfo(found);
-        std::lock_guard<std::mutex> lock(lookup->mutex);
-        lookup->isDone = true;
-        lookup->resolves = isFound;
-        lookup->wake();
-    }).detach();
+    lookup->name = QUrl::toAce(host);
+    lookup->hints.ai_family = AF_UNSPEC;
+    lookup->hints.ai_socktype = SOCK_STREAM;
+    lookup->request.ar_name = lookup->name.constData();
+    lookup->request.ar_request = &lookup->hints;
+
+    sigevent notification {};
+    notification.sigev_notify = SIGEV_THREAD;
+    notification.sigev_value.sival_ptr = new std::shared_ptr<Lookup>(lookup);
+    notification.sigev_notify_function = [](sigval value) {
+        const std::unique_ptr<std::shared_ptr<Lookup>> owner(
+            static_cast<std::shared_ptr<Lookup> *>(value.sival_ptr));
+        Lookup &done = **owner;
+        std::lock_guard<std::mutex> lock(done.mutex);
+        done.isDone = true;
+        done.resolves = gai_error(&done.request) == 0;
+        if (done.request.ar_result)
+            ::freeaddrinfo(done.request.ar_result);
+        done.request.ar_result = nullptr;
+        done.wake();
+    };
+    gaicb *requests[] = {&lookup->request};
+    if (::getaddrinfo_a(GAI_NOWAIT, requests, 1, &notification) != 0) {
+        delete static_cast<std::shared_ptr<Lookup> *>(notification.sigev_value.sival_ptr);
+        return false;
+    }
 
     QEventLoop loop;
     const bool isDone = waiter.wait(loop, deadline, [&] {
