@@ -307,6 +307,16 @@ void tst_Value::convertTo_data()
     QTest::newRow("missing name") << ms.convertTo(QStringLiteral("fortnight")) << false
                                   << int(InvalidUnit) << 0.0;
     QTest::newRow("null unit") << ms.convertTo(Unit()) << false << int(InvalidUnit) << 0.0;
+    // Temperatures as points on their scales: the ice point in kelvins, absolute zero, and
+    // none below it.
+    QTest::newRow("32 F in K") << Value(32, Fahrenheit).convertTo(Kelvin) << true << int(Kelvin)
+                               << 273.15;
+    QTest::newRow("-459.67 F in K")
+        << Value(-459.67, Fahrenheit).convertTo(QStringLiteral("K")) << true << int(Kelvin) << 0.0;
+    QTest::newRow("-500 C in K") << Value(-500, Celsius).convertTo(Kelvin) << false
+                                 << int(InvalidUnit) << 0.0;
+    QTest::newRow("-500 C in C") << Value(-500, Celsius).convertTo(QStringLiteral("C")) << false
+                                 << int(InvalidUnit) << 0.0;
 }
 
 void tst_Value::convertTo()
