@@ -45,7 +45,7 @@ constexpr Scale reaumurScale {4, 5, 0, 0.0, -218.52, false};
 // 7.5 °Rø at the ice point, 60 °Rø at the boiling point.
 constexpr Scale romerScale {21, 40, 7500, 7.5, -135.90375, false};
 
-// Below the largest double that is an integer with every smaller integer.
+// Every integer of smaller magnitude is a double, and exact in its arithmetic.
 constexpr qreal exactIntegers = 9007199254740992.0; // 2^53
 constexpr qint64 exactIntegerLimit = qint64(1) << 53;
 constexpr int maxDecimals = 12;
