@@ -191,6 +191,8 @@ LookupCache *lookupCache()
 
 #endif
 
+thread_local quint64 lookups = 0;
+
 // False when gettext would answer every text of domain with itself.
 bool hasCatalogue(const char *domain)
 {
@@ -263,8 +265,14 @@ QString TranslatableText::cachedString() const
     return lookUp();
 }
 
+quint64 TranslatableText::lookupCount()
+{
+    return lookups;
+}
+
 QString TranslatableText::lookUp() const
 {
+    ++lookups;
     bindDomain();
     if (!hasCatalogue(m_domain))
         return QString::fromUtf8(m_text);
@@ -318,6 +326,7 @@ QString TranslatableText::cachedString(qint64 amount) const
 
 QString TranslatableText::lookUp(unsigned long magnitude) const
 {
+    ++lookups;
     bindDomain();
     if (!hasCatalogue(m_domain))
         return QString::fromUtf8(magnitude == 1 ? m_text : m_plural);

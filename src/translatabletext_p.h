@@ -43,6 +43,10 @@ public:
     // it; a program that binds the domain itself afterwards keeps its own binding.
     static void bindDomain();
 
+    // How many renderings this thread has looked up rather than found in its cache, so tests
+    // see that the cache keeps what it looked up.
+    static quint64 lookupCount();
+
 private:
     // The gettext lookups behind the two toString(), which keep their results for reuse.
     QString lookUp() const;

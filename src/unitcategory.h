@@ -30,7 +30,8 @@ class UnitCategoryPrivate;
 
     Lookups by name are exact: case-sensitive, nothing trimmed. Every conversion goes through
     the category's default unit: the value's unit converts its number to the default unit,
-    and the target unit converts that from it.
+    and the target unit converts that from it. Temperatures are the exception: they convert
+    from scale to scale directly (see convert()).
 
     Lookups and conversions may be called from many threads at once on one category; they
     never modify the shared data. Copying and dropping handles is thread-safe too.
@@ -88,15 +89,22 @@ public:
         Converts \a value to the unit with the synonym \a toUnit; an empty name means the
         default unit. The invalid value when no unit of this category has that synonym or
         when the value's unit is not valid. Zero, negative and non-finite numbers give
-        whatever the unit's arithmetic gives.
+        whatever the unit's arithmetic gives, except for temperatures.
+
+        A temperature below absolute zero is none: it converts to the invalid value, whatever
+        the target scale, its own included (-500 °C, -1 K, and the cold infinities: -inf °F,
+        but +inf °De, as Delisle counts down). Absolute zero itself converts. A scale to
+        itself gives the amount exactly, and readings written as short decimals convert as
+        those decimals, rounded once: 233.15 K is -40 °C, 32 °F is 491.67 °R, both ways.
+        NaN converts to NaN, and the hot infinity of one scale to that of the other.
     */
     [[nodiscard]] Value convert(const Value &value, const QString &toUnit);
     /*! Converts \a value to the unit with the id \a toUnit; the invalid value as above. */
     [[nodiscard]] Value convert(const Value &value, UnitId toUnit);
     /*!
-        Converts \a value to \a toUnit. This does not check that either unit belongs to this
-        category (Converter::convert() does): a value whose unit is null converts to NaN.
-        The null unit as target gives the invalid value.
+        Converts \a value to \a toUnit, as the overload by name does. This does not check
+        that either unit belongs to this category (Converter::convert() does): a value whose
+        unit is null converts to NaN. The null unit as target gives the invalid value.
     */
     [[nodiscard]] virtual Value convert(const Value &value, const Unit &toUnit);
 

@@ -97,7 +97,8 @@ public:
 
     /*!
         Converts through the process-wide converter to \a unit, which must belong to the
-        category of this value's unit; the invalid value otherwise.
+        category of this value's unit; the invalid value otherwise, and for a temperature
+        below absolute zero (UnitCategory::convert() tells the rules of temperatures).
     */
     [[nodiscard]] Value convertTo(const Unit &unit) const;
     /*! Converts to the unit with the id \a unitId of this value's category; see above. */

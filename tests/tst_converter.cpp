@@ -300,7 +300,7 @@ void tst_Converter::convert_data()
     // A temperature converts as a point on its scale, not as a difference.
     const Value fahrenheit(72, converter.unit(QStringLiteral("F")));
     QTest::newRow("temperature by name") << converter.convert(fahrenheit, QStringLiteral("C"))
-                                         << int(Celsius) << (72 - 32) * 5 / 9.0 + 273.15 - 273.15;
+                                         << int(Celsius) << (72 - 32) * 5 / 9.0;
     QTest::newRow("level by name")
         << converter.convert(Value(30, converter.unit(QStringLiteral("dBm"))), QStringLiteral("W"))
         << int(Watt) << 1.0;

@@ -30,6 +30,12 @@ private slots:
     void lookup();
     void convert_data();
     void convert();
+    void fixedPoints_data();
+    void fixedPoints();
+    void sameScale_data();
+    void sameScale();
+    void belowAbsoluteZero_data();
+    void belowAbsoluteZero();
     void roundTrip_data();
     void roundTrip();
     void independentCalls();
@@ -186,7 +192,7 @@ void tst_Temperature::convert_data()
     row("-40 F in C", -40.0, Fahrenheit, Celsius, -40.0);
     row("32 F in C", 32.0, Fahrenheit, Celsius, 0.0);
     row("0 C in F", 0.0, Celsius, Fahrenheit, 32.0);
-    row("0 K in F", 0.0, Kelvin, Fahrenheit, -459.67, 1);
+    row("0 K in F", 0.0, Kelvin, Fahrenheit, -459.67);
     row("-459.67 F in K", -459.67, Fahrenheit, Kelvin, 0.0);
     row("100 C in De", 100.0, Celsius, Delisle, 0.0);
     row("0 De in C", 0.0, Delisle, Celsius, 100.0);
@@ -216,26 +222,23 @@ void tst_Temperature::convert_data()
     row("-273.15 C in K", -273.15, Celsius, Kelvin, 0.0);
     row("0 K in R", 0.0, Kelvin, Rankine, 0.0);
     row("0 R in K", 0.0, Rankine, Kelvin, 0.0);
-    row("0 R in F", 0.0, Rankine, Fahrenheit, -459.67, 1);
-    row("0 K in De", 0.0, Kelvin, Delisle, 559.725, 1);
+    row("0 R in F", 0.0, Rankine, Fahrenheit, -459.67);
+    row("0 K in De", 0.0, Kelvin, Delisle, 559.725);
     row("491.67 R in F", 491.67, Rankine, Fahrenheit, 32.0);
-    row("32 F in R", 32.0, Fahrenheit, Rankine, 491.67, 1);
+    row("32 F in R", 32.0, Fahrenheit, Rankine, 491.67);
     row("9 R in K", 9.0, Rankine, Kelvin, 5.0);
-    // Below absolute zero is no temperature, but the arithmetic runs on.
-    row("-10 K in C", -10.0, Kelvin, Celsius, -283.15);
-    row("-1 K in R", -1.0, Kelvin, Rankine, -1.8);
     row("-0 C in K", -0.0, Celsius, Kelvin, 273.15);
-    // Delisle counts down: infinities change sign on the way through it.
+    // The hot infinity of one scale is that of another; Delisle's is -inf, as it counts down.
     row("inf C in K", inf, Celsius, Kelvin, inf);
-    row("-inf F in K", -inf, Fahrenheit, Kelvin, -inf);
     row("inf K in De", inf, Kelvin, Delisle, -inf);
-    row("inf De in C", inf, Delisle, Celsius, -inf);
-    row("-inf Ro in Re", -inf, Romer, Reaumur, -inf);
+    row("-inf De in C", -inf, Delisle, Celsius, inf);
+    row("inf Ro in Re", inf, Romer, Reaumur, inf);
     // 1e308 × 5 overflows; 1e308 / 9 × 5 does not, and 32 and 273.15 vanish beside it.
     row("1e308 F in K", 1e308, Fahrenheit, Kelvin, 1e308 / 9 * 5);
-    row("-1e308 K in N", -1e308, Kelvin, TemperatureNewton, -1e308 / 100 * 33);
+    row("1e308 K in N", 1e308, Kelvin, TemperatureNewton, 1e308 / 100 * 33);
+    // °De = (212 - °F) × 5/6: the double nearest -5/6 of the largest double.
     row("max F in De", std::numeric_limits<double>::max(), Fahrenheit, Delisle,
-        std::numeric_limits<double>::max() / 9 * 5 / 2 * -3);
+        -1.4980776123852631e+308);
     row("NaN C in K", nan, Celsius, Kelvin, nan);
     row("NaN K in F", nan, Kelvin, Fahrenheit, nan);
     row("NaN De in N", nan, Delisle, TemperatureNewton, nan);
@@ -260,27 +263,184 @@ void tst_Temperature::convert()
              QByteArray::number(result.number(), 'g', 17));
 }
 
+namespace {
+
+// The eight scales in the order of the category, with the short names of the test rows.
+const struct
+{
+    const char *name;
+    UnitId id;
+} allScales[] = {{"K", Kelvin},   {"C", Celsius},           {"F", Fahrenheit}, {"R", Rankine},
+                 {"De", Delisle}, {"N", TemperatureNewton}, {"Re", Reaumur},   {"Ro", Romer}};
+
+} // namespace
+
+void tst_Temperature::fixedPoints_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    // One temperature a row, read on every scale, in the order of allScales, each reading
+    // from the scale's definition: t/°F = 1.8 t/°C + 32, T/°R = 1.8 T/K, t/°De = (100 -
+    // t/°C) × 1.5, t/°N = 0.33 t/°C, t/°Ré = 0.8 t/°C, t/°Rø = 0.525 t/°C + 7.5.
+    const struct
+    {
+        const char *name;
+        double readings[8];
+    } points[] = {
+        {"absolute zero", {0, -273.15, -459.67, 0, 559.725, -90.1395, -218.52, -135.90375}},
+        {"ice point", {273.15, 0, 32, 491.67, 150, 0, 0, 7.5}},
+        {"boiling point", {373.15, 100, 212, 671.67, 0, 33, 80, 60}},
+        {"-40", {233.15, -40, -40, 419.67, 210, -13.2, -32, -13.5}},
+        {"body", {310.15, 37, 98.6, 558.27, 94.5, 12.21, 29.6, 26.925}},
+    };
+    for (const auto &point : points) {
+        for (int from = 0; from < 8; ++from) {
+            for (int to = 0; to < 8; ++to) {
+                QTest::addRow("%s, %s in %s", point.name, allScales[from].name, allScales[to].name)
+                    << point.readings[from] << int(allScales[from].id) << int(allScales[to].id)
+                    << point.readings[to];
+            }
+        }
+    }
+}
+
+// The scales' common points come out as the doubles nearest their readings, on every pair.
+void tst_Temperature::fixedPoints()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    UnitTable::checkConversion(Temperature::makeCategory(), amount, from, to, expected);
+}
+
+void tst_Temperature::sameScale_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("amount");
+    const double max = std::numeric_limits<double>::max();
+    const double amounts[]
+        = {0.0, -0.0,   0.1, 0.30000000000000004, 1.0 / 3, 1e-300, 5e-324, 1234.5, 1e300,
+           max, qInf(), 98.6};
+    for (const auto &scale : allScales) {
+        for (double amount : amounts) {
+            // Delisle's readings count down, so its hot end is negative.
+            const double reading = scale.id == Delisle ? -amount : amount;
+            QTest::addRow("%s %.17g", scale.name, reading) << int(scale.id) << reading;
+        }
+    }
+}
+
+// A scale to itself gives back the amount bit for bit, also by name and by id.
+void tst_Temperature::sameScale()
+{
+    QFETCH(int, unit);
+    QFETCH(double, amount);
+    UnitCategory category = Temperature::makeCategory();
+    const Unit scale = category.unit(UnitId(unit));
+    const Value value(amount, scale);
+    const Value results[] = {category.convert(value, scale), category.convert(value, UnitId(unit)),
+                             category.convert(value, scale.symbol())};
+    for (const Value &result : results) {
+        QVERIFY(result.isValid());
+        QCOMPARE(result.unit(), scale);
+        QVERIFY2(qFloatDistance(result.number(), amount) == 0
+                     && std::signbit(result.number()) == std::signbit(amount),
+                 QByteArray::number(result.number(), 'g', 17));
+    }
+}
+
+void tst_Temperature::belowAbsoluteZero_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    const double inf = qInf();
+    const auto row = [](const char *tag, double amount, UnitId from, UnitId to) {
+        QTest::newRow(tag) << amount << int(from) << int(to);
+    };
+    row("-500 C in K", -500.0, Celsius, Kelvin);
+    row("-500 C in F", -500.0, Celsius, Fahrenheit);
+    row("-500 C in C", -500.0, Celsius, Celsius);
+    row("-10 K in C", -10.0, Kelvin, Celsius);
+    row("-1 K in R", -1.0, Kelvin, Rankine);
+    row("-1 K in K", -1.0, Kelvin, Kelvin);
+    row("-5e-324 K in C", -5e-324, Kelvin, Celsius);
+    row("-0.1 R in K", -0.1, Rankine, Kelvin);
+    row("-500 F in C", -500.0, Fahrenheit, Celsius);
+    row("1000 De in C", 1000.0, Delisle, Celsius);
+    row("-100 N in K", -100.0, TemperatureNewton, Kelvin);
+    row("-220 Re in F", -220.0, Reaumur, Fahrenheit);
+    row("-136 Ro in De", -136.0, Romer, Delisle);
+    row("-1e308 K in N", -1e308, Kelvin, TemperatureNewton);
+    row("-max F in De", -std::numeric_limits<double>::max(), Fahrenheit, Delisle);
+    // The cold infinities: Delisle's is +inf.
+    row("-inf F in K", -inf, Fahrenheit, Kelvin);
+    row("-inf K in K", -inf, Kelvin, Kelvin);
+    row("inf De in C", inf, Delisle, Celsius);
+    row("-inf Ro in Re", -inf, Romer, Reaumur);
+    // One step colder than absolute zero on each scale, whose reading there is a row of
+    // fixedPoints.
+    const double zeros[] = {0, -273.15, -459.67, 0, 559.725, -90.1395, -218.52, -135.90375};
+    for (int i = 0; i < 8; ++i) {
+        const UnitId id = allScales[i].id;
+        const double colder = std::nextafter(zeros[i], id == Delisle ? inf : -inf);
+        QTest::addRow("%s one step below absolute zero", allScales[i].name)
+            << colder << int(id) << int(id == Kelvin ? Celsius : Kelvin);
+    }
+}
+
+// A temperature below absolute zero is none: it converts to the invalid value, whichever the
+// target, by unit, by id and by name.
+void tst_Temperature::belowAbsoluteZero()
+{
+    QFETCH(double, amount);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    UnitCategory category = Temperature::makeCategory();
+    const Value value(amount, category.unit(UnitId(from)));
+    const Unit target = category.unit(UnitId(to));
+    QVERIFY(value.isValid());
+    const Value results[] = {category.convert(value, target), category.convert(value, UnitId(to)),
+                             category.convert(value, target.symbol())};
+    for (const Value &result : results) {
+        QVERIFY2(!result.isValid(), qPrintable(result.toSymbolString(0, 'g', 17)));
+        QVERIFY(result.unit().isNull());
+    }
+}
+
 void tst_Temperature::roundTrip_data()
 {
     QTest::addColumn<int>("unit");
     QTest::addColumn<double>("degreesPerKelvin");
     QTest::addColumn<double>("amount");
+    QTest::addColumn<bool>("colderThanAbsoluteZero");
     const struct
     {
         const char *name;
         UnitId id;
         double degreesPerKelvin;
+        double absoluteZero;
     } scales[] = {
-        {"C", Celsius, 1.0},      {"F", Fahrenheit, 9.0 / 5},     {"R", Rankine, 9.0 / 5},
-        {"De", Delisle, 3.0 / 2}, {"N", TemperatureNewton, 0.33}, {"Re", Reaumur, 4.0 / 5},
-        {"Ro", Romer, 21.0 / 40},
+        {"C", Celsius, 1.0, -273.15},
+        {"F", Fahrenheit, 9.0 / 5, -459.67},
+        {"R", Rankine, 9.0 / 5, 0.0},
+        {"De", Delisle, 3.0 / 2, 559.725},
+        {"N", TemperatureNewton, 0.33, -90.1395},
+        {"Re", Reaumur, 4.0 / 5, -218.52},
+        {"Ro", Romer, 21.0 / 40, -135.90375},
     };
     const double amounts[] = {0.0,     0.1,     -0.1,   1.0,  20.5,  -40.0, 98.6,   212.0,
                               -459.67, 559.725, 1234.5, -1e6, 3.7e9, 1e300, -1e300, 5e-324};
     for (const auto &scale : scales) {
         for (double amount : amounts) {
+            // Delisle counts down: its high readings are the cold ones.
+            const bool colder
+                = scale.id == Delisle ? amount > scale.absoluteZero : amount < scale.absoluteZero;
             QTest::addRow("%s %g", scale.name, amount)
-                << int(scale.id) << scale.degreesPerKelvin << amount;
+                << int(scale.id) << scale.degreesPerKelvin << amount << colder;
         }
     }
 }
@@ -297,8 +457,13 @@ void tst_Temperature::roundTrip()
     QFETCH(int, unit);
     QFETCH(double, degreesPerKelvin);
     QFETCH(double, amount);
+    QFETCH(bool, colderThanAbsoluteZero);
     UnitCategory category = Temperature::makeCategory();
     const Value kelvins = category.convert(Value(amount, category.unit(UnitId(unit))), Kelvin);
+    if (colderThanAbsoluteZero) {
+        QVERIFY2(!kelvins.isValid(), QByteArray::number(kelvins.number(), 'g', 17));
+        return;
+    }
     QVERIFY(kelvins.isValid());
     QVERIFY2(qIsFinite(kelvins.number()), QByteArray::number(kelvins.number(), 'g', 17));
     const Value back = category.convert(kelvins, UnitId(unit));

@@ -1,4 +1,5 @@
 #include "translatabletext_p.h"
+#include "unit_p.h"
 
 #include <QProcess>
 #include <QTest>
@@ -45,6 +46,8 @@ private slots:
     void languageAtRendering();
     void counterBumpAfterLanguageChange();
     void threadLocale();
+    void cacheKeepsLookups_data();
+    void cacheKeepsLookups();
     void manyAmounts();
     void languageWithoutCatalogue();
     void literalsAreKept();
@@ -267,6 +270,63 @@ void tst_TranslatableText::threadLocale()
                           QStringLiteral("context text"), QStringLiteral("%1 widgets"),
                           QStringLiteral("texte avec contexte"), QStringLiteral("%1 bidule")}));
     QCOMPARE(text.cachedString(), QStringLiteral("texte avec contexte"));
+}
+
+void tst_TranslatableText::cacheKeepsLookups_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::newRow("with a catalogue") << QByteArray("fr");
+    QTest::newRow("without a catalogue") << QByteArray("de");
+}
+
+// Each thread looks a format up once and then finds it in a cache of its own while the
+// language stays; rendering a unit goes through that cache. Only toString() always looks up.
+void tst_TranslatableText::cacheKeepsLookups()
+{
+    QFETCH(QByteArray, language);
+    useLanguage(language.constData());
+    const TranslatableText text = translate(domain, "test context", "context text");
+    const TranslatableText plural = translate(domain, "test amount", "%1 widget", "%1 widgets");
+    const Unit unit = UnitPrivate::makeUnit(
+        AccelerationCategory, StandardGravity, 9.80665, QStringLiteral("g"), QString(), QString(),
+        translate(domain, "test symbol", "%1 %2"), translate(domain, "test real", "%1 gees"),
+        translate(domain, "test amount", "%1 widget", "%1 widgets"));
+    const auto render = [&] {
+        return QStringList({text.cachedString(), plural.cachedString(2), plural.cachedString(1),
+                            unit.toString(2.5), unit.toString(3), unit.toSymbolString(2)});
+    };
+    // Six texts: the context text, two plural forms, and the unit's real, integer (for 3) and
+    // symbol formats.
+    const auto renderIn = [&](QStringList *rendered, quint64 *first, quint64 *again) {
+        const quint64 start = TranslatableText::lookupCount();
+        rendered[0] = render();
+        *first = TranslatableText::lookupCount() - start;
+        rendered[1] = render();
+        *again = TranslatableText::lookupCount() - start - *first;
+    };
+
+    QStringList here[2];
+    quint64 first = 0;
+    quint64 again = 0;
+    renderIn(here, &first, &again);
+    QCOMPARE(first, quint64(6));
+    QCOMPARE(again, quint64(0));
+    QCOMPARE(here[1], here[0]);
+
+    const quint64 beforeWorker = TranslatableText::lookupCount();
+    QStringList there[2];
+    quint64 workerFirst = 0;
+    quint64 workerAgain = 0;
+    std::thread worker([&] { renderIn(there, &workerFirst, &workerAgain); });
+    worker.join();
+    QCOMPARE(workerFirst, quint64(6));
+    QCOMPARE(workerAgain, quint64(0));
+    QCOMPARE(there[0], here[0]);
+    QCOMPARE(TranslatableText::lookupCount(), beforeWorker);
+
+    QCOMPARE(text.toString(), here[0].at(0));
+    QCOMPARE(text.toString(), here[0].at(0));
+    QCOMPARE(TranslatableText::lookupCount(), beforeWorker + 2);
 }
 
 // Plural forms are kept per amount, more amounts than are kept at once included.

@@ -3,9 +3,12 @@
 #include "unitcategory.h"
 #include "unitcategory_p.h"
 
+#include <QSet>
 #include <QTest>
 
+#include <functional>
 #include <limits>
+#include <unordered_set>
 
 using namespace Quantaro;
 
@@ -58,6 +61,7 @@ private slots:
     void handleSemantics();
     void equality_data();
     void equality();
+    void hashes();
     void derivedKind();
     void owningCategory();
     void outlivesCategory();
@@ -161,6 +165,36 @@ void tst_Unit::equality()
     QCOMPARE(a == b, equal);
     QCOMPARE(b == a, equal);
     QCOMPARE(a != b, !equal);
+    if (equal) {
+        QCOMPARE(qHash(a, 3u), qHash(b, 3u));
+        QCOMPARE(std::hash<Unit>()(a), std::hash<Unit>()(b));
+    }
+}
+
+// qHash with its default seed of 0, std::hash the same, both following operator==.
+void tst_Unit::hashes()
+{
+    const Unit gravity = makeGravity();
+    const Unit feet = UnitPrivate::makeUnit(AccelerationCategory, FeetPerSecondSquared, 0.3048,
+                                            QString(), QString(), QString(), {}, {}, {});
+    const Unit otherCategory = UnitPrivate::makeUnit(EnergyCategory, StandardGravity, 9.80665,
+                                                     QString(), QString(), QString(), {}, {}, {});
+    const std::hash<Unit> standardHash;
+    for (const Unit &unit : {gravity, feet, otherCategory, Unit()}) {
+        QCOMPARE(qHash(unit), qHash(unit, 0u));
+        QCOMPARE(standardHash(unit), size_t(qHash(unit, 0u)));
+        QVERIFY(qHash(unit, 1u) != qHash(unit, 0u));
+    }
+    QVERIFY(qHash(gravity) != qHash(feet));
+    QVERIFY(qHash(gravity) != qHash(otherCategory));
+    QVERIFY(qHash(Unit()) != qHash(gravity));
+    const QSet<Unit> set {gravity, Unit()};
+    QVERIFY(set.contains(makeGravity()));
+    QVERIFY(set.contains(Unit()));
+    QVERIFY(!set.contains(otherCategory));
+    const std::unordered_set<Unit> standardSet {gravity, feet};
+    QCOMPARE(standardSet.count(makeGravity()), size_t(1));
+    QCOMPARE(standardSet.count(otherCategory), size_t(0));
 }
 
 void tst_Unit::derivedKind()

@@ -1,12 +1,19 @@
 #include "acceleration_p.h"
+#include "energy_p.h"
+#include "fuelefficiency_p.h"
+#include "temperature_p.h"
 #include "unit_p.h"
 #include "unitcategory.h"
 #include "unitcategory_p.h"
 #include "value_p.h"
+#include "velocity_p.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <cmath>
+#include <functional>
+#include <unordered_set>
 
 using namespace Quantaro;
 
@@ -103,6 +110,8 @@ public:
     {
         return Value(-value.number(), toUnit);
     }
+    using UnitCategory::addCommonUnit;
+    using UnitCategory::addDefaultUnit;
     using UnitCategory::addUnit;
     using UnitCategory::convert;
 };
@@ -128,6 +137,8 @@ private slots:
     void convertById();
     void convertChain();
     void convertEdges();
+    void ownUnit_data();
+    void ownUnit();
     void matchString();
     void sharedSynonymAndRepeatedId();
     void symbolIsNotASynonym();
@@ -136,6 +147,8 @@ private slots:
     void indexFollowsRegistration();
     void hooks();
     void derivedHandle();
+    void protectedRegistration();
+    void hashes();
     void lookupsDoNotDetach();
 };
 
@@ -413,6 +426,54 @@ void tst_UnitCategory::convertEdges()
     QVERIFY(std::signbit(category.convert(Value(-0.0, g), ft).number()));
 }
 
+void tst_UnitCategory::ownUnit_data()
+{
+    QTest::addColumn<UnitCategory>("category");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("expected");
+    const UnitCategory energy = Energy::makeCategory();
+    const UnitCategory speed = Velocity::makeCategory();
+    const UnitCategory fuel = FuelEfficiency::makeCategory();
+    // A unit to itself still goes through the default unit, so the unit kinds' own rules hold:
+    // the photon wavelength as E = hc / (nm × 1e-09) and back as hc / E / 1e-09, the Beaufort
+    // number as v = 0.836 B^1.5 and back, reciprocal fuel economy as m / x both ways.
+    const double hc = 1.9864455003959036e-25;
+    const auto photon = [hc](double nm) { return hc / (hc / (nm * 1e-09)) / 1e-09; };
+    const auto beaufort
+        = [](double b) { return std::pow(0.836 * std::pow(b, 1.5) / 0.836, 0.6666666666666666); };
+    QTest::newRow("500 nm") << energy << int(PhotonWavelength) << 500.0 << photon(500.0);
+    QTest::newRow("0 nm, through inf J") << energy << int(PhotonWavelength) << 0.0 << 0.0;
+    QTest::newRow("-500 nm") << energy << int(PhotonWavelength) << -500.0 << photon(-500.0);
+    QTest::newRow("-1 Bft is NaN") << speed << int(Beaufort) << -1.0 << qQNaN();
+    QTest::newRow("0 Bft") << speed << int(Beaufort) << 0.0 << 0.0;
+    QTest::newRow("7 Bft") << speed << int(Beaufort) << 7.0 << beaufort(7.0);
+    QTest::newRow("0 mpg, through inf") << fuel << int(MilePerUsGallon) << 0.0 << 0.0;
+    QTest::newRow("-0 mpg, through -inf") << fuel << int(MilePerUsGallon) << -0.0 << -0.0;
+    QTest::newRow("-5 mpg") << fuel << int(MilePerUsGallon) << -5.0 << 235.215 / (235.215 / -5.0);
+    QTest::newRow("inf mpg, through 0") << fuel << int(MilePerUsGallon) << qInf() << qInf();
+    QTest::newRow("NaN mpg") << fuel << int(MilePerUsGallon) << qQNaN() << qQNaN();
+}
+
+void tst_UnitCategory::ownUnit()
+{
+    QFETCH(UnitCategory, category);
+    QFETCH(int, unit);
+    QFETCH(double, amount);
+    QFETCH(double, expected);
+    const Unit own = category.unit(UnitId(unit));
+    const Value result = category.convert(Value(amount, own), own);
+    QVERIFY(result.isValid());
+    QCOMPARE(result.unit(), own);
+    const QByteArray digits = QByteArray::number(result.number(), 'g', 17);
+    if (qIsNaN(expected)) {
+        QVERIFY2(qIsNaN(result.number()), digits.constData());
+        return;
+    }
+    QVERIFY2(std::signbit(result.number()) == std::signbit(expected), digits.constData());
+    QVERIFY2(result.number() == expected, digits.constData());
+}
+
 void tst_UnitCategory::matchString()
 {
     UnitCategory category
@@ -589,6 +650,69 @@ void tst_UnitCategory::derivedHandle()
     // The protected registration works on the shared data.
     category.addUnit(plainUnit(UnitId(14003), 2.0, "x", "extra"));
     QVERIFY(category.hasUnit(QStringLiteral("extra")));
+}
+
+// The protected registration of a derived handle, tier by tier, and none on a null category.
+void tst_UnitCategory::protectedRegistration()
+{
+    NegatingCategory category(UnitCategoryPrivate::makeCategory(
+        AccelerationCategory, QStringLiteral("Acceleration"), QStringLiteral("Acceleration")));
+    const Unit listed = plainUnit(StandardGravity, 9.80665, "g", "g");
+    const Unit common = plainUnit(FeetPerSecondSquared, 0.3048, "ft/s\u00b2", "ft/s2");
+    const Unit first = plainUnit(MetresPerSecondSquared, 1.0, "m/s\u00b2", "m/s2");
+    const Unit second = plainUnit(UnitId(14003), 2.0, "x", "x");
+    category.addUnit(listed);
+    QVERIFY(category.defaultUnit().isNull());
+    category.addCommonUnit(common);
+    QVERIFY(category.defaultUnit().isNull());
+    category.addDefaultUnit(first);
+    QCOMPARE(category.defaultUnit(), first);
+    QCOMPARE(category.mostCommonUnits(), QList<Unit>({common, first}));
+    QCOMPARE(category.units(), QList<Unit>({listed, common, first}));
+    QCOMPARE(category.unit(QStringLiteral("m/s2")), first);
+    QCOMPARE(category.unit(MetresPerSecondSquared), first);
+    QCOMPARE(recordOf(first)->owningCategory(), UnitCategory(category));
+    // A later default unit takes over, and an empty name converts to it.
+    category.addDefaultUnit(second);
+    QCOMPARE(category.defaultUnit(), second);
+    QCOMPARE(category.mostCommonUnits(), QList<Unit>({common, first, second}));
+    QCOMPARE(category.convert(Value(1.0, listed), QString()).unit(), second);
+    // The null unit is ignored.
+    category.addDefaultUnit(Unit());
+    QCOMPARE(category.defaultUnit(), second);
+    QCOMPARE(category.units().size(), 4);
+
+    NegatingCategory null {UnitCategory()};
+    null.addDefaultUnit(first);
+    null.addCommonUnit(common);
+    null.addUnit(listed);
+    QVERIFY(null.isNull());
+    QVERIFY(null.defaultUnit().isNull());
+    QVERIFY(null.units().isEmpty());
+}
+
+// qHash with its default seed of 0, std::hash the same, both following operator==.
+void tst_UnitCategory::hashes()
+{
+    const UnitCategory acceleration = makeFixture();
+    const UnitCategory again = Acceleration::makeCategory();
+    const UnitCategory temperature = Temperature::makeCategory();
+    const UnitCategory null;
+    const std::hash<UnitCategory> standardHash;
+    for (const UnitCategory &category : {acceleration, again, temperature, null}) {
+        QCOMPARE(qHash(category), qHash(category, 0u));
+        QCOMPARE(standardHash(category), size_t(qHash(category, 0u)));
+    }
+    QCOMPARE(qHash(acceleration, 7u), qHash(again, 7u));
+    QVERIFY(qHash(acceleration, 1u) != qHash(acceleration, 0u));
+    QVERIFY(qHash(acceleration) != qHash(temperature));
+    QVERIFY(qHash(null) != qHash(acceleration));
+    const QSet<UnitCategory> set {acceleration, temperature, null};
+    QVERIFY(set.contains(again));
+    QVERIFY(set.contains(UnitCategory()));
+    const std::unordered_set<UnitCategory> standardSet {acceleration, null};
+    QCOMPARE(standardSet.count(again), size_t(1));
+    QCOMPARE(standardSet.count(temperature), size_t(0));
 }
 
 // Lookups share the maps instead of copying them, even while a clone shares their storage:

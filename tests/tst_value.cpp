@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace Quantaro;
 
@@ -22,6 +23,8 @@ private slots:
     void rendering_data();
     void rendering();
     void renderingFollowsDefaultLocale();
+    void nonFiniteFollowsLocale_data();
+    void nonFiniteFollowsLocale();
     void round_data();
     void round();
     void roundDetaches();
@@ -180,6 +183,41 @@ void tst_Value::renderingFollowsDefaultLocale()
     QCOMPARE(symbolText, QStringLiteral("0,25 kJ"));
 }
 
+void tst_Value::nonFiniteFollowsLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("number");
+    // Swedish writes its minus sign as U+2212, the others as '-'.
+    for (const char *locale : {"C", "de", "de_DE", "sv_SE", "ar_EG"}) {
+        QTest::addRow("%s inf", locale) << QString::fromLatin1(locale) << qInf();
+        QTest::addRow("%s -inf", locale) << QString::fromLatin1(locale) << -qInf();
+        QTest::addRow("%s nan", locale) << QString::fromLatin1(locale) << qQNaN();
+    }
+}
+
+// Infinities and NaN are written as the default locale writes them, not as fixed text.
+void tst_Value::nonFiniteFollowsLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, number);
+    const QLocale saved;
+    QLocale::setDefault(QLocale(locale));
+    const QLocale current;
+    const Value value(number, Joule);
+    const QString text = value.toString();
+    const QString symbolText = value.toSymbolString();
+    const QString exponent = value.toSymbolString(0, 'e', 3);
+    const QString fixed = value.toString(0, 'f', 2);
+    const QString expected = current.toString(number);
+    const QString expectedExponent = current.toString(number, 'e', 3);
+    const QString expectedFixed = current.toString(number, 'f', 2);
+    QLocale::setDefault(saved);
+    QCOMPARE(text, expected + QLatin1String(" joules"));
+    QCOMPARE(symbolText, expected + QLatin1String(" J"));
+    QCOMPARE(exponent, expectedExponent + QLatin1String(" J"));
+    QCOMPARE(fixed, expectedFixed + QLatin1String(" joules"));
+}
+
 void tst_Value::round_data()
 {
     QTest::addColumn<double>("number");
@@ -196,6 +234,20 @@ void tst_Value::round_data()
     QTest::newRow("large") << 1e300 << 2u << 1e300;
     QTest::newRow("tiny to zero") << 1e-300 << 5u << 0.0;
     QTest::newRow("denormal kept at 400 decimals") << 5e-324 << 400u << 5e-324;
+    // A double has no significant digit past the 1074th decimal, and none that a count of
+    // decimals at or beyond 341 can drop; counts past INT_MAX must not wrap around.
+    QTest::newRow("denormal at 340 decimals") << 5e-324 << 340u << 5e-324;
+    QTest::newRow("denormal at 341 decimals") << 5e-324 << 341u << 5e-324;
+    QTest::newRow("denormal at 1074 decimals") << 5e-324 << 1074u << 5e-324;
+    QTest::newRow("denormal at 1075 decimals") << 5e-324 << 1075u << 5e-324;
+    QTest::newRow("denormal at INT_MAX decimals") << 5e-324 << 2147483647u << 5e-324;
+    QTest::newRow("denormal at INT_MAX + 1 decimals") << 5e-324 << 2147483648u << 5e-324;
+    QTest::newRow("denormal at 4000000000 decimals") << 5e-324 << 4000000000u << 5e-324;
+    QTest::newRow("negative denormal at 4000000000 decimals") << -5e-324 << 4000000000u << -5e-324;
+    QTest::newRow("largest double at 340 decimals")
+        << std::numeric_limits<double>::max() << 340u << std::numeric_limits<double>::max();
+    QTest::newRow("smallest normal at 4000000000 decimals")
+        << std::numeric_limits<double>::min() << 4000000000u << std::numeric_limits<double>::min();
     QTest::newRow("many decimals") << 0.1 << 340u << 0.1;
     QTest::newRow("infinity") << qInf() << 2u << qInf();
     QTest::newRow("largest decimals") << 1.23456 << 4294967295u << 1.23456;
@@ -255,6 +307,16 @@ void tst_Value::convertTo_data()
     QTest::newRow("missing name") << ms.convertTo(QStringLiteral("fortnight")) << false
                                   << int(InvalidUnit) << 0.0;
     QTest::newRow("null unit") << ms.convertTo(Unit()) << false << int(InvalidUnit) << 0.0;
+    // Temperatures as points on their scales: the ice point in kelvins, absolute zero, and
+    // none below it.
+    QTest::newRow("32 F in K") << Value(32, Fahrenheit).convertTo(Kelvin) << true << int(Kelvin)
+                               << 273.15;
+    QTest::newRow("-459.67 F in K")
+        << Value(-459.67, Fahrenheit).convertTo(QStringLiteral("K")) << true << int(Kelvin) << 0.0;
+    QTest::newRow("-500 C in K") << Value(-500, Celsius).convertTo(Kelvin) << false
+                                 << int(InvalidUnit) << 0.0;
+    QTest::newRow("-500 C in C") << Value(-500, Celsius).convertTo(QStringLiteral("C")) << false
+                                 << int(InvalidUnit) << 0.0;
 }
 
 void tst_Value::convertTo()
