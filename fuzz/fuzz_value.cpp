@@ -6,6 +6,7 @@
 #include "fuzzinput.h"
 #include "value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
