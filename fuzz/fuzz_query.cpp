@@ -1,12 +1,14 @@
 // The library's query parser, in C and in a German locale, with its forgiving lookups,
 // suggestions and completions. Whatever the text, a query is either valid, with amounts and
-// units of one category, or an error naming text that the query holds; asking twice gives
-// the same answer.
+// units of one category that its names find, and results that are its value converted, or
+// an error naming text that the query holds; asking twice gives the same answer.
 #include "fuzzinput.h"
 #include "query.h"
+#include "querywords.h"
 
+#include <QByteArray>
 #include <QLocale>
-#include <QSet>
+#include <QVector>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,12 +29,37 @@ void check(bool condition, const char *what, const QString &text)
         fail(what, text);
 }
 
+bool isSame(const Value &a, const Value &b)
+{
+    return a.isValid() == b.isValid() && a.unit() == b.unit()
+        && isSameNumber(a.number(), b.number());
+}
+
+bool isSame(const QList<Value> &a, const QList<Value> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (!isSame(a.at(i), b.at(i)))
+            return false;
+    }
+    return true;
+}
+
 bool isSame(const Query &a, const Query &b)
 {
+    const QList<qreal> amounts = a.amounts();
+    const QList<qreal> otherAmounts = b.amounts();
+    if (amounts.size() != otherAmounts.size())
+        return false;
+    for (int i = 0; i < amounts.size(); ++i) {
+        if (!isSameNumber(amounts.at(i), otherAmounts.at(i)))
+            return false;
+    }
     return a.error() == b.error() && a.errorText() == b.errorText()
-        && a.amounts().size() == b.amounts().size() && a.sourceNames() == b.sourceNames()
-        && a.sourceUnits() == b.sourceUnits() && a.targetNames() == b.targetNames()
-        && a.targetUnits() == b.targetUnits();
+        && a.sourceNames() == b.sourceNames() && a.sourceUnits() == b.sourceUnits()
+        && a.targetNames() == b.targetNames() && a.targetUnits() == b.targetUnits()
+        && isSame(a.value(), b.value()) && isSame(a.results(), b.results());
 }
 
 // Every word of part is a piece of the query: messages quote what was typed.
@@ -46,105 +73,249 @@ bool isFromQuery(const QString &part, const QString &query)
     return true;
 }
 
-const char *const separators[] = {"", " in ", " to ", " as ", " into ", " = ", " ", "  "};
+// As the name index compares names ignoring case.
+QString folded(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_KC).toCaseFolded();
+}
+
+// The pieces a query is made of, as the fuzz input's escape bytes choose them.
+enum Piece : quint8 {
+    Literal = 0, // any other byte: the bytes up to the next escape, as UTF-8
+    Synonym = 1, // 2 bytes: a synonym of some category, after a space
+    GluedSynonym = 2, // 2 bytes: a synonym, right after what precedes it ("5kJ")
+    NearMiss = 3, // 4 bytes: a synonym changed as FuzzName changes it, after a space
+    Separator = 4, // 1 byte: a word of querySeparators, between spaces
+    NumberForm = 5, // 1 byte: a number of queryNumbers, after a space
+    Number = 6, // 9 bytes: a double, then how it is written, after a space
+};
+
+struct Built
+{
+    QString query;
+    QVector<Piece> pieces;
+    // For the one query whose answer is known: a number in C's shortest exact form, then
+    // a synonym.
+    double number = 0;
+    bool isExactNumber = false;
+    QString synonym;
+};
+
+template<typename T, size_t N>
+const T &pick(const T (&array)[N], quint8 index)
+{
+    return array[index % N];
+}
+
+void appendSpaced(QString &query, const QString &piece)
+{
+    if (!query.isEmpty() && !query.endsWith(QLatin1Char(' ')))
+        query += QLatin1Char(' ');
+    query += piece;
+}
+
+/*!
+    The bytes: one of options (bit 0: the German locale), then the pieces of the query, each
+    an escape byte of Piece and its bytes, or literal text. Unit names come from the
+    categories' own synonyms, so a few bytes reach any of them, and literal text is where
+    the dictionary's words land.
+*/
+Built build(FuzzBytes &bytes, const QLocale &locale)
+{
+    Built built;
+    const QStringList &synonyms = allSynonyms();
+    QByteArray literal;
+    const auto flush = [&built, &literal] {
+        if (literal.isEmpty())
+            return;
+        built.query += QString::fromUtf8(literal);
+        built.pieces.append(Literal);
+        literal.clear();
+    };
+    while (!bytes.atEnd()) {
+        const auto escape = bytes.take<quint8>();
+        if (escape == 0 || escape > Number) {
+            literal += char(escape);
+            continue;
+        }
+        flush();
+        built.pieces.append(Piece(escape));
+        switch (Piece(escape)) {
+        case Literal:
+            break;
+        case Synonym:
+        case GluedSynonym: {
+            const QString &synonym = synonyms.at(bytes.take<quint16>() % synonyms.size());
+            if (escape == Synonym)
+                appendSpaced(built.query, synonym);
+            else
+                built.query += synonym;
+            built.synonym = synonym;
+            break;
+        }
+        case NearMiss:
+            appendSpaced(built.query, FuzzName(bytes).apply(QString()));
+            break;
+        case Separator:
+            appendSpaced(built.query,
+                         QString::fromUtf8(pick(querySeparators, bytes.take<quint8>())));
+            built.query += QLatin1Char(' ');
+            break;
+        case NumberForm:
+            appendSpaced(built.query, QString::fromUtf8(pick(queryNumbers, bytes.take<quint8>())));
+            break;
+        case Number: {
+            built.number = bytes.take<double>();
+            const auto style = bytes.take<quint8>();
+            built.isExactNumber = style % 4 == 0;
+            switch (style % 4) {
+            case 0:
+                appendSpaced(built.query, QString::number(built.number, 'g', 17));
+                break;
+            case 1:
+                appendSpaced(built.query, locale.toString(built.number, 'g', style / 4 % 18));
+                break;
+            case 2:
+                appendSpaced(built.query, QString::number(built.number, 'e', style / 4 % 18));
+                break;
+            case 3:
+                appendSpaced(built.query, locale.toString(built.number, 'f', style / 4 % 18));
+                break;
+            }
+            break;
+        }
+        }
+    }
+    flush();
+    return built;
+}
+
+void checkValid(const Converter &converter, const Query &parsed, const QString &query)
+{
+    check(parsed.errorText().isEmpty(), "a valid query with an error text", query);
+    const QList<qreal> amounts = parsed.amounts();
+    const QStringList sourceNames = parsed.sourceNames();
+    const QList<Unit> sourceUnits = parsed.sourceUnits();
+    const QStringList targetNames = parsed.targetNames();
+    const QList<Unit> targetUnits = parsed.targetUnits();
+    check(!amounts.isEmpty() && amounts.size() <= 16, "a count of amounts out of range", query);
+    check(sourceNames.size() == amounts.size() && sourceUnits.size() == amounts.size(),
+          "not one source unit per amount", query);
+    check(targetNames.size() == targetUnits.size(), "not one target unit per target name", query);
+    const CategoryId category = sourceUnits.first().categoryId();
+    for (const Unit &unit : sourceUnits + targetUnits)
+        check(unit.isValid() && unit.categoryId() == category, "units of two categories", query);
+    for (int i = 0; i < sourceNames.size(); ++i)
+        check(converter.candidates(sourceNames.at(i)).contains(sourceUnits.at(i))
+                  && isFromQuery(sourceNames.at(i), query),
+              "a source name not in the query or not naming its unit", query);
+    for (int i = 0; i < targetNames.size(); ++i)
+        check(converter.candidates(targetNames.at(i)).contains(targetUnits.at(i))
+                  && isFromQuery(targetNames.at(i), query),
+              "a target name not in the query or not naming its unit", query);
+
+    const Value value = parsed.value();
+    check(!value.isValid() || value.unit() == sourceUnits.first(), "a value in another unit",
+          query);
+    if (amounts.size() == 1)
+        check(value.isValid() && isSameNumber(value.number(), amounts.first()),
+              "the value of one amount is not that amount", query);
+    const QList<Value> results = parsed.results();
+    check(results.size() == targetUnits.size() || (!value.isValid() && results.isEmpty()),
+          "not one result per target", query);
+    for (int i = 0; i < results.size(); ++i) {
+        check(!results.at(i).isValid() || results.at(i).unit() == targetUnits.at(i),
+              "a result in another unit", query);
+        check(isSame(results.at(i), parsed.result(i)), "result() and results() differ", query);
+        check(isSame(results.at(i), converter.convert(value, targetUnits.at(i))),
+              "a result that is not the value converted", query);
+    }
+    check(!parsed.result(-1).isValid() && !parsed.result(targetUnits.size()).isValid(),
+          "a result where there is no target", query);
+}
+
+void checkInvalid(const Converter &converter, const Query &parsed, const QString &query)
+{
+    const Query::Error error = parsed.error();
+    const QString errorText = parsed.errorText();
+    check(error > Query::NoError && error <= Query::IncompatibleUnits, "an error out of range",
+          query);
+    if (error == Query::IncompatibleUnits) {
+        check(parsed.sourceNames().size() == parsed.amounts().size()
+                  && parsed.sourceUnits().size() == parsed.amounts().size()
+                  && parsed.targetNames().size() == parsed.targetUnits().size(),
+              "an incompatible query without its names and units", query);
+        check((parsed.sourceNames() + parsed.targetNames()).contains(errorText),
+              "an incompatible query naming none of its names", query);
+    } else {
+        check(parsed.amounts().isEmpty() && parsed.sourceUnits().isEmpty()
+                  && parsed.targetUnits().isEmpty(),
+              "an error with units", query);
+    }
+    check(!parsed.value().isValid(), "an error with a value", query);
+    check(parsed.results().isEmpty() && !parsed.result().isValid(), "an error with results", query);
+    check(isFromQuery(errorText, query), "an error text not in the query", query);
+    if (error == Query::BadNumber || error == Query::UnknownUnit || error == Query::AmbiguousUnit
+        || error == Query::IncompatibleUnits)
+        check(!errorText.isEmpty(), "an error without its text", query);
+    if (error == Query::MissingUnit) {
+        static const QStringList words = {QString(),
+                                          QStringLiteral("in"),
+                                          QStringLiteral("to"),
+                                          QStringLiteral("as"),
+                                          QStringLiteral("into"),
+                                          QStringLiteral("="),
+                                          QStringLiteral(",")};
+        check(words.contains(errorText), "a missing unit reported as a name", query);
+    }
+    if (error == Query::UnknownUnit)
+        check(converter.candidates(errorText).isEmpty(), "an unknown unit that is known", query);
+    if (error == Query::AmbiguousUnit)
+        check(converter.candidates(errorText).size() > 1, "ambiguity of one unit", query);
+    const QStringList suggestions = converter.suggestions(errorText);
+    check(suggestions.size() <= 3, "too many suggestions", query);
+    for (const QString &suggestion : suggestions)
+        check(converter.match(suggestion).kind == MatchKind::Exact, "a suggestion that is no name",
+              query);
+}
 
 } // namespace
 
-/*!
-    The bytes: one of flags, 8 of the amount, two names (FuzzName each, the second without
-    its own text), then the text the mutation of one of them puts in. Flags: bit 0 the locale,
-    bit 1 a second target after a comma, bits 2-4 the separator, bits 5-6 how the amount is
-    written, bit 7 which name is mutated. With separator 0 there is no target; the text alone
-    is the query when the amount is written in way 3.
-*/
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const Converter converter;
     static const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)};
 
     FuzzBytes bytes(data, size);
-    const auto flags = bytes.take<quint8>();
-    const auto number = bytes.take<double>();
-    const FuzzName source(bytes);
-    const FuzzName target(bytes);
-    const QString text = bytes.rest();
-    const bool isTargetMutated = flags & 0x80;
-    const QLocale &locale = locales[flags & 0x1];
-
-    QString query;
-    switch ((flags >> 5) & 0x3) {
-    case 0:
-        query = QString::number(number, 'g', 17) + QLatin1Char(' ');
-        break;
-    case 1:
-        query = locale.toString(number, 'g', 6) + QLatin1Char(' ');
-        break;
-    case 2: // glued to the unit, as in "5kJ"
-        query = QString::number(number, 'g', 6);
-        break;
-    case 3:
-        query = text;
-        break;
-    }
-    if (((flags >> 5) & 0x3) != 3) {
-        query += source.apply(isTargetMutated ? QString() : text);
-        const int separator = (flags >> 2) & 0x7;
-        if (separator != 0) {
-            query += QLatin1String(separators[separator]);
-            query += target.apply(isTargetMutated ? text : QString());
-            if (flags & 0x2)
-                query += QLatin1String(", ") + source.apply(QString());
-        }
-    }
+    const QLocale &locale = locales[bytes.take<quint8>() & 0x1];
+    const Built built = build(bytes, locale);
+    const QString &query = built.query;
 
     const Query parsed = converter.parse(query, locale);
-    if (parsed.isValid()) {
-        check(parsed.errorText().isEmpty(), "a valid query with an error text", query);
-        check(!parsed.amounts().isEmpty(), "a valid query without an amount", query);
-        check(parsed.sourceNames().size() == parsed.amounts().size()
-                  && parsed.sourceUnits().size() == parsed.amounts().size(),
-              "not one source unit per amount", query);
-        check(parsed.targetNames().size() == parsed.targetUnits().size(),
-              "not one target unit per target name", query);
-        const CategoryId category = parsed.sourceUnits().first().categoryId();
-        for (const Unit &unit : parsed.sourceUnits() + parsed.targetUnits())
-            check(unit.isValid() && unit.categoryId() == category, "units of two categories",
-                  query);
-        for (const QString &name : parsed.sourceNames() + parsed.targetNames())
-            check(!converter.candidates(name).isEmpty() && isFromQuery(name, query),
-                  "a name that is not in the query or finds nothing", query);
-        check(parsed.results().size() == parsed.targetUnits().size(), "not one result per target",
-              query);
-    } else {
-        check(parsed.error() > Query::NoError && parsed.error() <= Query::IncompatibleUnits,
-              "an error out of range", query);
-        if (parsed.error() != Query::IncompatibleUnits)
-            check(parsed.amounts().isEmpty() && parsed.sourceUnits().isEmpty()
-                      && parsed.targetUnits().isEmpty(),
-                  "an error with units", query);
-        check(!parsed.value().isValid(), "an error with a value", query);
-        check(parsed.results().isEmpty(), "an error with results", query);
-        check(isFromQuery(parsed.errorText(), query), "an error text not in the query", query);
-        if (parsed.error() == Query::BadNumber || parsed.error() == Query::UnknownUnit
-            || parsed.error() == Query::AmbiguousUnit)
-            check(!parsed.errorText().isEmpty(), "an error without its text", query);
-        if (parsed.error() == Query::UnknownUnit)
-            check(converter.candidates(parsed.errorText()).isEmpty(),
-                  "an unknown unit that is known", query);
-        if (parsed.error() == Query::AmbiguousUnit)
-            check(converter.candidates(parsed.errorText()).size() > 1, "ambiguity of one unit",
-                  query);
-        const QStringList suggestions = converter.suggestions(parsed.errorText(), 3);
-        check(suggestions.size() <= 3, "too many suggestions", query);
-        for (const QString &suggestion : suggestions)
-            check(converter.match(suggestion).kind == MatchKind::Exact,
-                  "a suggestion that is no name", query);
+    if (parsed.isValid())
+        checkValid(converter, parsed, query);
+    else
+        checkInvalid(converter, parsed, query);
+
+    // A number as C writes it, then an exact synonym: that amount in the unit unit() finds.
+    if (built.pieces == QVector<Piece> {Number, Synonym} && built.isExactNumber) {
+        check(parsed.isValid() && parsed.amounts().size() == 1
+                  && isSameNumber(parsed.amounts().first(), built.number)
+                  && parsed.sourceUnits().first() == converter.unit(built.synonym)
+                  && parsed.targetUnits().isEmpty(),
+              "an amount and a name read otherwise", query);
     }
-    const QStringList completions = converter.completions(query.left(2), 5);
+
+    // Completing the last word: names that start with it, ignoring case.
+    const QString prefix = query.mid(query.lastIndexOf(QLatin1Char(' ')) + 1);
+    const QStringList completions = converter.completions(prefix, 5);
     check(completions.size() <= 5, "too many completions", query);
-    for (const QString &completion : completions)
+    for (const QString &completion : completions) {
         check(converter.match(completion).kind == MatchKind::Exact, "a completion that is no name",
               query);
+        check(folded(completion).startsWith(folded(prefix)), "a completion of another prefix",
+              query);
+    }
 
     check(isSame(parsed, converter.parse(query, locale)), "another answer the second time", query);
     return 0;

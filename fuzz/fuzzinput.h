@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -35,6 +36,8 @@ public:
         }
         return value;
     }
+
+    [[nodiscard]] bool atEnd() const { return m_size == 0; }
 
     // All that is left, as UTF-8 (invalid sequences included).
     QString rest()
@@ -61,6 +64,14 @@ inline const QStringList &allSynonyms()
         return names;
     }();
     return synonyms;
+}
+
+// The same number to the bit, or NaN both: what two routes to one conversion must give.
+inline bool isSameNumber(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // One synonym (2 bytes choose it), then a mutation (1 byte) at a position (1 byte) that
