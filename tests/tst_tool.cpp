@@ -1036,6 +1036,16 @@ void tst_Tool::currency_data()
         QStringLiteral("quantaro: no currency rate table is stored"));
     row("no target: the currencies with a rate", QStringLiteral("100 EUR"), false, 0, Out,
         QStringLiteral("100 EUR = 100 EUR"));
+    row("sum", QStringLiteral("5 USD 3 EUR in EUR"), true, 0, Out,
+        QStringLiteral("5 USD 3 EUR = %1 EUR").arg(amount(5 / 1.1732 + 3)));
+    // A sum the rates cannot add up is no answer, with a target or without.
+    row("sum, no table", QStringLiteral("5 USD 3 EUR in GBP"), false, 2, Err,
+        QStringLiteral("quantaro: no currency rate table is stored"));
+    row("sum, no table, no target", QStringLiteral("5 USD 3 EUR"), false, 2, Err,
+        QStringLiteral("quantaro: no currency rate table is stored"));
+    row("sum with a currency not in the table", QStringLiteral("5 USD 1 RUB in EUR"), true, 2, Err,
+        QStringLiteral("quantaro: the currency rate table of 2026-12-18 has no rate between "
+                       "'USD' and 'RUB'\n"));
     row("not in the table", QStringLiteral("1 RUB EUR"), true, 2, Err,
         QStringLiteral("quantaro: the currency rate table of 2026-12-18 has no rate between "
                        "'RUB' and 'EUR'\n"));

@@ -155,6 +155,15 @@ Answer Query::answer(const QString &text) const
     if (!query.isValid())
         return failure(query);
     const Value value = query.value();
+    if (!value.isValid()) {
+        // Amounts in currencies that the stored rates cannot add up ("5 USD 3 EUR").
+        const QStringList names = query.sourceNames();
+        const QList<Unit> units = query.sourceUnits();
+        int other = 1;
+        while (other < units.size() - 1 && units.at(other) == units.first())
+            ++other;
+        return Tool::failure(noRate(names.value(0), names.value(other, names.value(0))));
+    }
     if (isBelowAbsoluteZero(value)) {
         return Tool::failure(
             toolText("command-line tool message", "%1 is below absolute zero").arg(source(query)));
