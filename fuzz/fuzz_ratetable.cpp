@@ -1,11 +1,13 @@
 // The currency rate-table parser with any bytes, as a download or a stored file may hold
 // them. The input is the whole document (not the FuzzInput layout of the unit targets).
 // Whatever the parser accepts must be a table conversions can use: a date and at least one
-// rate, every rate positive and finite under a code of three capital letters. And it is
+// rate, every rate within the bounds no currency leaves under a code of three capital letters,
+// dated tomorrow (UTC) at the latest. And it is
 // what the document says: the table written back in the bank's layout reads as the same.
 #include "ratetable_p.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <cmath>
@@ -60,10 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!table)
         return 0;
     check(table->date.isValid() && !table->rates.isEmpty(), "a table without a date or a rate");
+    check(table->date <= QDateTime::currentDateTimeUtc().date().addDays(1),
+          "a table dated after tomorrow");
     for (auto it = table->rates.cbegin(); it != table->rates.cend(); ++it) {
         check(isCode(it.key()), "a rate under no currency code");
-        check(std::isfinite(it.value()) && it.value() > 0,
-              "a rate that is not positive and finite");
+        check(it.value() >= Quantaro::Currency::lowestRate
+                  && it.value() <= Quantaro::Currency::highestRate,
+              "a rate outside the bounds of any currency");
     }
     const std::optional<Quantaro::Currency::RateTable> again
         = Quantaro::Currency::parseRateTable(written(*table));

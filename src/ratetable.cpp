@@ -17,11 +17,6 @@ const QLatin1String gesmesNamespace("http://www.gesmes.org/xml/2002-08-01");
 const QLatin1String referenceNamespace("http://www.ecb.int/vocabulary/2002-08-01/eurofxref");
 const QLatin1String tableFile("libquantaro/currency.xml");
 
-// Units per euro that no currency has come near, the weakest and the strongest alike: a rate
-// outside them is a corrupt table, and would overflow or vanish in a conversion.
-constexpr double lowestRate = 1e-6;
-constexpr double highestRate = 1e9;
-
 bool isCube(const QXmlStreamReader &xml)
 {
     return xml.name() == QLatin1String("Cube") && xml.namespaceUri() == referenceNamespace;

@@ -15,6 +15,10 @@ namespace Quantaro::Currency {
 
 // No table of the bank's format comes near this: a bigger file or answer is refused unread.
 inline constexpr qint64 largestTable = 1024 * 1024;
+// Units per euro that no currency has come near, the weakest and the strongest alike: a rate
+// outside them is a corrupt table, and would overflow or vanish in a conversion.
+inline constexpr double lowestRate = 1e-6;
+inline constexpr double highestRate = 1e9;
 
 // One day's euro reference rates, as the European Central Bank publishes them.
 struct RateTable

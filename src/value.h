@@ -104,8 +104,9 @@ public:
     /*! Converts to the unit with the id \a unitId of this value's category; see above. */
     [[nodiscard]] Value convertTo(UnitId unitId) const;
     /*!
-        Converts to the unit named \a unitName, looked up within the category of this
-        value's unit; the invalid value when that category has no such synonym.
+        Converts to the unit named \a unitName, looked up as the process-wide Converter looks
+        names up (a synonym of the category, or a symbol the converter takes back, such as
+        "bft"); the invalid value when no unit of this value's category has that name.
     */
     [[nodiscard]] Value convertTo(const QString &unitName) const;
 
