@@ -96,8 +96,13 @@ private:
             QByteArray answer;
             std::chrono::milliseconds delay;
             {
+                // Copied whole, not shared: the test replaces the answer while this thread
+                // sends it, and a shared copy would be freed inside Qt's operator=, past the
+                // lock, through a reference count ThreadSanitizer cannot see.
                 std::lock_guard<std::mutex> lock(m_mutex);
-                answer = m_answers.value(path, m_answer);
+                const auto found = m_answers.constFind(path);
+                const QByteArray &given = found == m_answers.constEnd() ? m_answer : *found;
+                answer = QByteArray(given.constData(), given.size());
                 delay = m_delay;
             }
             // Held until the client gives up (it closes the connection) or the delay is over.
