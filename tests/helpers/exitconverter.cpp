@@ -45,10 +45,13 @@ int main(int argc, char **argv)
         std::thread([] {
             for (;;) {
                 if (convertOnce() > 0)
-                    conversions.fetch_add(1, std::memory_order_relaxed);
+                    conversions.fetch_add(1, std::memory_order_release);
             }
         }).detach();
-        while (conversions.load(std::memory_order_relaxed) < 100)
+        // Acquire: what the thread set up for its first conversions (Qt's among it) happens
+        // before main() returns and the statics go, as only the conversions still running
+        // may overlap the exit.
+        while (conversions.load(std::memory_order_acquire) < 100)
             std::this_thread::yield();
         std::printf("converting\n");
         return 0;
