@@ -23,7 +23,7 @@
 #include <functional>
 #include <memory>
 
-#if defined(__GLIBC__)
+#if QUANTARO_BOUNDED_NAME_LOOKUP
 #include <netdb.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -155,7 +155,7 @@ private:
     QMetaObject::Connection m_connections[2];
 };
 
-#if defined(__GLIBC__)
+#if QUANTARO_BOUNDED_NAME_LOOKUP
 // Whether host resolves, asked through the C library's asynchronous lookup. Qt looks names up
 // in a thread pool that the process waits for when it ends, so a name server that never
 // answers would keep the program alive long after the download gave up; glibc's lookup

@@ -1210,6 +1210,8 @@ void tst_Currency::silentNameServer()
 {
     if (!QUANTARO_ONLINE_RATES)
         QSKIP("built without QUANTARO_ONLINE_RATES");
+    if (!QUANTARO_BOUNDED_NAME_LOOKUP)
+        QSKIP("this build leaves the name lookup to Qt, whose lookup threads the exit waits for");
     const Child child = runChild({QStringLiteral("silent-name-server")}, 30s);
     if (child.output == "no namespace\n")
         QSKIP("no private network namespace here (it takes root)");
