@@ -292,6 +292,13 @@ void tst_Tool::query_data()
         acceleration, 0, Out,
         QStringLiteral("1.0000001 g 2.0000002 m/s\u00b2 = %1 g")
             .arg(amount(1.0000001 + 2.0000002 / 9.80665)));
+    // In the notation people type: plain digits, an exponent only for the very large or small.
+    row("a round million echoed in digits", {QStringLiteral("1000000"), g, ms2}, acceleration, 0,
+        Out, QStringLiteral("1000000 g = %1 m/s\u00b2").arg(amount(1000000 * 9.80665 / 1.0)));
+    row("a small amount echoed in digits", {QStringLiteral("0.00002"), g, ms2}, acceleration, 0,
+        Out, QStringLiteral("0.00002 g = %1 m/s\u00b2").arg(amount(0.00002 * 9.80665 / 1.0)));
+    row("a tiny amount echoed with an exponent", {QStringLiteral("2e-9"), g, ms2}, acceleration, 0,
+        Out, QStringLiteral("2e-09 g = %1 m/s\u00b2").arg(amount(2e-9 * 9.80665 / 1.0)));
     row("--long", {QStringLiteral("--long"), QStringLiteral("1"), g, fts2}, acceleration, 0, Out,
         QStringLiteral("1 standard gravity = %1 feet per second squared")
             .arg(amount(1 * 9.80665 / 0.3048)));

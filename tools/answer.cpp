@@ -20,15 +20,25 @@ constexpr int longestEchoedText = 80;
 
 /*!
     The amounts asked about are echoed with every digit they need to read back as the same
-    number ("1234567 m", not "1.23457e+06 m"), whatever precision the results have. A whole
-    amount below a million has at most six digits, which the default precision writes as
-    they are, and faster.
+    number ("1234567 m", not "1.23457e+06 m"), whatever precision the results have, and in
+    the notation people type them in: plain digits from 1e-5 up to 1e16 ("1000000 m", not
+    "1e+06 m"), an exponent beyond. A whole amount below a million has at most six digits,
+    which the default precision writes as they are, and faster.
 */
-int echoPrecision(qreal amount)
+struct EchoFormat
 {
-    return std::abs(amount) < 1e6 && amount == std::trunc(amount)
-        ? -1
-        : int(QLocale::FloatingPointShortest);
+    char format;
+    int precision;
+};
+
+EchoFormat echoFormat(qreal amount)
+{
+    const qreal magnitude = std::abs(amount);
+    if (magnitude < 1e6 && amount == std::trunc(amount))
+        return {'g', -1};
+    if (magnitude >= 1e-5 && magnitude < 1e16)
+        return {'f', int(QLocale::FloatingPointShortest)};
+    return {'g', int(QLocale::FloatingPointShortest)};
 }
 
 /*!
@@ -205,8 +215,10 @@ QString Query::source(const Quantaro::Query &query) const
     QStringList parts;
     const QList<qreal> amounts = query.amounts();
     const QList<Unit> units = query.sourceUnits();
-    for (int i = 0; i < amounts.size() && i < units.size(); ++i)
-        parts.append(render(Value(amounts.at(i), units.at(i)), echoPrecision(amounts.at(i))));
+    for (int i = 0; i < amounts.size() && i < units.size(); ++i) {
+        const EchoFormat echo = echoFormat(amounts.at(i));
+        parts.append(render(Value(amounts.at(i), units.at(i)), echo.precision, echo.format));
+    }
     return parts.join(QLatin1Char(' '));
 }
 
@@ -293,10 +305,10 @@ Answer Query::failure(const Quantaro::Query &query) const
     return Tool::failure(toolText("command-line tool message", "missing number"));
 }
 
-QString Query::render(const Value &value, int precision) const
+QString Query::render(const Value &value, int precision, char format) const
 {
-    return m_format.isLong ? value.toString(0, 'g', precision)
-                           : value.toSymbolString(0, 'g', precision);
+    return m_format.isLong ? value.toString(0, format, precision)
+                           : value.toSymbolString(0, format, precision);
 }
 
 namespace {

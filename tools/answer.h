@@ -53,7 +53,7 @@ private:
     [[nodiscard]] Answer failure(const Quantaro::Query &query) const;
     [[nodiscard]] Answer listCommonUnits(const Quantaro::Query &query) const;
     [[nodiscard]] QString source(const Quantaro::Query &query) const;
-    [[nodiscard]] QString render(const Value &value, int precision) const;
+    [[nodiscard]] QString render(const Value &value, int precision, char format = 'g') const;
 
     [[nodiscard]] bool isBelowAbsoluteZero(const Value &value) const;
 
