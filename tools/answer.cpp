@@ -141,15 +141,15 @@ bool isCurrency(const Value &value)
     NaN from a finite, nonzero sum: a negative power has no level, a negative wind speed no
     Beaufort number.
 */
-bool isOutOfRange(const Quantaro::Query &query, const Value &result)
+bool isOutOfRange(const Quantaro::Query &query, const Value &sum, const Value &result)
 {
+    // Finite in and out, as nearly every answer is: no need to look at the amounts.
+    if (std::isfinite(sum.number()) && !std::isinf(result.number()))
+        return false;
     const QList<qreal> amounts = query.amounts();
     if (!std::all_of(amounts.cbegin(), amounts.cend(), [](qreal x) { return std::isfinite(x); }))
         return false;
-    const qreal sum = query.value().number();
-    if (!std::isfinite(sum))
-        return true;
-    return std::isinf(result.number()) && sum != 0;
+    return !std::isfinite(sum.number()) || sum.number() != 0;
 }
 
 QString outOfRange(const QString &source, const QString &target)
@@ -186,7 +186,7 @@ Answer Query::answer(const QString &text) const
         const Value &result = results.at(i);
         if (!result.isValid() && isCurrency(value))
             return Tool::failure(noRate(query.sourceNames().first(), query.targetNames().at(i)));
-        if (isOutOfRange(query, result))
+        if (isOutOfRange(query, value, result))
             return Tool::failure(outOfRange(source(query), quoted(query.targetNames().at(i))));
         answer.results.append(render(result, m_format.precision));
     }
@@ -202,7 +202,7 @@ Answer Query::answer(const QString &text) const
 */
 bool Query::isBelowAbsoluteZero(const Value &value) const
 {
-    if (!value.isValid() || value.unit().category().id() != TemperatureCategory
+    if (!value.isValid() || value.unit().categoryId() != TemperatureCategory
         || std::isnan(value.number()))
         return false;
     const Value kelvins = m_converter.convert(value, Kelvin);
@@ -236,7 +236,7 @@ Answer Query::listCommonUnits(const Quantaro::Query &query) const
         // when none is left, the reason is the answer.
         if (!result.isValid() && category.hasOnlineConversionTable())
             continue;
-        if (isOutOfRange(query, result)) {
+        if (isOutOfRange(query, value, result)) {
             isAnyOutOfRange = true;
             continue;
         }
