@@ -69,6 +69,14 @@ echo "check-install: add_subdirectory client"
 cmake -S "$root/tests/consumer/subproject" -B "$scratch/subproject-client" > /dev/null
 cmake --build "$scratch/subproject-client" --parallel "$jobs" > /dev/null
 ctest --test-dir "$scratch/subproject-client" --output-on-failure
+# The parent installs what it names itself; quantaro as a subproject installs nothing.
+cmake --install "$scratch/subproject-client" --prefix "$scratch/subproject-installed" > /dev/null
+parent_installed=$(cd "$scratch/subproject-installed" && find . ! -type d | sort)
+if [ "$parent_installed" != "./bin/consumer" ]; then
+    echo "a parent of quantaro installs more than its own program:" >&2
+    printf '%s\n' "$parent_installed" >&2
+    exit 1
+fi
 
 if [ -x "$prefix/bin/quantaro" ]; then
     echo "check-install: the moved tool"
