@@ -51,6 +51,14 @@ cmake -S "$root/tests/consumer" -B "$scratch/cmake-client" -DCMAKE_PREFIX_PATH="
 cmake --build "$scratch/cmake-client" --parallel "$jobs" > /dev/null
 ctest --test-dir "$scratch/cmake-client" --output-on-failure
 
+echo "check-install: find_package client of the build tree"
+cmake -S "$root/tests/consumer" -B "$scratch/build-tree-client" -DQuantaro_DIR="$build" > /dev/null
+cmake --build "$scratch/build-tree-client" --parallel "$jobs" > /dev/null
+test "$(sed -n 's/^Quantaro_DIR:[A-Z]*=//p' "$scratch/build-tree-client/CMakeCache.txt")" -ef "$build"
+# It runs on the build tree's library, not on the installed one.
+env -u LD_LIBRARY_PATH ldd "$scratch/build-tree-client/consumer" | grep "=> $build/.*libquantaro" > /dev/null
+env -u LD_LIBRARY_PATH ctest --test-dir "$scratch/build-tree-client" --output-on-failure
+
 echo "check-install: pkg-config client"
 export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
 test "$(pkg-config --variable=prefix quantaro)" -ef "$prefix"
