@@ -10,7 +10,8 @@
 # with six significant digits, booleans as true and false. A statement may span lines; it
 # starts after a line ending in `;`, `{` or `}`. Prose goes in comments on lines of their own,
 # never after a statement. A block with `int main(` is a whole program and its main must
-# return 0; any other block is a fragment, run in a function with a QCoreApplication and,
+# return 0; any other block is a fragment, run in a function with a QCoreApplication, every
+# public header (QUANTARO_PUBLIC_HEADERS) and,
 # unless the block declares its own, `const Quantaro::Converter converter`. A block with a
 # line starting `// compile only:` (say why: it downloads rates) is built but not run.
 
@@ -91,10 +92,13 @@ function(_quantaro_doc_program example where first_line out)
             "    const int code = quantaroDocExample(argc, argv);\n"
             "    return QuantaroDoc::finish(code, ${checks});\n}\n")
     else()
-        string(APPEND source "#include <QCoreApplication>\n#include <quantaro/converter.h>\n"
-            "#include <quantaro/currency.h>\n#include <quantaro/query.h>\n"
-            "#include <quantaro/unit.h>\n#include <quantaro/unitcategory.h>\n"
-            "#include <quantaro/value.h>\n\nstatic void example()\n{\n")
+        string(APPEND source "#include <QCoreApplication>\n")
+        set(headers ${QUANTARO_PUBLIC_HEADERS})
+        list(SORT headers)
+        foreach(header ${headers})
+            string(APPEND source "#include <quantaro/${header}>\n")
+        endforeach()
+        string(APPEND source "\nstatic void example()\n{\n")
         if(NOT body MATCHES "Quantaro::Converter converter[ ;({]")
             string(APPEND source "    const Quantaro::Converter converter;\n")
         endif()

@@ -15,6 +15,15 @@ mv "$scratch/installed" "$scratch/moved"
 prefix=$scratch/moved
 test -f "$prefix/include/quantaro/unitcategory.h"
 test ! -e "$prefix/include/quantaro/unitcategory_p.h"
+# The installed headers are the public ones of src/ (every header not *_p.h), and the two the
+# build writes.
+expected_headers=$( (cd "$root/src" && ls -- *.h | grep -v '_p\.h$'; echo quantaro_export.h; echo quantaro_version.h) | sort)
+installed_headers=$(cd "$prefix/include/quantaro" && ls | sort)
+if [ "$installed_headers" != "$expected_headers" ]; then
+    echo "the installed headers are not the public ones:" >&2
+    diff <(printf '%s\n' "$expected_headers") <(printf '%s\n' "$installed_headers") >&2 || true
+    exit 1
+fi
 cmp "$root/LICENSE" "$prefix/share/doc/quantaro/LICENSE"
 export LD_LIBRARY_PATH="$prefix/lib:${LD_LIBRARY_PATH:-}"
 
