@@ -1,5 +1,6 @@
 #include "catalogue_p.h"
 #include "converter.h"
+#include "language.h"
 #include "query.h"
 #include "translatabletext_p.h"
 #include "unit_p.h"
@@ -55,17 +56,6 @@ private:
 
 namespace {
 
-// gettext reads LANGUAGE on every lookup, but only a setlocale call tells it to drop what
-// it found under the previous setting.
-void useLanguage(const char *language)
-{
-    if (language)
-        qputenv("LANGUAGE", language);
-    else
-        qunsetenv("LANGUAGE");
-    setlocale(LC_ALL, "");
-}
-
 QVector<UnitCategory> makeCategories()
 {
     QVector<UnitCategory> categories;
@@ -86,9 +76,7 @@ void tst_German::initTestCase()
     // Under the plain "C" locale gettext ignores LANGUAGE; the tests run under C.UTF-8.
     const char *locale = setlocale(LC_ALL, "");
     QVERIFY2(locale && qstrcmp(locale, "C") != 0, "needs LC_ALL=C.UTF-8 (or another UTF-8 locale)");
-    // The library binds the domain once on first use; a binding made after that wins.
-    TranslatableText::bindDomain();
-    QVERIFY(bindtextdomain(domain, QUANTARO_BUILD_LOCALE_DIR));
+    QVERIFY(bindCatalogues(QUANTARO_BUILD_LOCALE_DIR));
     useLanguage(nullptr);
     m_english = makeCategories();
     useLanguage("de");

@@ -1,3 +1,4 @@
+#include "language.h"
 #include "translatabletext_p.h"
 #include "unit_p.h"
 
@@ -53,23 +54,11 @@ private slots:
     void literalsAreKept();
     void bindsItsOwnDomain_data();
     void bindsItsOwnDomain();
-
-private:
-    static void useLanguage(const char *language);
 };
-
-void tst_TranslatableText::useLanguage(const char *language)
-{
-    qputenv("LANGUAGE", language);
-    // gettext caches lookups until the locale is set again.
-    setlocale(LC_ALL, "");
-}
 
 void tst_TranslatableText::initTestCase()
 {
-    // The library binds its domain once, on first use; a binding made after that wins.
-    TranslatableText::bindDomain();
-    bindtextdomain(domain, QUANTARO_TEST_LOCALE_DIR);
+    bindCatalogues(QUANTARO_TEST_LOCALE_DIR);
     setlocale(LC_ALL, "");
     QVERIFY(QByteArray(setlocale(LC_MESSAGES, nullptr)) != "C");
 }

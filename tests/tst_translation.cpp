@@ -1,4 +1,5 @@
 #include "acceleration_p.h"
+#include "language.h"
 #include "translatabletext_p.h"
 #include "unitcategory.h"
 
@@ -27,29 +28,12 @@ private slots:
     void formatsFollowTheLanguageAtRenderTime();
 };
 
-namespace {
-
-// gettext reads LANGUAGE on every lookup, but only a setlocale call tells it to drop what
-// it found under the previous setting.
-void useLanguage(const char *language)
-{
-    if (language)
-        qputenv("LANGUAGE", language);
-    else
-        qunsetenv("LANGUAGE");
-    setlocale(LC_ALL, "");
-}
-
-} // namespace
-
 void tst_Translation::initTestCase()
 {
     // Under the plain "C" locale gettext ignores LANGUAGE; the tests run under C.UTF-8.
     const char *locale = setlocale(LC_ALL, "");
     QVERIFY2(locale && qstrcmp(locale, "C") != 0, "needs LC_ALL=C.UTF-8 (or another UTF-8 locale)");
-    // The library binds the domain once on first use; a binding made after that wins.
-    TranslatableText::bindDomain();
-    QVERIFY(bindtextdomain(domain, QUANTARO_TEST_LOCALE_DIR));
+    QVERIFY(bindCatalogues(QUANTARO_TEST_LOCALE_DIR));
     useLanguage("de");
     // Numbers in the C locale's form, whatever the machine's settings.
     QLocale::setDefault(QLocale::c());
