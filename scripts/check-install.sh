@@ -82,7 +82,10 @@ if grep -q '^QUANTARO_ONLINE_RATES:BOOL=ON$' "$build/CMakeCache.txt"; then
     echo "check-install: the download module"
     # Beside the library, all its libraries found, its one entry point its only export.
     test -f "$module"
-    ! ldd "$module" | grep 'not found'
+    if ldd "$module" | grep 'not found'; then
+        echo "the moved download module misses libraries" >&2
+        exit 1
+    fi
     test "$(nm -D --defined-only "$module" | awk '{ print $3 }')" = quantaro_download_v1
     # The moved library opens the moved module for a download: the moved tool converts
     # currency without a table, in a network namespace of its own where nothing is reachable.
@@ -91,7 +94,8 @@ if grep -q '^QUANTARO_ONLINE_RATES:BOOL=ON$' "$build/CMakeCache.txt"; then
         loaded=$(unshare --net env -u LD_LIBRARY_PATH LD_DEBUG=files \
             XDG_DATA_HOME="$scratch/data" XDG_DATA_DIRS="$scratch/data" \
             "$prefix/bin/quantaro" 1 USD EUR 2>&1 > /dev/null \
-            | sed -n 's/.*file=\([^ ]*libquantaro-download\.so\) .*/\1/p' | head -n 1 || true)
+            | sed -n 's/.*file=\([^ ]*libquantaro-download\.so\) .*generating link map.*/\1/p' \
+            | head -n 1 || true)
         test -n "$loaded" || { echo "the moved library opened no download module" >&2; exit 1; }
         test "$loaded" -ef "$module" || { echo "the moved library opened $loaded" >&2; exit 1; }
     else

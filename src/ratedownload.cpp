@@ -56,20 +56,24 @@ Source currentSource()
 }
 
 // Where the download module may lie, in the order tried: beside the file this code is in,
-// as installed, so a moved tree finds its own; the build tree's, for code that runs from the
-// build tree (the library there, and the programs that link its objects); last, where the
-// build installs it (a static library's program lies elsewhere).
+// as installed, so a moved tree finds its own (from bindir, for a program that links the
+// static library); the build tree's, for code that runs from the build tree (the library
+// there, and the programs that link its objects); last, where the build installs it.
 QList<QByteArray> moduleCandidates()
 {
     QList<QByteArray> candidates;
     Dl_info info;
     if (dladdr(reinterpret_cast<void *>(&downloadRateTable), &info) && info.dli_fname) {
-        const QByteArray file(info.dli_fname);
-        const int slash = file.lastIndexOf('/');
-        // A program found through PATH names no directory: none is guessed.
-        const QByteArray directory = file.left(slash + 1);
-        if (!directory.isEmpty())
+        QByteArray file(info.dli_fname);
+        // The main program goes by the name it was started with, maybe found through PATH.
+        if (!file.contains('/'))
+            file = QFile::encodeName(
+                QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+        const QByteArray directory = file.left(file.lastIndexOf('/') + 1);
+        if (!directory.isEmpty()) {
             candidates.append(directory + QUANTARO_DOWNLOAD_MODULE);
+            candidates.append(directory + QUANTARO_DOWNLOAD_MODULE_FROM_BINDIR);
+        }
         const QString own = QFileInfo(QFile::decodeName(directory)).canonicalFilePath();
         const QString build = QFileInfo(QStringLiteral(QUANTARO_BUILD_DIR)).canonicalFilePath();
         if (!own.isEmpty() && !build.isEmpty()
