@@ -20,4 +20,14 @@ if [ -n "$leaks" ]; then
     printf '%s\n' "$leaks" | sed 's/^/  /' >&2
     exit 1
 fi
+# The download module beside it, when the build has one, exports its entry point alone.
+module=$(dirname "$library")/quantaro/libquantaro-download.so
+if [ -e "$module" ]; then
+    entries=$(nm -D --defined-only "$module" | awk '{ print $3 }')
+    if [ "$entries" != quantaro_download_v1 ]; then
+        echo "check-exports: $module exports more or other than quantaro_download_v1:" >&2
+        printf '%s\n' "$entries" | sed 's/^/  /' >&2
+        exit 1
+    fi
+fi
 echo "check-exports: $(printf '%s\n' "$exported" | wc -l) symbols, all of the public handles"

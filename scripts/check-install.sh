@@ -102,4 +102,31 @@ if [ -x "$prefix/bin/quantaro" ]; then
     test "$(env -u LD_LIBRARY_PATH LC_ALL=de_DE.UTF-8 LANGUAGE=de "$prefix/bin/quantaro" \
         --long 5 kJ kcal)" = "5 Kilojoule = 1,19423 Kilokalorien"
 fi
+module=$prefix/lib/quantaro/libquantaro-download.so
+if grep -q '^QUANTARO_ONLINE_RATES:BOOL=ON$' "$build/CMakeCache.txt"; then
+    echo "check-install: the download module"
+    # Beside the library, all its libraries found, its one entry point its only export.
+    test -f "$module"
+    if ldd "$module" | grep 'not found'; then
+        echo "the moved download module misses libraries" >&2
+        exit 1
+    fi
+    test "$(nm -D --defined-only "$module" | awk '{ print $3 }')" = quantaro_download_v1
+    # The moved library opens the moved module for a download: the moved tool converts
+    # currency without a table, in a network namespace of its own where nothing is reachable.
+    if [ -x "$prefix/bin/quantaro" ] && unshare --net true 2> /dev/null; then
+        mkdir -p "$scratch/data"
+        loaded=$(unshare --net env -u LD_LIBRARY_PATH LD_DEBUG=files \
+            XDG_DATA_HOME="$scratch/data" XDG_DATA_DIRS="$scratch/data" \
+            "$prefix/bin/quantaro" 1 USD EUR 2>&1 > /dev/null \
+            | sed -n 's/.*file=\([^ ]*libquantaro-download\.so\) .*generating link map.*/\1/p' \
+            | head -n 1 || true)
+        test -n "$loaded" || { echo "the moved library opened no download module" >&2; exit 1; }
+        test "$loaded" -ef "$module" || { echo "the moved library opened $loaded" >&2; exit 1; }
+    else
+        echo "check-install: no network namespace here, the module's loading left unchecked"
+    fi
+else
+    test ! -e "$module"
+fi
 echo "check-install: all clients built and ran"

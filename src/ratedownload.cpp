@@ -1,33 +1,18 @@
 #include "ratedownload_p.h"
 
 #include "config_p.h"
+#include "ratedownloadmodule_p.h"
 #include "ratetable_p.h"
 
 #include <QCoreApplication>
 
 #if QUANTARO_ONLINE_RATES
-#include <QAbstractEventDispatcher>
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSslConfiguration>
-#include <QThread>
-#include <QTimer>
+#include <QFile>
+#include <QFileInfo>
 
-#include <algorithm>
-#include <climits>
-#include <functional>
-#include <memory>
+#include <dlfcn.h>
 
-#if QUANTARO_BOUNDED_NAME_LOOKUP
-#include <netdb.h>
-#include <signal.h>
-#include <sys/socket.h>
-#endif
+#include <cstdlib>
 #endif
 
 #include <mutex>
@@ -38,10 +23,6 @@ namespace {
 
 // The whole download, connection and redirects included, must be done within this.
 constexpr std::chrono::milliseconds bankTimeout {15000};
-// The bank answers directly; a CDN in front of it may add one or two hops, never more.
-constexpr int mostRedirects = 3;
-// What Qt Network may hold of the answer before the download has read it.
-constexpr qint64 readBufferSize = 64 * 1024;
 
 struct Source
 {
@@ -74,253 +55,73 @@ Source currentSource()
     return testSource;
 }
 
-// Waits for a download in the calling thread, delivering its events, until the download is
-// done, its deadline passes or the application goes. Once the application object is gone Qt
-// delivers no event at all, not even a timer's, so a plain local loop would wait for ever;
-// the application's last signals therefore wake this thread directly, from theirs.
-class Waiter
+// Where the download module may lie, in the order tried: beside the file this code is in,
+// as installed, so a moved tree finds its own (from bindir, for a program that links the
+// static library); the build tree's, for code that runs from the build tree (the library
+// there, and the programs that link its objects); last, where the build installs it.
+QList<QByteArray> moduleCandidates()
 {
-public:
-    explicit Waiter(QCoreApplication *application)
-        : m_state(std::make_shared<State>())
-    {
-        const auto end = [state = m_state] {
-            std::lock_guard<std::mutex> lock(state->mutex);
-            state->isGone = true;
-            if (state->dispatcher)
-                state->dispatcher->wakeUp();
-        };
-        m_connections[0] = QObject::connect(application, &QCoreApplication::aboutToQuit, end);
-        m_connections[1] = QObject::connect(application, &QObject::destroyed, end);
-    }
-    ~Waiter()
-    {
-        if (!isGone()) {
-            for (const QMetaObject::Connection &connection : m_connections)
-                QObject::disconnect(connection);
+    QList<QByteArray> candidates;
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void *>(&downloadRateTable), &info) && info.dli_fname) {
+        QByteArray file(info.dli_fname);
+        // The main program goes by the name it was started with, maybe found through PATH.
+        if (!file.contains('/'))
+            file = QFile::encodeName(
+                QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+        const QByteArray directory = file.left(file.lastIndexOf('/') + 1);
+        if (!directory.isEmpty()) {
+            candidates.append(directory + QUANTARO_DOWNLOAD_MODULE);
+            candidates.append(directory + QUANTARO_DOWNLOAD_MODULE_FROM_BINDIR);
         }
+        const QString own = QFileInfo(QFile::decodeName(directory)).canonicalFilePath();
+        const QString build = QFileInfo(QStringLiteral(QUANTARO_BUILD_DIR)).canonicalFilePath();
+        if (!own.isEmpty() && !build.isEmpty()
+            && (own == build || own.startsWith(build + QLatin1Char('/'))))
+            candidates.append(QByteArrayLiteral(QUANTARO_BUILD_DOWNLOAD_MODULE));
     }
-    Waiter(const Waiter &) = delete;
-    Waiter &operator=(const Waiter &) = delete;
-
-    [[nodiscard]] bool isGone() const
-    {
-        std::lock_guard<std::mutex> lock(m_state->mutex);
-        return m_state->isGone;
-    }
-
-    // True when isDone() came true; false when the deadline passed or the application went.
-    bool wait(QEventLoop &loop, const QDeadlineTimer &deadline, const std::function<bool()> &isDone)
-    {
-        QAbstractEventDispatcher *dispatcher = QThread::currentThread()->eventDispatcher();
-        {
-            std::lock_guard<std::mutex> lock(m_state->mutex);
-            m_state->dispatcher = dispatcher;
-        }
-        // Only to wake the loop when time is up; started again should it fire a little early.
-        QTimer timer;
-        timer.setSingleShot(true);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, [] {});
-        bool hasEnded = false;
-        while (!(hasEnded = isDone()) && !deadline.hasExpired() && !isGone()) {
-            if (!timer.isActive())
-                timer.start(int(std::min<qint64>(deadline.remainingTime(), INT_MAX - 1) + 1));
-            loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
-        }
-        std::lock_guard<std::mutex> lock(m_state->mutex);
-        m_state->dispatcher = nullptr;
-        return hasEnded;
-    }
-
-    // Wakes the waiting thread from any thread, when something isDone() tests has changed.
-    [[nodiscard]] std::function<void()> waker() const
-    {
-        return [state = m_state] {
-            std::lock_guard<std::mutex> lock(state->mutex);
-            if (state->dispatcher)
-                state->dispatcher->wakeUp();
-        };
-    }
-
-private:
-    struct State
-    {
-        std::mutex mutex;
-        bool isGone = false;
-        // Set while a thread waits; it lives as long as that thread.
-        QAbstractEventDispatcher *dispatcher = nullptr;
-    };
-    std::shared_ptr<State> m_state;
-    QMetaObject::Connection m_connections[2];
-};
-
-#if QUANTARO_BOUNDED_NAME_LOOKUP
-// Whether host resolves, asked through the C library's asynchronous lookup. Qt looks names up
-// in a thread pool that the process waits for when it ends, so a name server that never
-// answers would keep the program alive long after the download gave up; glibc's lookup
-// threads hold nobody up, and the calling thread only waits for their notification. Qt's own
-// lookup that follows mostly finds the answer fresh in the system's resolver.
-bool resolves(const QString &host, const QDeadlineTimer &deadline, Waiter &waiter)
-{
-    // Shared with the notification, which may come long after a download gave up waiting.
-    struct Lookup
-    {
-        std::mutex mutex;
-        bool isDone = false;
-        bool resolves = false;
-        std::function<void()> wake;
-        QByteArray name;
-        addrinfo hints {};
-        gaicb request {};
-    };
-    const auto lookup = std::make_shared<Lookup>();
-    lookup->wake = waiter.waker();
-    lookup->name = QUrl::toAce(host);
-    lookup->hints.ai_family = AF_UNSPEC;
-    lookup->hints.ai_socktype = SOCK_STREAM;
-    lookup->request.ar_name = lookup->name.constData();
-    lookup->request.ar_request = &lookup->hints;
-
-    sigevent notification {};
-    notification.sigev_notify = SIGEV_THREAD;
-    notification.sigev_value.sival_ptr = new std::shared_ptr<Lookup>(lookup);
-    notification.sigev_notify_function = [](sigval value) {
-        const std::unique_ptr<std::shared_ptr<Lookup>> owner(
-            static_cast<std::shared_ptr<Lookup> *>(value.sival_ptr));
-        Lookup &done = **owner;
-        std::lock_guard<std::mutex> lock(done.mutex);
-        done.isDone = true;
-        done.resolves = gai_error(&done.request) == 0;
-        if (done.request.ar_result)
-            ::freeaddrinfo(done.request.ar_result);
-        done.request.ar_result = nullptr;
-        done.wake();
-    };
-    gaicb *requests[] = {&lookup->request};
-    if (::getaddrinfo_a(GAI_NOWAIT, requests, 1, &notification) != 0) {
-        delete static_cast<std::shared_ptr<Lookup> *>(notification.sigev_value.sival_ptr);
-        return false;
-    }
-
-    QEventLoop loop;
-    const bool isDone = waiter.wait(loop, deadline, [&] {
-        std::lock_guard<std::mutex> lock(lookup->mutex);
-        return lookup->isDone;
-    });
-    std::lock_guard<std::mutex> lock(lookup->mutex);
-    return isDone && lookup->resolves;
+    candidates.append(QByteArrayLiteral(QUANTARO_INSTALLED_DOWNLOAD_MODULE));
+    return candidates;
 }
-#else
-bool resolves(const QString &, const QDeadlineTimer &deadline, Waiter &)
+
+// Opened once, on the first download, and never closed: Qt Network keeps threads and global
+// state that must outlive every download. Null when no module is found or it is of another
+// version; then nothing is downloaded.
+QuantaroDownloadFunction downloadFunction()
 {
-    return !deadline.hasExpired();
+    static const QuantaroDownloadFunction function = [] {
+        for (const QByteArray &path : moduleCandidates()) {
+            void *module = ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+            if (!module)
+                continue;
+            if (void *entry = ::dlsym(module, QUANTARO_DOWNLOAD_FUNCTION))
+                return reinterpret_cast<QuantaroDownloadFunction>(entry);
+            ::dlclose(module);
+        }
+        return QuantaroDownloadFunction(nullptr);
+    }();
+    return function;
 }
-#endif
 
 } // namespace
 
-/*!
-    Runs a QNetworkAccessManager of its own in the calling thread and waits delivering this
-    thread's events, so it works the same in a thread that runs no event loop (Qt gives such
-    a thread an event dispatcher) and inside a running one, where other events are delivered
-    meanwhile. Qt Network does the transfer in threads of its own.
-
-    TLS peers are verified (the system's CA certificates, no error ignored); a redirect must
-    stay on https; the whole exchange, name lookup included, must be done within the
-    timeout, and the transfer must not stall for that long either. The answer must be a 200
-    in the identity encoding (no compressed answer, whose unpacked size nobody announces)
-    and hold at most largestTable bytes, counted as they arrive, so an endless or lying
-    answer is cut off; no more than that and a read buffer is ever held. The download ends
-    when the application quits or is destroyed.
-*/
 std::optional<QByteArray> downloadRateTable()
 {
     // Without an application object Qt delivers no events: the reply would never finish.
-    QCoreApplication *application = QCoreApplication::instance();
-    if (!application)
+    if (!QCoreApplication::instance())
+        return std::nullopt;
+    const QuantaroDownloadFunction download = downloadFunction();
+    if (!download)
         return std::nullopt;
     const Source source = currentSource();
-    const QDeadlineTimer deadline(source.timeout.count());
-    const QString scheme = source.url.scheme();
-    if (!source.url.isValid()
-        || !(scheme == QLatin1String("https")
-             || (source.allowsPlainHttp && scheme == QLatin1String("http"))))
+    char *body = nullptr;
+    size_t size = 0;
+    if (!download(source.url.toEncoded().constData(), source.timeout.count(),
+                  source.allowsPlainHttp ? QUANTARO_DOWNLOAD_ALLOW_PLAIN_HTTP : 0u, largestTable,
+                  &body, &size))
         return std::nullopt;
-
-    Waiter waiter(application);
-    const QHostAddress address(source.url.host());
-    if (address.isNull() && !resolves(source.url.host(), deadline, waiter))
-        return std::nullopt;
-
-    std::optional<QByteArray> result;
-    {
-        QEventLoop loop;
-        QNetworkAccessManager manager;
-        if (address.isLoopback())
-            manager.setProxy(QNetworkProxy::NoProxy);
-        QNetworkRequest request(source.url);
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::UserVerifiedRedirectPolicy);
-        request.setMaximumRedirectsAllowed(mostRedirects);
-        request.setTransferTimeout(int(std::max<qint64>(deadline.remainingTime(), 1)));
-        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                             QNetworkRequest::AlwaysNetwork);
-        // Asked for by name, Qt leaves the body as it comes instead of asking for gzip and
-        // unpacking it unbounded.
-        request.setRawHeader("Accept-Encoding", "identity");
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        tls.setProtocol(QSsl::TlsV1_2OrLater);
-        request.setSslConfiguration(tls);
-
-        QNetworkReply *reply = manager.get(request);
-        reply->setReadBufferSize(readBufferSize);
-        QByteArray body;
-        bool isRefused = false;
-        const auto refuse = [&] {
-            isRefused = true;
-            reply->abort();
-        };
-        const auto take = [&] {
-            body += reply->read(largestTable + 1 - body.size());
-            if (body.size() > largestTable)
-                refuse();
-        };
-        QObject::connect(reply, &QNetworkReply::redirected, reply, [&](const QUrl &target) {
-            if (target.scheme() == QLatin1String("https"))
-                emit reply->redirectAllowed();
-            else
-                refuse();
-        });
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
-            bool hasLength = false;
-            const qint64 length
-                = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&hasLength);
-            const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
-            if ((hasLength && length > largestTable)
-                || !(encoding.isEmpty() || encoding == "identity"))
-                refuse();
-        });
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-            if (!isRefused)
-                take();
-        });
-
-        if (!waiter.wait(loop, deadline, [&] { return reply->isFinished(); }))
-            refuse();
-        if (!isRefused && reply->bytesAvailable() > 0)
-            take();
-
-        const bool isComplete = !isRefused && reply->error() == QNetworkReply::NoError
-            && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-        delete reply;
-        if (isComplete)
-            result = body;
-    }
-    // What Qt Network handed to deleteLater() in this thread goes now: a thread without an
-    // event loop of its own would never get to it.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QByteArray result(body, int(size));
+    std::free(body);
     return result;
 }
 

@@ -37,8 +37,10 @@ inline constexpr char bankTableUrl[]
 // The body of the bank's table, fetched in the calling thread, which it blocks until the
 // answer is in, has failed or its timeout (of the whole exchange, name lookup included) is
 // over, or the application quits or goes; nothing in a build without QUANTARO_ONLINE_RATES,
-// or with no QCoreApplication. Only a complete, uncompressed 200 answer of at most
-// largestTable bytes is returned; the caller still has to check that it is a table.
+// with no QCoreApplication, or when the download module (the one part of the library that
+// links Qt Network, opened on the first download) is not found. Only a complete, uncompressed 200
+// answer of at most largestTable bytes is returned; the caller still has to check that it is a
+// table.
 [[nodiscard]] std::optional<QByteArray> downloadRateTable();
 
 // For the library's own tests only: fetch from source instead of the bank, and allow plain

@@ -257,6 +257,39 @@ int silentNameServer(int &argc, char **argv)
 #endif
 }
 
+// Whether a file whose path holds name is mapped into this process.
+bool isMapped(const char *name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+// Downloads allowed from a server that has the table: a conversion of energy and one at a
+// fixed euro rate, then one that needs the table. Prints, after the first two, whether they
+// succeeded and whether Qt Network and the download module are mapped; then the same after
+// the third.
+int networkModule(int &argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    LoopbackServer server;
+    server.setAnswer(LoopbackServer::answer(fixture()));
+    const DownloadFrom download(server.url());
+    const Converter converter;
+    const bool hasConverted
+        = converter.convert(Value(5, converter.unit(QStringLiteral("kJ"))), QStringLiteral("kcal"))
+              .isValid()
+        && isExactly(converter.convert(Value(1000, converter.unit(QStringLiteral("DEM"))),
+                                       QStringLiteral("EUR")),
+                     Eur, 1000 / 1.95583);
+    std::printf("%d %d %d\n", int(hasConverted), int(isMapped("/libQt5Network.so")),
+                int(isMapped("/libquantaro-download.so")));
+    const Value euros
+        = converter.convert(Value(1, converter.unit(QStringLiteral("USD"))), QStringLiteral("EUR"));
+    std::printf("%d %d %d\n", int(isExactly(euros, Eur, 1 / usdRate)),
+                int(isMapped("/libQt5Network.so")), int(isMapped("/libquantaro-download.so")));
+    return 0;
+}
+
 // argv: the program, "--child", the scenario's name and its arguments.
 int run(int argc, char **argv)
 {
@@ -269,6 +302,8 @@ int run(int argc, char **argv)
         return applicationGoesAway(programOnly, argv);
     if (name == "silent-name-server")
         return silentNameServer(programOnly, argv);
+    if (name == "network-module")
+        return networkModule(programOnly, argv);
     return 2;
 }
 
@@ -347,6 +382,7 @@ private slots:
     void gzipBomb();
     void applicationGoesAway();
     void silentNameServer();
+    void networkModuleOnlyForDownload();
     void downloadInsideEventLoop();
     void downloadInThreadWithoutEventLoop();
     void conversionDuringOwnDownload();
@@ -1218,6 +1254,20 @@ void tst_Currency::silentNameServer()
     QVERIFY2(child.hasFinished, "still running 30 s after a download with a timeout of 1 s");
     QCOMPARE(child.exitCode, 0);
     QCOMPARE(child.output, QByteArray("0\n"));
+}
+
+// Qt Network and what it pulls in are mapped by the first download only, through the download
+// module; a process that converts no table currency, at a fixed rate included, maps neither.
+void tst_Currency::networkModuleOnlyForDownload()
+{
+    if (!QUANTARO_ONLINE_RATES)
+        QSKIP("built without QUANTARO_ONLINE_RATES");
+    if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+        QSKIP("no /proc/self/maps to read the mapped files from");
+    const Child child = runChild({QStringLiteral("network-module")}, 60s);
+    QVERIFY(child.hasFinished);
+    QCOMPARE(child.exitCode, 0);
+    QCOMPARE(child.output, QByteArray("1 0 0\n1 1 1\n"));
 }
 
 // The main thread of a running application: the download runs a loop inside that loop.
