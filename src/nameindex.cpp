@@ -2,6 +2,7 @@
 
 #include "converter_p.h"
 #include "unitcategory.h"
+#include "unitcategory_p.h"
 
 #include <QVarLengthArray>
 
@@ -97,29 +98,76 @@ uint hashOf(QStringView text)
 
 } // namespace
 
-void UnitsByName::build(const QHash<QString, Lists> &map)
+uint UnitsByName::slotOf(QStringView name, uint hash) const
 {
-    size_t tableSize = 16;
-    while (tableSize < 2 * size_t(map.size()))
-        tableSize *= 2;
-    m_slots.assign(tableSize, Slot());
-    m_mask = uint(tableSize - 1);
-    m_keys.clear();
-    m_units.clear();
-    m_categoryIds.clear();
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const uint hash = hashOf(it.key());
-        uint i = hash & m_mask;
-        while (m_slots[i].keyOffset >= 0)
-            i = (i + 1) & m_mask;
-        Slot &slot = m_slots[i];
+    const auto *const characters = reinterpret_cast<const char16_t *>(name.utf16());
+    const auto length = name.size();
+    for (uint i = hash & m_mask;; i = (i + 1) & m_mask) {
+        const Slot &slot = m_slots[i];
+        if (slot.keyOffset < 0)
+            return i;
+        if (slot.hash != hash || slot.keyLength != length)
+            continue;
+        const char16_t *key = m_keys.data() + slot.keyOffset;
+        qsizetype at = 0;
+        while (at < length && key[at] == characters[at])
+            ++at;
+        if (at == length)
+            return i;
+    }
+}
+
+void UnitsByName::grow()
+{
+    const size_t tableSize = m_slots.empty() ? 64 : 2 * m_slots.size();
+    std::vector<Slot> table(tableSize);
+    std::vector<Lists> building(tableSize);
+    const uint mask = uint(tableSize - 1);
+    for (size_t from = 0; from < m_slots.size(); ++from) {
+        const Slot &slot = m_slots[from];
+        if (slot.keyOffset < 0)
+            continue;
+        uint i = slot.hash & mask;
+        while (table[i].keyOffset >= 0)
+            i = (i + 1) & mask;
+        table[i] = slot;
+        building[i] = std::move(m_building[from]);
+    }
+    m_slots = std::move(table);
+    m_building = std::move(building);
+    m_mask = mask;
+}
+
+void UnitsByName::add(QStringView key, int list, const Unit &unit)
+{
+    if (2 * size_t(m_size + 1) > m_slots.size())
+        grow();
+    const uint hash = hashOf(key);
+    const uint i = slotOf(key, hash);
+    Slot &slot = m_slots[i];
+    if (slot.keyOffset < 0) {
         slot.hash = hash;
         slot.keyOffset = int(m_keys.size());
-        slot.keyLength = it.key().size();
-        for (const QChar c : it.key())
-            m_keys.push_back(char16_t(c.unicode()));
+        slot.keyLength = int(key.size());
+        const auto *const characters = reinterpret_cast<const char16_t *>(key.utf16());
+        m_keys.insert(m_keys.end(), characters, characters + key.size());
+        ++m_size;
+    }
+    UnitList &units = m_building[i][size_t(list)];
+    if (!units.contains(unit))
+        units.append(unit);
+}
+
+void UnitsByName::finish()
+{
+    m_units.clear();
+    m_categoryIds.clear();
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        Slot &slot = m_slots[i];
+        if (slot.keyOffset < 0)
+            continue;
         for (int list = 0; list < 2; ++list) {
-            const UnitList &units = it.value()[size_t(list)];
+            const UnitList &units = m_building[i][size_t(list)];
             slot.first[list] = int(m_units.size());
             slot.count[list] = units.size();
             for (const Unit &unit : units) {
@@ -131,37 +179,25 @@ void UnitsByName::build(const QHash<QString, Lists> &map)
             }
         }
     }
+    std::vector<Lists>().swap(m_building);
 }
 
 const UnitsByName::Slot *UnitsByName::find(QStringView name) const
 {
     if (m_slots.empty())
         return nullptr;
-    const uint hash = hashOf(name);
-    const auto *const characters = reinterpret_cast<const char16_t *>(name.utf16());
-    const auto length = name.size();
-    for (uint i = hash & m_mask;; i = (i + 1) & m_mask) {
-        const Slot &slot = m_slots[i];
-        if (slot.keyOffset < 0)
-            return nullptr;
-        if (slot.hash != hash || slot.keyLength != length)
-            continue;
-        const char16_t *key = m_keys.data() + slot.keyOffset;
-        qsizetype at = 0;
-        while (at < length && key[at] == characters[at])
-            ++at;
-        if (at == length)
-            return &slot;
-    }
+    const Slot &slot = m_slots[slotOf(name, hashOf(name))];
+    return slot.keyOffset < 0 ? nullptr : &slot;
 }
 
 namespace {
 
-void add(QHash<QString, UnitsByName::Lists> &map, const QString &key, int list, const Unit &unit)
+void addStart(QChar c, quint64 *asciiStarts, QString &otherStarts)
 {
-    UnitsByName::UnitList &units = map[key][size_t(list)];
-    if (!units.contains(unit))
-        units.append(unit);
+    if (c.unicode() < 128)
+        asciiStarts[c.unicode() / 64] |= quint64(1) << (c.unicode() % 64);
+    else if (!otherStarts.contains(c))
+        otherStarts.append(c);
 }
 
 } // namespace
@@ -169,92 +205,68 @@ void add(QHash<QString, UnitsByName::Lists> &map, const QString &key, int list, 
 NameIndex::NameIndex(const ConverterPrivate &converter)
     : m_categories(converter.m_categories)
 {
-    struct Entry
-    {
-        QString name;
-        QString caseFolded;
-        int tier;
-        int categoryId;
-        bool isAscii;
-    };
-    QHash<QString, int> entryByName;
-    std::vector<Entry> entries;
-    // List 0 by the name as listed, list 1 by the normal form of names that differ from it.
-    QHash<QString, UnitsByName::Lists> byText;
-    // List 0 by the case-folded name, list 1 by that without spaces.
-    QHash<QString, UnitsByName::Lists> byFolded;
-    QHash<QString, UnitsByName::Lists> firstWords;
-
+    // The exact and normalised steps only: what an exact query needs.
     for (const UnitCategory &category : qAsConst(m_categories)) {
-        if (category.isNull())
+        const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(category);
+        if (!data)
             continue;
-        const QList<Unit> common = category.mostCommonUnits();
-        QVector<QPair<QString, Unit>> names;
-        const QStringList synonyms = category.allUnits();
-        for (const QString &synonym : synonyms)
-            names.append(qMakePair(synonym, category.unit(synonym)));
+        const int categoryId = int(category.id());
+        const auto list = [this, categoryId](const QString &name, const Unit &unit) {
+            if (!name.isEmpty() && !unit.isNull())
+                m_listed.push_back({name, unit, categoryId, isAscii(name)});
+        };
+        // The synonyms in order, as allUnits() lists them.
+        for (auto it = data->m_unitMap.constBegin(); it != data->m_unitMap.constEnd(); ++it)
+            list(it.key(), it.value());
         // The symbols that the converter knows beside the category's synonyms.
-        const QList<Unit> units = category.units();
-        for (const Unit &unit : units) {
+        for (const Unit &unit : data->m_units) {
             const auto unlisted
-                = converter.m_unitsBySymbol.constFind(qMakePair(int(category.id()), unit.symbol()));
+                = converter.m_unitsBySymbol.constFind(qMakePair(categoryId, unit.symbol()));
             if (unlisted != converter.m_unitsBySymbol.constEnd() && *unlisted == unit)
-                names.append(qMakePair(unit.symbol(), unit));
-        }
-        for (const auto &name : qAsConst(names)) {
-            if (name.first.isEmpty() || name.second.isNull())
-                continue;
-            // Only the keys a step can find that an earlier step has not already looked up:
-            // ASCII is its own normal form, and a name without spaces loses none.
-            const bool isAsciiName = isAscii(name.first);
-            const QString caseFolded = folded(name.first);
-            add(byText, name.first, 0, name.second);
-            if (!isAsciiName) {
-                const QString normalised = name.first.normalized(QString::NormalizationForm_KC);
-                if (normalised != name.first)
-                    add(byText, normalised, 1, name.second);
-            }
-            add(byFolded, caseFolded, 0, name.second);
-            const int space = caseFolded.indexOf(QLatin1Char(' '));
-            if (space > 0) {
-                add(byFolded, withoutSpaces(caseFolded), 1, name.second);
-                add(firstWords, caseFolded.left(space), 1, name.second);
-                for (const QString &form :
-                     {name.first, name.first.normalized(QString::NormalizationForm_KC)}) {
-                    const int formSpace = form.indexOf(QLatin1Char(' '));
-                    if (formSpace <= 0)
-                        continue;
-                    add(firstWords, form.left(formSpace), 0, name.second);
-                    const uint bit = hashOf(QStringView(form).left(formSpace)) % 4096;
-                    m_firstWordBits[bit / 64] |= quint64(1) << (bit % 64);
-                }
-            }
-            m_mostWords = std::max(m_mostWords, int(name.first.count(QLatin1Char(' '))) + 1);
-            for (const QChar c : {name.first.at(0), caseFolded.at(0)}) {
-                if (c.unicode() < 128)
-                    m_asciiStarts[c.unicode() / 64] |= quint64(1) << (c.unicode() % 64);
-                else if (!m_otherStarts.contains(c))
-                    m_otherStarts.append(c);
-            }
-            const int tier = common.contains(name.second) ? 0 : 1;
-            const auto known = entryByName.constFind(name.first);
-            if (known == entryByName.constEnd()) {
-                entryByName.insert(name.first, int(entries.size()));
-                entries.push_back({name.first, caseFolded, tier, int(category.id()), isAsciiName});
-            } else {
-                Entry &entry = entries[size_t(known.value())];
-                entry.tier = std::min(entry.tier, tier);
-            }
+                list(unit.symbol(), unit);
         }
     }
-    for (auto it = byText.begin(); it != byText.end(); ++it) {
-        UnitsByName::UnitList &listed = it.value()[0];
-        UnitsByName::UnitList &normalised = it.value()[1];
+    for (const Listed &name : m_listed) {
+        const QString &text = name.text;
+        // Only the keys a step can find that an earlier step has not already looked up:
+        // ASCII is its own normal form, and a name without spaces loses none.
+        m_byText.add(text, 0, name.unit);
+        addStart(text.at(0), m_asciiStarts, m_otherStarts);
+        QString normalised;
+        if (name.isAscii) {
+            const ushort c = text.at(0).unicode();
+            addStart(QChar(c >= 'A' && c <= 'Z' ? ushort(c + ('a' - 'A')) : c), m_asciiStarts,
+                     m_otherStarts);
+        } else {
+            normalised = text.normalized(QString::NormalizationForm_KC);
+            if (normalised != text)
+                m_byText.add(normalised, 1, name.unit);
+            addStart(normalised.toCaseFolded().at(0), m_asciiStarts, m_otherStarts);
+        }
+        const int spaces = int(text.count(QLatin1Char(' ')));
+        m_mostWords = std::max(m_mostWords, spaces + 1);
+        if (spaces == 0 && name.isAscii)
+            continue;
+        for (const QString *form : std::initializer_list<const QString *> {&text, &normalised}) {
+            const int formSpace = form->indexOf(QLatin1Char(' '));
+            if (formSpace <= 0)
+                continue;
+            const QStringView word = QStringView(*form).left(formSpace);
+            m_firstWords.add(word, 0, name.unit);
+            const uint bit = hashOf(word) % 4096;
+            m_firstWordBits[bit / 64] |= quint64(1) << (bit % 64);
+        }
+    }
+    m_byText.forEachList([&converter](QStringView key, UnitsByName::Lists &lists) {
+        UnitsByName::UnitList &listed = lists[0];
+        UnitsByName::UnitList &normalised = lists[1];
         // An exact name resolves as the converter resolves it.
-        const Unit *resolved = converter.m_unitsByName.find(it.key());
-        const int at = resolved ? listed.indexOf(*resolved) : -1;
-        if (at > 0)
-            std::rotate(listed.begin(), listed.begin() + at, listed.begin() + at + 1);
+        if (listed.size() > 1) {
+            const Unit *resolved = converter.m_unitsByName.find(key.toString());
+            const int at = resolved ? listed.indexOf(*resolved) : -1;
+            if (at > 0)
+                std::rotate(listed.begin(), listed.begin() + at, listed.begin() + at + 1);
+        }
         // A text whose normal form is listed as typed ("m２" is "m2") finds that name's
         // units before those of names with the same normal form ("m²").
         if (!listed.isEmpty() && !normalised.isEmpty()) {
@@ -265,40 +277,112 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
             }
             normalised = units;
         }
-    }
-    m_byText.build(byText);
-    m_byFolded.build(byFolded);
-    m_firstWords.build(firstWords);
+    });
+    m_byText.finish();
+    m_firstWords.finish();
+}
 
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-        if (a.tier != b.tier)
-            return a.tier < b.tier;
-        if (a.name.size() != b.name.size())
-            return a.name.size() < b.name.size();
+void NameIndex::buildFolded() const
+{
+    Folded &folded = m_folded;
+    folded.forms.reserve(m_listed.size());
+    for (const Listed &name : m_listed) {
+        folded.forms.push_back(name.isAscii ? name.text.toLower() : NameIndex::folded(name.text));
+        const QString &caseFolded = folded.forms.back();
+        folded.byFolded.add(caseFolded, 0, name.unit);
+        const int space = caseFolded.indexOf(QLatin1Char(' '));
+        if (space > 0) {
+            folded.byFolded.add(withoutSpaces(caseFolded), 1, name.unit);
+            folded.firstWords.add(QStringView(caseFolded).left(space), 0, name.unit);
+        }
+    }
+    folded.byFolded.finish();
+    folded.firstWords.finish();
+}
+
+const NameIndex::Folded &NameIndex::foldedKeys() const
+{
+    if (!m_foldedBuilt.load(std::memory_order_acquire)) {
+        std::call_once(m_foldedOnce, [this] {
+            buildFolded();
+            m_foldedBuilt.store(true, std::memory_order_release);
+        });
+    }
+    return m_folded;
+}
+
+void NameIndex::buildSorted() const
+{
+    const std::vector<QString> &forms = foldedKeys().forms;
+    struct Entry
+    {
+        int listed;
+        int tier;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(m_listed.size());
+    // The entry of each name, by its slot in the exact table: a name of several categories
+    // is one entry, of the best tier.
+    std::vector<int> entryBySlot(size_t(m_byText.slotCount()), -1);
+    for (size_t i = 0; i < m_listed.size(); ++i) {
+        const Listed &name = m_listed[i];
+        const UnitCategory *const category = categoryAt(m_categories, name.categoryId);
+        const int tier
+            = category && UnitCategoryPrivate::get(*category)->m_mostCommonUnits.contains(name.unit)
+            ? 0
+            : 1;
+        int &entry = entryBySlot[size_t(m_byText.slotIndex(m_byText.find(name.text)))];
+        if (entry < 0) {
+            entry = int(entries.size());
+            entries.push_back({int(i), tier});
+        } else {
+            entries[size_t(entry)].tier = std::min(entries[size_t(entry)].tier, tier);
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [this, &forms](const Entry &ea, const Entry &eb) {
+        if (ea.tier != eb.tier)
+            return ea.tier < eb.tier;
+        const Listed &a = m_listed[size_t(ea.listed)];
+        const Listed &b = m_listed[size_t(eb.listed)];
+        if (a.text.size() != b.text.size())
+            return a.text.size() < b.text.size();
         if (a.categoryId != b.categoryId)
             return a.categoryId < b.categoryId;
         // ASCII names fold to lower case: their folded forms compare as the names would
         // ignoring case, and much faster.
-        const int order = a.isAscii && b.isAscii ? a.caseFolded.compare(b.caseFolded)
-                                                 : a.name.compare(b.name, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a.name < b.name;
+        const int order = a.isAscii && b.isAscii
+            ? forms[size_t(ea.listed)].compare(forms[size_t(eb.listed)])
+            : a.text.compare(b.text, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.text < b.text;
     });
-    m_names.reserve(entries.size());
+    Sorted &sorted = m_sorted;
+    sorted.names.reserve(entries.size());
     for (const Entry &entry : entries) {
-        const QString &caseFolded = entry.caseFolded;
+        const QString &caseFolded = forms[size_t(entry.listed)];
         Name name;
-        name.text = entry.name;
-        name.offset = int(m_foldedChars.size());
+        name.text = m_listed[size_t(entry.listed)].text;
+        name.offset = int(sorted.foldedChars.size());
         name.length = caseFolded.size();
         for (const QChar c : caseFolded)
-            m_foldedChars.push_back(char16_t(c.unicode()));
-        name.characters = characterBits(m_foldedChars.data() + name.offset, name.length);
-        const int index = int(m_names.size());
-        m_names.push_back(name);
-        m_namesByPrefix[caseFolded.left(1)].push_back(index);
+            sorted.foldedChars.push_back(char16_t(c.unicode()));
+        name.characters = characterBits(sorted.foldedChars.data() + name.offset, name.length);
+        const int index = int(sorted.names.size());
+        sorted.names.push_back(name);
+        sorted.namesByPrefix[caseFolded.left(1)].push_back(index);
         if (caseFolded.size() >= 2)
-            m_namesByPrefix[caseFolded.left(2)].push_back(index);
+            sorted.namesByPrefix[caseFolded.left(2)].push_back(index);
     }
+}
+
+const NameIndex::Sorted &NameIndex::sortedNames() const
+{
+    if (!m_sortedBuilt.load(std::memory_order_acquire)) {
+        std::call_once(m_sortedOnce, [this] {
+            buildSorted();
+            m_sortedBuilt.store(true, std::memory_order_release);
+        });
+    }
+    return m_sorted;
 }
 
 namespace {
@@ -356,29 +440,38 @@ NameIndex::Hit NameIndex::find(QStringView text, MatchKind last) const
         return hit;
     QVarLengthArray<QChar, 64> buffer;
     QString caseFolded;
+    const UnitsByName &folded = foldedKeys().byFolded;
     const UnitsByName::Slot *const byFolded
-        = m_byFolded.find(foldedKey(text, isAsciiText, buffer, caseFolded));
-    if (found(MatchKind::CaseFolded, m_byFolded.units(byFolded, 0))
-        || last < MatchKind::SpacesRemoved)
+        = folded.find(foldedKey(text, isAsciiText, buffer, caseFolded));
+    if (found(MatchKind::CaseFolded, folded.units(byFolded, 0)) || last < MatchKind::SpacesRemoved)
         return hit;
     // The spaces the name has and the text lacks: "l/100km", not "K W" for kW.
-    found(MatchKind::SpacesRemoved, m_byFolded.units(byFolded, 1));
+    found(MatchKind::SpacesRemoved, folded.units(byFolded, 1));
     return hit;
 }
 
 bool NameIndex::startsLongName(QStringView word, MatchKind last) const
 {
-    // Exact and normalised names start with the word as typed, where it is ASCII.
     const bool isAsciiWord = isAscii(word);
-    if (last <= MatchKind::Normalised && isAsciiWord) {
-        const uint bit = hashOf(word) % 4096;
-        return (m_firstWordBits[bit / 64] >> (bit % 64) & 1)
-            && m_firstWords.units(m_firstWords.find(word), 0).count > 0;
+    if (last <= MatchKind::Normalised) {
+        // Exact and normalised names start with the word as typed, or with its normal form.
+        const auto isFirstWord = [this](QStringView text) {
+            const uint bit = hashOf(text) % 4096;
+            return (m_firstWordBits[bit / 64] >> (bit % 64) & 1)
+                && m_firstWords.units(m_firstWords.find(text), 0).count > 0;
+        };
+        if (isFirstWord(word))
+            return true;
+        if (isAsciiWord)
+            return false;
+        const QString normalised = word.toString().normalized(QString::NormalizationForm_KC);
+        const int space = normalised.indexOf(QLatin1Char(' '));
+        return isFirstWord(space > 0 ? QStringView(normalised).left(space) : normalised);
     }
     QVarLengthArray<QChar, 64> buffer;
     QString caseFolded;
-    return m_firstWords
-               .units(m_firstWords.find(foldedKey(word, isAsciiWord, buffer, caseFolded)), 1)
+    const UnitsByName &firstWords = foldedKeys().firstWords;
+    return firstWords.units(firstWords.find(foldedKey(word, isAsciiWord, buffer, caseFolded)), 0)
                .count
         > 0;
 }
@@ -388,6 +481,9 @@ QStringList NameIndex::suggestions(const QString &text, int count) const
     QStringList result;
     if (count <= 0 || text.isEmpty())
         return result;
+    const Sorted &sorted = sortedNames();
+    const std::vector<Name> &names = sorted.names;
+    const std::vector<char16_t> &foldedChars = sorted.foldedChars;
     const QString caseFolded = folded(text);
     const auto *chars = reinterpret_cast<const char16_t *>(caseFolded.utf16());
     const int length = caseFolded.size();
@@ -396,14 +492,14 @@ QStringList NameIndex::suggestions(const QString &text, int count) const
     std::vector<int> rows;
     std::vector<int> best;
     int bestDistance = limit + 1;
-    for (int i = 0; i < int(m_names.size()); ++i) {
-        const Name &name = m_names[size_t(i)];
+    for (int i = 0; i < int(names.size()); ++i) {
+        const Name &name = names[size_t(i)];
         // Each edit removes at most one of the text's characters.
         if (std::abs(name.length - length) > limit
             || int(qPopulationCount(bits & ~name.characters)) > limit)
             continue;
         const int d
-            = distance(chars, length, m_foldedChars.data() + name.offset, name.length, limit, rows);
+            = distance(chars, length, foldedChars.data() + name.offset, name.length, limit, rows);
         if (d > limit)
             continue;
         // Only the closest names: a nearer one drops those found before it.
@@ -423,7 +519,7 @@ QStringList NameIndex::suggestions(const QString &text, int count) const
         const QString typed = isAscii(text) ? text : text.normalized(QString::NormalizationForm_KC);
         const auto *typedChars = reinterpret_cast<const char16_t *>(typed.utf16());
         for (size_t k = 0; k < best.size(); ++k) {
-            const QString &name = m_names[size_t(best[k])].text;
+            const QString &name = names[size_t(best[k])].text;
             const QString spelled
                 = isAscii(name) ? name : name.normalized(QString::NormalizationForm_KC);
             const int n = spelled.size();
@@ -440,7 +536,7 @@ QStringList NameIndex::suggestions(const QString &text, int count) const
     std::vector<bool> isKept(best.size(), false);
     QVarLengthArray<const Unit *, 16> named;
     for (const auto &candidate : byTypedDistance) {
-        const QString &name = m_names[size_t(best[size_t(candidate.second)])].text;
+        const QString &name = names[size_t(best[size_t(candidate.second)])].text;
         const UnitsByName::Units units = m_byText.units(m_byText.find(name), 0);
         const auto isNamed = [&named](const Unit &unit) {
             return std::any_of(named.cbegin(), named.cend(),
@@ -454,7 +550,7 @@ QStringList NameIndex::suggestions(const QString &text, int count) const
     }
     for (size_t k = 0; k < best.size() && result.size() < count; ++k) {
         if (isKept[k])
-            result.append(m_names[size_t(best[k])].text);
+            result.append(names[size_t(best[k])].text);
     }
     return result;
 }
@@ -465,14 +561,16 @@ QStringList NameIndex::completions(const QString &prefix, int count) const
     if (count == 0)
         return result;
     const auto wanted = [count, &result] { return count < 0 || result.size() < count; };
+    const Sorted &sorted = sortedNames();
+    const std::vector<Name> &ordered = sorted.names;
     const QString caseFolded = folded(prefix);
     if (caseFolded.isEmpty()) {
-        for (size_t i = 0; i < m_names.size() && wanted(); ++i)
-            result.append(m_names[i].text);
+        for (size_t i = 0; i < ordered.size() && wanted(); ++i)
+            result.append(ordered[i].text);
         return result;
     }
-    const auto names = m_namesByPrefix.constFind(caseFolded.left(2));
-    if (names == m_namesByPrefix.constEnd())
+    const auto names = sorted.namesByPrefix.constFind(caseFolded.left(2));
+    if (names == sorted.namesByPrefix.constEnd())
         return result;
     const auto *chars = reinterpret_cast<const char16_t *>(caseFolded.utf16());
     const int length = caseFolded.size();
@@ -481,10 +579,10 @@ QStringList NameIndex::completions(const QString &prefix, int count) const
     for (const int i : names.value()) {
         if (!wanted())
             break;
-        const Name &name = m_names[size_t(i)];
+        const Name &name = ordered[size_t(i)];
         if (name.length >= length
             && std::equal(chars + known, chars + length,
-                          m_foldedChars.data() + name.offset + known))
+                          sorted.foldedChars.data() + name.offset + known))
             result.append(name.text);
     }
     return result;
