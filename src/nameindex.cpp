@@ -117,57 +117,67 @@ uint UnitsByName::slotOf(QStringView name, uint hash) const
     }
 }
 
-void UnitsByName::grow()
+void UnitsByName::reserve(int count)
 {
-    const size_t tableSize = m_slots.empty() ? 64 : 2 * m_slots.size();
+    size_t tableSize = 16;
+    while (tableSize < 2 * size_t(count))
+        tableSize *= 2;
+    if (tableSize > m_slots.size())
+        rehash(tableSize);
+    m_building.reserve(size_t(count));
+}
+
+void UnitsByName::rehash(size_t tableSize)
+{
     std::vector<Slot> table(tableSize);
-    std::vector<Lists> building(tableSize);
     const uint mask = uint(tableSize - 1);
-    for (size_t from = 0; from < m_slots.size(); ++from) {
-        const Slot &slot = m_slots[from];
+    for (const Slot &slot : m_slots) {
         if (slot.keyOffset < 0)
             continue;
         uint i = slot.hash & mask;
         while (table[i].keyOffset >= 0)
             i = (i + 1) & mask;
         table[i] = slot;
-        building[i] = std::move(m_building[from]);
     }
     m_slots = std::move(table);
-    m_building = std::move(building);
     m_mask = mask;
 }
 
 void UnitsByName::add(QStringView key, int list, const Unit &unit)
 {
-    if (2 * size_t(m_size + 1) > m_slots.size())
-        grow();
+    if (2 * (m_building.size() + 1) > m_slots.size())
+        rehash(m_slots.empty() ? 64 : 2 * m_slots.size());
     const uint hash = hashOf(key);
-    const uint i = slotOf(key, hash);
-    Slot &slot = m_slots[i];
+    Slot &slot = m_slots[slotOf(key, hash)];
     if (slot.keyOffset < 0) {
         slot.hash = hash;
         slot.keyOffset = int(m_keys.size());
         slot.keyLength = int(key.size());
         const auto *const characters = reinterpret_cast<const char16_t *>(key.utf16());
         m_keys.insert(m_keys.end(), characters, characters + key.size());
-        ++m_size;
+        // While building, the slot's lists are found by their index.
+        slot.first[0] = int(m_building.size());
+        m_building.emplace_back();
     }
-    UnitList &units = m_building[i][size_t(list)];
-    if (!units.contains(unit))
+    UnitList &units = m_building[size_t(slot.first[0])][size_t(list)];
+    if (!units.contains(unit)) {
         units.append(unit);
+        ++m_unitCount;
+    }
 }
 
 void UnitsByName::finish()
 {
     m_units.clear();
     m_categoryIds.clear();
-    for (size_t i = 0; i < m_slots.size(); ++i) {
-        Slot &slot = m_slots[i];
+    m_units.reserve(m_unitCount);
+    m_categoryIds.reserve(size_t(m_unitCount));
+    for (Slot &slot : m_slots) {
         if (slot.keyOffset < 0)
             continue;
+        const Lists &lists = m_building[size_t(slot.first[0])];
         for (int list = 0; list < 2; ++list) {
-            const UnitList &units = m_building[i][size_t(list)];
+            const UnitList &units = lists[size_t(list)];
             slot.first[list] = int(m_units.size());
             slot.count[list] = units.size();
             for (const Unit &unit : units) {
@@ -206,6 +216,11 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
     : m_categories(converter.m_categories)
 {
     // The exact and normalised steps only: what an exact query needs.
+    int synonymCount = converter.m_unitsBySymbol.size();
+    for (const UnitCategory &category : qAsConst(m_categories))
+        synonymCount
+            += category.isNull() ? 0 : UnitCategoryPrivate::get(category)->m_unitMap.size();
+    m_listed.reserve(size_t(synonymCount));
     for (const UnitCategory &category : qAsConst(m_categories)) {
         const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(category);
         if (!data)
@@ -226,6 +241,8 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
                 list(unit.symbol(), unit);
         }
     }
+    // Most names are their own normal form.
+    m_byText.reserve(int(m_listed.size()));
     for (const Listed &name : m_listed) {
         const QString &text = name.text;
         // Only the keys a step can find that an earlier step has not already looked up:
@@ -286,6 +303,7 @@ void NameIndex::buildFolded() const
 {
     Folded &folded = m_folded;
     folded.forms.reserve(m_listed.size());
+    folded.byFolded.reserve(int(m_listed.size()));
     for (const Listed &name : m_listed) {
         folded.forms.push_back(name.isAscii ? name.text.toLower() : NameIndex::folded(name.text));
         const QString &caseFolded = folded.forms.back();

@@ -56,14 +56,15 @@ public:
     // Building: adds unit to list of key, once, in the order given. The table grows in
     // place, so no map of copied keys is built and thrown away.
     void add(QStringView key, int list, const Unit &unit);
+    // Sizes the table for count keys at once instead of growing it step by step.
+    void reserve(int count);
     // The lists of every key added so far, for a last reordering before finish().
     template<typename Visit>
     void forEachList(Visit visit)
     {
-        for (size_t i = 0; i < m_slots.size(); ++i) {
-            const Slot &slot = m_slots[i];
+        for (const Slot &slot : m_slots) {
             if (slot.keyOffset >= 0)
-                visit(keyOf(slot), m_building[i]);
+                visit(keyOf(slot), m_building[size_t(slot.first[0])]);
         }
     }
     // Lays the lists out for lookups and ends building.
@@ -89,14 +90,14 @@ private:
         return QStringView(m_keys.data() + slot.keyOffset, slot.keyLength);
     }
     [[nodiscard]] uint slotOf(QStringView name, uint hash) const;
-    void grow();
+    void rehash(size_t tableSize);
 
     std::vector<Slot> m_slots; // a power of two in size, at most half full
     uint m_mask = 0;
-    int m_size = 0;
     std::vector<char16_t> m_keys;
-    // While building, the lists of each slot.
+    // While building, the lists of each key, in the order the keys came.
     std::vector<Lists> m_building;
+    int m_unitCount = 0;
     QVector<Unit> m_units;
     std::vector<int> m_categoryIds;
 };
