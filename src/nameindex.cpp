@@ -22,6 +22,32 @@ bool isAscii(QStringView text)
     return true;
 }
 
+// An ASCII text in lower case, shared with text where it has no capitals, as toLower() gives.
+QString asciiLower(const QString &text)
+{
+    const QChar *const begin = text.constData();
+    const QChar *const end = begin + text.size();
+    const QChar *upper = begin;
+    while (upper != end && (upper->unicode() < 'A' || upper->unicode() > 'Z'))
+        ++upper;
+    if (upper == end)
+        return text;
+    QString lower = text;
+    for (QChar *c = lower.data() + (upper - begin); c != lower.data() + lower.size(); ++c) {
+        if (c->unicode() >= 'A' && c->unicode() <= 'Z')
+            *c = QChar(ushort(c->unicode() + ('a' - 'A')));
+    }
+    return lower;
+}
+
+// The key of the names that start with the first one or two characters of a folded text.
+quint64 prefixKey(const QString &text, int length)
+{
+    if (length < 2)
+        return text.at(0).unicode();
+    return text.at(0).unicode() | quint64(text.at(1).unicode()) << 16 | quint64(1) << 32;
+}
+
 QString withoutSpaces(QString text)
 {
     text.remove(QLatin1Char(' '));
@@ -305,7 +331,7 @@ void NameIndex::buildFolded() const
     folded.forms.reserve(m_listed.size());
     folded.byFolded.reserve(int(m_listed.size()));
     for (const Listed &name : m_listed) {
-        folded.forms.push_back(name.isAscii ? name.text.toLower() : NameIndex::folded(name.text));
+        folded.forms.push_back(name.isAscii ? asciiLower(name.text) : NameIndex::folded(name.text));
         const QString &caseFolded = folded.forms.back();
         folded.byFolded.add(caseFolded, 0, name.unit);
         const int space = caseFolded.indexOf(QLatin1Char(' '));
@@ -386,9 +412,9 @@ void NameIndex::buildSorted() const
         name.characters = characterBits(sorted.foldedChars.data() + name.offset, name.length);
         const int index = int(sorted.names.size());
         sorted.names.push_back(name);
-        sorted.namesByPrefix[caseFolded.left(1)].push_back(index);
+        sorted.namesByPrefix[prefixKey(caseFolded, 1)].push_back(index);
         if (caseFolded.size() >= 2)
-            sorted.namesByPrefix[caseFolded.left(2)].push_back(index);
+            sorted.namesByPrefix[prefixKey(caseFolded, 2)].push_back(index);
     }
 }
 
@@ -587,7 +613,7 @@ QStringList NameIndex::completions(const QString &prefix, int count) const
             result.append(ordered[i].text);
         return result;
     }
-    const auto names = sorted.namesByPrefix.constFind(caseFolded.left(2));
+    const auto names = sorted.namesByPrefix.constFind(prefixKey(caseFolded, caseFolded.size()));
     if (names == sorted.namesByPrefix.constEnd())
         return result;
     const auto *chars = reinterpret_cast<const char16_t *>(caseFolded.utf16());

@@ -200,8 +200,8 @@ private:
         std::vector<Name> names;
         std::vector<char16_t> foldedChars;
         // The names whose folded form starts with a folded prefix of one or two characters,
-        // in the order of names.
-        QHash<QString, std::vector<int>> namesByPrefix;
+        // in the order of names; keyed by those characters and how many they are.
+        QHash<quint64, std::vector<int>> namesByPrefix;
     };
 
     const Folded &foldedKeys() const;
