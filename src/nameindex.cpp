@@ -2,6 +2,7 @@
 
 #include "converter_p.h"
 #include "unitcategory.h"
+#include "unit_p.h"
 #include "unitcategory_p.h"
 
 #include <QVarLengthArray>
@@ -267,8 +268,9 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
                 list(unit.symbol(), unit);
         }
     }
-    // Most names are their own normal form.
-    m_byText.reserve(int(m_listed.size()));
+    // Most names are their own normal form; a few names have several words.
+    m_byText.reserve(int(m_listed.size() + m_listed.size() / 4));
+    m_firstWords.reserve(int(m_listed.size() / 8));
     for (const Listed &name : m_listed) {
         const QString &text = name.text;
         // Only the keys a step can find that an earlier step has not already looked up:
@@ -329,7 +331,8 @@ void NameIndex::buildFolded() const
 {
     Folded &folded = m_folded;
     folded.forms.reserve(m_listed.size());
-    folded.byFolded.reserve(int(m_listed.size()));
+    folded.byFolded.reserve(int(m_listed.size() + m_listed.size() / 4));
+    folded.firstWords.reserve(int(m_listed.size() / 8));
     for (const Listed &name : m_listed) {
         folded.forms.push_back(name.isAscii ? asciiLower(name.text) : NameIndex::folded(name.text));
         const QString &caseFolded = folded.forms.back();
@@ -368,11 +371,23 @@ void NameIndex::buildSorted() const
     // The entry of each name, by its slot in the exact table: a name of several categories
     // is one entry, of the best tier.
     std::vector<int> entryBySlot(size_t(m_byText.slotCount()), -1);
+    // The ids of each category's most common units: a name's unit is of the category that
+    // lists it, so its id alone tells it from the others.
+    std::vector<std::vector<int>> commonIds(size_t(m_categories.size()));
+    for (const UnitCategory &category : m_categories) {
+        if (const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(category)) {
+            for (const Unit &unit : data->m_mostCommonUnits) {
+                if (!unit.isNull() && unit.categoryId() == category.id())
+                    commonIds[size_t(category.id())].push_back(int(UnitPrivate::get(unit)->m_id));
+            }
+        }
+    }
     for (size_t i = 0; i < m_listed.size(); ++i) {
         const Listed &name = m_listed[i];
-        const UnitCategory *const category = categoryAt(m_categories, name.categoryId);
-        const int tier
-            = category && UnitCategoryPrivate::get(*category)->m_mostCommonUnits.contains(name.unit)
+        const std::vector<int> &common = commonIds[size_t(name.categoryId)];
+        const int tier = name.unit.categoryId() == name.categoryId
+                && std::find(common.cbegin(), common.cend(), int(UnitPrivate::get(name.unit)->m_id))
+                    != common.cend()
             ? 0
             : 1;
         int &entry = entryBySlot[size_t(m_byText.slotIndex(m_byText.find(name.text)))];
@@ -401,6 +416,7 @@ void NameIndex::buildSorted() const
     });
     Sorted &sorted = m_sorted;
     sorted.names.reserve(entries.size());
+    sorted.foldedChars.reserve(8 * entries.size());
     for (const Entry &entry : entries) {
         const QString &caseFolded = forms[size_t(entry.listed)];
         Name name;
