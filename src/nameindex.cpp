@@ -120,73 +120,26 @@ namespace {
 
 uint hashOf(QStringView text)
 {
-    return SynonymIndex::hashOf(text.data(), text.size());
+    return NameTable<UnitsByName::Entry>::hashOf(text);
 }
 
 } // namespace
 
-uint UnitsByName::slotOf(QStringView name, uint hash) const
-{
-    const auto *const characters = reinterpret_cast<const char16_t *>(name.utf16());
-    const auto length = name.size();
-    for (uint i = hash & m_mask;; i = (i + 1) & m_mask) {
-        const Slot &slot = m_slots[i];
-        if (slot.keyOffset < 0)
-            return i;
-        if (slot.hash != hash || slot.keyLength != length)
-            continue;
-        const char16_t *key = m_keys.data() + slot.keyOffset;
-        qsizetype at = 0;
-        while (at < length && key[at] == characters[at])
-            ++at;
-        if (at == length)
-            return i;
-    }
-}
-
 void UnitsByName::reserve(int count)
 {
-    size_t tableSize = 16;
-    while (tableSize < 2 * size_t(count))
-        tableSize *= 2;
-    if (tableSize > m_slots.size())
-        rehash(tableSize);
+    m_table.reserve(count);
     m_building.reserve(size_t(count));
-}
-
-void UnitsByName::rehash(size_t tableSize)
-{
-    std::vector<Slot> table(tableSize);
-    const uint mask = uint(tableSize - 1);
-    for (const Slot &slot : m_slots) {
-        if (slot.keyOffset < 0)
-            continue;
-        uint i = slot.hash & mask;
-        while (table[i].keyOffset >= 0)
-            i = (i + 1) & mask;
-        table[i] = slot;
-    }
-    m_slots = std::move(table);
-    m_mask = mask;
 }
 
 void UnitsByName::add(QStringView key, int list, const Unit &unit)
 {
-    if (2 * (m_building.size() + 1) > m_slots.size())
-        rehash(m_slots.empty() ? 64 : 2 * m_slots.size());
-    const uint hash = hashOf(key);
-    Slot &slot = m_slots[slotOf(key, hash)];
-    if (slot.keyOffset < 0) {
-        slot.hash = hash;
-        slot.keyOffset = int(m_keys.size());
-        slot.keyLength = int(key.size());
-        const auto *const characters = reinterpret_cast<const char16_t *>(key.utf16());
-        m_keys.insert(m_keys.end(), characters, characters + key.size());
-        // While building, the slot's lists are found by their index.
-        slot.first[0] = int(m_building.size());
+    bool added = false;
+    Entry &entry = m_table.insert(key, &added);
+    if (added) {
+        entry.first[0] = int(m_building.size());
         m_building.emplace_back();
     }
-    UnitList &units = m_building[size_t(slot.first[0])][size_t(list)];
+    UnitList &units = m_building[size_t(entry.first[0])][size_t(list)];
     if (!units.contains(unit)) {
         units.append(unit);
         ++m_unitCount;
@@ -199,32 +152,22 @@ void UnitsByName::finish()
     m_categoryIds.clear();
     m_units.reserve(m_unitCount);
     m_categoryIds.reserve(size_t(m_unitCount));
-    for (Slot &slot : m_slots) {
-        if (slot.keyOffset < 0)
-            continue;
-        const Lists &lists = m_building[size_t(slot.first[0])];
+    m_table.forEachValue([this](QStringView, Entry &entry) {
+        const Lists &lists = m_building[size_t(entry.first[0])];
         for (int list = 0; list < 2; ++list) {
             const UnitList &units = lists[size_t(list)];
-            slot.first[list] = int(m_units.size());
-            slot.count[list] = units.size();
+            entry.first[list] = int(m_units.size());
+            entry.count[list] = units.size();
             for (const Unit &unit : units) {
                 const int id = unit.categoryId();
                 if (id >= 0 && id < 64)
-                    slot.categories[list] |= quint64(1) << id;
+                    entry.categories[list] |= quint64(1) << id;
                 m_units.append(unit);
                 m_categoryIds.push_back(id);
             }
         }
-    }
+    });
     std::vector<Lists>().swap(m_building);
-}
-
-const UnitsByName::Slot *UnitsByName::find(QStringView name) const
-{
-    if (m_slots.empty())
-        return nullptr;
-    const Slot &slot = m_slots[slotOf(name, hashOf(name))];
-    return slot.keyOffset < 0 ? nullptr : &slot;
 }
 
 namespace {
@@ -307,7 +250,7 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
         UnitsByName::UnitList &normalised = lists[1];
         // An exact name resolves as the converter resolves it.
         if (listed.size() > 1) {
-            const Unit *resolved = converter.m_unitsByName.find(key.toString());
+            const Unit *resolved = converter.m_unitsByName.find(key);
             const int at = resolved ? listed.indexOf(*resolved) : -1;
             if (at > 0)
                 std::rotate(listed.begin(), listed.begin() + at, listed.begin() + at + 1);

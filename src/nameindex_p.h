@@ -3,6 +3,7 @@
 #define QUANTARO_NAMEINDEX_P_H
 
 #include "converter_p.h"
+#include "nametable_p.h"
 #include "query.h"
 #include "unitcategory.h"
 
@@ -21,10 +22,10 @@
 namespace Quantaro {
 
 /*!
-    Names to units in one open-addressing table, filled once and then only read. Each name has
-    two lists of units, those of two steps that look the same text up, so one probe serves
-    both. A lookup takes a view of the text, so the query parser finds names inside the
-    typed text without copying them; the units of a list keep the order they were given in.
+    Names to units in one name table, filled once and then only read. Each name has two lists
+    of units, those of two steps that look the same text up, so one probe serves both. A
+    lookup takes a view of the text, so the query parser finds names inside the typed text
+    without copying them; the units of a list keep the order they were given in.
 */
 class UnitsByName
 {
@@ -41,20 +42,16 @@ public:
     using UnitList = QVarLengthArray<Unit, 2>;
     using Lists = std::array<UnitList, 2>;
 
-    struct Slot
+    struct Entry
     {
-        uint hash = 0;
-        // Offset and length of the key in the table's characters; the offset is -1 in an
-        // empty slot.
-        int keyOffset = -1;
-        int keyLength = 0;
+        // While building, first[0] is the index of the name's lists.
         int first[2] = {0, 0};
         int count[2] = {0, 0};
         quint64 categories[2] = {0, 0};
     };
+    using Slot = NameTable<Entry>::Slot;
 
-    // Building: adds unit to list of key, once, in the order given. The table grows in
-    // place, so no map of copied keys is built and thrown away.
+    // Building: adds unit to list of key, once, in the order given.
     void add(QStringView key, int list, const Unit &unit);
     // Sizes the table for count keys at once instead of growing it step by step.
     void reserve(int count);
@@ -62,39 +59,30 @@ public:
     template<typename Visit>
     void forEachList(Visit visit)
     {
-        for (const Slot &slot : m_slots) {
-            if (slot.keyOffset >= 0)
-                visit(keyOf(slot), m_building[size_t(slot.first[0])]);
-        }
+        m_table.forEachValue([this, &visit](QStringView key, Entry &entry) {
+            visit(key, m_building[size_t(entry.first[0])]);
+        });
     }
     // Lays the lists out for lookups and ends building.
     void finish();
 
     // The slot of name, or null where the table does not know it.
-    [[nodiscard]] const Slot *find(QStringView name) const;
+    [[nodiscard]] const Slot *find(QStringView name) const { return m_table.findSlot(name); }
     // A number for each slot, below slotCount(): tables keyed by name use it.
-    [[nodiscard]] int slotIndex(const Slot *slot) const { return int(slot - m_slots.data()); }
-    [[nodiscard]] int slotCount() const { return int(m_slots.size()); }
+    [[nodiscard]] int slotIndex(const Slot *slot) const { return m_table.slotIndex(slot); }
+    [[nodiscard]] int slotCount() const { return m_table.slotCount(); }
     // List 0 or 1 of a slot; empty for the null slot.
     [[nodiscard]] Units units(const Slot *slot, int list) const
     {
         if (!slot)
             return Units();
-        return {m_units.constData() + slot->first[list], m_categoryIds.data() + slot->first[list],
-                slot->categories[list], slot->count[list]};
+        const Entry &entry = slot->value;
+        return {m_units.constData() + entry.first[list], m_categoryIds.data() + entry.first[list],
+                entry.categories[list], entry.count[list]};
     }
 
 private:
-    [[nodiscard]] QStringView keyOf(const Slot &slot) const
-    {
-        return QStringView(m_keys.data() + slot.keyOffset, slot.keyLength);
-    }
-    [[nodiscard]] uint slotOf(QStringView name, uint hash) const;
-    void rehash(size_t tableSize);
-
-    std::vector<Slot> m_slots; // a power of two in size, at most half full
-    uint m_mask = 0;
-    std::vector<char16_t> m_keys;
+    NameTable<Entry> m_table;
     // While building, the lists of each key, in the order the keys came.
     std::vector<Lists> m_building;
     int m_unitCount = 0;
