@@ -308,6 +308,10 @@ void NameIndex::buildSorted() const
     {
         int listed;
         int tier;
+        // Of the name's first listing, read by the order without going back to it.
+        int length;
+        int categoryId;
+        bool isAscii;
     };
     std::vector<Entry> entries;
     entries.reserve(m_listed.size());
@@ -336,27 +340,39 @@ void NameIndex::buildSorted() const
         int &entry = entryBySlot[size_t(m_byText.slotIndex(m_byText.find(name.text)))];
         if (entry < 0) {
             entry = int(entries.size());
-            entries.push_back({int(i), tier});
+            entries.push_back({int(i), tier, int(name.text.size()), name.categoryId, name.isAscii});
         } else {
             entries[size_t(entry)].tier = std::min(entries[size_t(entry)].tier, tier);
         }
     }
-    std::sort(entries.begin(), entries.end(), [this, &forms](const Entry &ea, const Entry &eb) {
-        if (ea.tier != eb.tier)
-            return ea.tier < eb.tier;
-        const Listed &a = m_listed[size_t(ea.listed)];
-        const Listed &b = m_listed[size_t(eb.listed)];
-        if (a.text.size() != b.text.size())
-            return a.text.size() < b.text.size();
-        if (a.categoryId != b.categoryId)
-            return a.categoryId < b.categoryId;
-        // ASCII names fold to lower case: their folded forms compare as the names would
-        // ignoring case, and much faster.
-        const int order = a.isAscii && b.isAscii
-            ? forms[size_t(ea.listed)].compare(forms[size_t(eb.listed)])
-            : a.text.compare(b.text, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a.text < b.text;
-    });
+    // Names of one length compare by their characters; QString's comparisons are made for
+    // long strings.
+    const auto compareEqualLength = [](const QString &a, const QString &b) {
+        const QChar *x = a.constData();
+        const QChar *y = b.constData();
+        for (const QChar *const end = x + a.size(); x != end; ++x, ++y) {
+            if (*x != *y)
+                return x->unicode() < y->unicode() ? -1 : 1;
+        }
+        return 0;
+    };
+    std::sort(entries.begin(), entries.end(),
+              [this, &forms, &compareEqualLength](const Entry &a, const Entry &b) {
+                  if (a.tier != b.tier)
+                      return a.tier < b.tier;
+                  if (a.length != b.length)
+                      return a.length < b.length;
+                  if (a.categoryId != b.categoryId)
+                      return a.categoryId < b.categoryId;
+                  const QString &aText = m_listed[size_t(a.listed)].text;
+                  const QString &bText = m_listed[size_t(b.listed)].text;
+                  // ASCII names fold to lower case: their folded forms compare as the names
+                  // would ignoring case, and much faster.
+                  const int order = a.isAscii && b.isAscii
+                      ? compareEqualLength(forms[size_t(a.listed)], forms[size_t(b.listed)])
+                      : aText.compare(bText, Qt::CaseInsensitive);
+                  return order != 0 ? order < 0 : compareEqualLength(aText, bText) < 0;
+              });
     Sorted &sorted = m_sorted;
     sorted.names.reserve(entries.size());
     sorted.foldedChars.reserve(8 * entries.size());
