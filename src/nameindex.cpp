@@ -131,7 +131,7 @@ void UnitsByName::reserve(int count)
     m_building.reserve(size_t(count));
 }
 
-void UnitsByName::add(QStringView key, int list, const Unit &unit)
+int UnitsByName::add(QStringView key, int list, const Unit &unit)
 {
     bool added = false;
     Entry &entry = m_table.insert(key, &added);
@@ -144,6 +144,7 @@ void UnitsByName::add(QStringView key, int list, const Unit &unit)
         units.append(unit);
         ++m_unitCount;
     }
+    return entry.first[0];
 }
 
 void UnitsByName::finish()
@@ -197,8 +198,15 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
             continue;
         const int categoryId = int(category.id());
         const auto list = [this, categoryId](const QString &name, const Unit &unit) {
-            if (!name.isEmpty() && !unit.isNull())
-                m_listed.push_back({name, unit, categoryId, isAscii(name)});
+            if (name.isEmpty() || unit.isNull())
+                return;
+            bool isAsciiName = true;
+            int spaces = 0;
+            for (const QChar c : name) {
+                isAsciiName = isAsciiName && c.unicode() < 0x80;
+                spaces += c == QLatin1Char(' ');
+            }
+            m_listed.push_back({name, unit, categoryId, isAsciiName, spaces, -1});
         };
         // The synonyms in order, as allUnits() lists them.
         for (auto it = data->m_unitMap.constBegin(); it != data->m_unitMap.constEnd(); ++it)
@@ -214,11 +222,11 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
     // Most names are their own normal form; a few names have several words.
     m_byText.reserve(int(m_listed.size() + m_listed.size() / 4));
     m_firstWords.reserve(int(m_listed.size() / 8));
-    for (const Listed &name : m_listed) {
+    for (Listed &name : m_listed) {
         const QString &text = name.text;
         // Only the keys a step can find that an earlier step has not already looked up:
         // ASCII is its own normal form, and a name without spaces loses none.
-        m_byText.add(text, 0, name.unit);
+        name.key = m_byText.add(text, 0, name.unit);
         addStart(text.at(0), m_asciiStarts, m_otherStarts);
         QString normalised;
         if (name.isAscii) {
@@ -231,9 +239,8 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
                 m_byText.add(normalised, 1, name.unit);
             addStart(normalised.toCaseFolded().at(0), m_asciiStarts, m_otherStarts);
         }
-        const int spaces = int(text.count(QLatin1Char(' ')));
-        m_mostWords = std::max(m_mostWords, spaces + 1);
-        if (spaces == 0 && name.isAscii)
+        m_mostWords = std::max(m_mostWords, name.spaces + 1);
+        if (name.spaces == 0 && name.isAscii)
             continue;
         for (const QString *form : std::initializer_list<const QString *> {&text, &normalised}) {
             const int formSpace = form->indexOf(QLatin1Char(' '));
@@ -280,7 +287,9 @@ void NameIndex::buildFolded() const
         folded.forms.push_back(name.isAscii ? asciiLower(name.text) : NameIndex::folded(name.text));
         const QString &caseFolded = folded.forms.back();
         folded.byFolded.add(caseFolded, 0, name.unit);
-        const int space = caseFolded.indexOf(QLatin1Char(' '));
+        // An ASCII name folds to as many spaces as it has.
+        const int space
+            = name.isAscii && name.spaces == 0 ? -1 : caseFolded.indexOf(QLatin1Char(' '));
         if (space > 0) {
             folded.byFolded.add(withoutSpaces(caseFolded), 1, name.unit);
             folded.firstWords.add(QStringView(caseFolded).left(space), 0, name.unit);
@@ -315,9 +324,9 @@ void NameIndex::buildSorted() const
     };
     std::vector<Entry> entries;
     entries.reserve(m_listed.size());
-    // The entry of each name, by its slot in the exact table: a name of several categories
+    // The entry of each name, by its key in the exact table: a name of several categories
     // is one entry, of the best tier.
-    std::vector<int> entryBySlot(size_t(m_byText.slotCount()), -1);
+    std::vector<int> entryByKey(size_t(m_byText.size()), -1);
     // The ids of each category's most common units: a name's unit is of the category that
     // lists it, so its id alone tells it from the others.
     std::vector<std::vector<int>> commonIds(size_t(m_categories.size()));
@@ -337,7 +346,7 @@ void NameIndex::buildSorted() const
                     != common.cend()
             ? 0
             : 1;
-        int &entry = entryBySlot[size_t(m_byText.slotIndex(m_byText.find(name.text)))];
+        int &entry = entryByKey[size_t(name.key)];
         if (entry < 0) {
             entry = int(entries.size());
             entries.push_back({int(i), tier, int(name.text.size()), name.categoryId, name.isAscii});

@@ -51,8 +51,9 @@ public:
     };
     using Slot = NameTable<Entry>::Slot;
 
-    // Building: adds unit to list of key, once, in the order given.
-    void add(QStringView key, int list, const Unit &unit);
+    // Building: adds unit to list of key, once, in the order given. Returns the number of
+    // the key, below size(): the keys are numbered as they come.
+    int add(QStringView key, int list, const Unit &unit);
     // Sizes the table for count keys at once instead of growing it step by step.
     void reserve(int count);
     // The lists of every key added so far, for a last reordering before finish().
@@ -68,9 +69,7 @@ public:
 
     // The slot of name, or null where the table does not know it.
     [[nodiscard]] const Slot *find(QStringView name) const { return m_table.findSlot(name); }
-    // A number for each slot, below slotCount(): tables keyed by name use it.
-    [[nodiscard]] int slotIndex(const Slot *slot) const { return m_table.slotIndex(slot); }
-    [[nodiscard]] int slotCount() const { return m_table.slotCount(); }
+    [[nodiscard]] int size() const { return m_table.size(); }
     // List 0 or 1 of a slot; empty for the null slot.
     [[nodiscard]] Units units(const Slot *slot, int list) const
     {
@@ -159,6 +158,9 @@ private:
         Unit unit;
         int categoryId;
         bool isAscii;
+        int spaces;
+        // The number of the name's key in the exact table.
+        int key;
     };
     // The keys of the steps that ignore case.
     struct Folded

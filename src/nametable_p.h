@@ -86,10 +86,6 @@ public:
         return slot ? &slot->value : nullptr;
     }
 
-    // A number for each slot, below slotCount(): side tables keyed by name use it.
-    [[nodiscard]] int slotIndex(const Slot *slot) const { return int(slot - m_slots.constData()); }
-    [[nodiscard]] int slotCount() const { return m_slots.size(); }
-
     [[nodiscard]] QStringView keyOf(const Slot &slot) const
     {
         return QStringView(m_keys.constData() + slot.keyOffset, slot.keyLength);
