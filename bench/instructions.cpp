@@ -84,6 +84,17 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    // Each converter's first suggestion, which builds every part of the name index it reads.
+    if (is("firstsuggestion")) {
+        const std::vector<Converter> converters(static_cast<size_t>(count));
+        const QString misspelt = QStringLiteral("kilometr");
+        size_t next = 0;
+        measureLoop([&converters, &misspelt,
+                     &next] { keep(converters[next++].suggestions(misspelt, 1).size()); },
+                    count);
+        return 0;
+    }
+
     const Converter converter;
     QVector<Names> names;
     for (const Conversion &conversion : everyday) {

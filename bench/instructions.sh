@@ -72,6 +72,8 @@ empty=$(instructions --loop "$program" empty 1)
 row "first converter of a process (binds the domain)" "$((first - empty))" \
     "2000000 with 25 categories"
 row "every later converter" "$(((three - first) / 2))"
+row "first suggestion of a converter, building what it needs" \
+    "$(perOperation firstsuggestion empty 1 1 3)" 6000000
 
 queries=("5 kJ kcal" "100 km/h to mph" "5kJ in kcal" "90 ms s" "8 l/100 km mpg" "1 atm psi"
          "4 Bft m/s" "500 nm eV" "60 RPM Hz" "1.5e3 kV V" "1 lb/ft³ kg/m³" "3 d h")

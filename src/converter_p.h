@@ -38,6 +38,11 @@ class ConverterPrivate : public QSharedData
 public:
     ConverterPrivate();
 
+    static const ConverterPrivate *get(const Converter &converter)
+    {
+        return converter.d.constData();
+    }
+
     // Built on first use; thread-safe. Serves Value's constructors and convertTo().
     static const Converter &processConverter();
 
@@ -57,6 +62,8 @@ public:
     const NameIndex &nameIndex() const;
     // The same, for what must keep the index and the units it holds alive.
     const std::shared_ptr<const NameIndex> &sharedNameIndex() const;
+    // Whether the index has been built, without building it (for tests).
+    bool hasNameIndex() const { return m_nameIndexBuilt.load(std::memory_order_acquire); }
     mutable std::once_flag m_nameIndexOnce;
     mutable std::shared_ptr<const NameIndex> m_nameIndex;
     mutable std::atomic<bool> m_nameIndexBuilt {false};

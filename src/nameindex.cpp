@@ -2,6 +2,8 @@
 
 #include "converter_p.h"
 #include "unitcategory.h"
+#include "unit_p.h"
+#include "unitcategory_p.h"
 
 #include <QVarLengthArray>
 
@@ -19,6 +21,32 @@ bool isAscii(QStringView text)
             return false;
     }
     return true;
+}
+
+// An ASCII text in lower case, shared with text where it has no capitals, as toLower() gives.
+QString asciiLower(const QString &text)
+{
+    const QChar *const begin = text.constData();
+    const QChar *const end = begin + text.size();
+    const QChar *upper = begin;
+    while (upper != end && (upper->unicode() < 'A' || upper->unicode() > 'Z'))
+        ++upper;
+    if (upper == end)
+        return text;
+    QString lower = text;
+    for (QChar *c = lower.data() + (upper - begin); c != lower.data() + lower.size(); ++c) {
+        if (c->unicode() >= 'A' && c->unicode() <= 'Z')
+            *c = QChar(ushort(c->unicode() + ('a' - 'A')));
+    }
+    return lower;
+}
+
+// The key of the names that start with the first one or two characters of a folded text.
+quint64 prefixKey(const QString &text, int length)
+{
+    if (length < 2)
+        return text.at(0).unicode();
+    return text.at(0).unicode() | quint64(text.at(1).unicode()) << 16 | quint64(1) << 32;
 }
 
 QString withoutSpaces(QString text)
@@ -92,76 +120,65 @@ namespace {
 
 uint hashOf(QStringView text)
 {
-    return SynonymIndex::hashOf(text.data(), text.size());
+    return NameTable<UnitsByName::Entry>::hashOf(text);
 }
 
 } // namespace
 
-void UnitsByName::build(const QHash<QString, Lists> &map)
+void UnitsByName::reserve(int count)
 {
-    size_t tableSize = 16;
-    while (tableSize < 2 * size_t(map.size()))
-        tableSize *= 2;
-    m_slots.assign(tableSize, Slot());
-    m_mask = uint(tableSize - 1);
-    m_keys.clear();
+    m_table.reserve(count);
+    m_building.reserve(size_t(count));
+}
+
+int UnitsByName::add(QStringView key, int list, const Unit &unit)
+{
+    bool added = false;
+    Entry &entry = m_table.insert(key, &added);
+    if (added) {
+        entry.first[0] = int(m_building.size());
+        m_building.emplace_back();
+    }
+    UnitList &units = m_building[size_t(entry.first[0])][size_t(list)];
+    if (!units.contains(unit)) {
+        units.append(unit);
+        ++m_unitCount;
+    }
+    return entry.first[0];
+}
+
+void UnitsByName::finish()
+{
     m_units.clear();
     m_categoryIds.clear();
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const uint hash = hashOf(it.key());
-        uint i = hash & m_mask;
-        while (m_slots[i].keyOffset >= 0)
-            i = (i + 1) & m_mask;
-        Slot &slot = m_slots[i];
-        slot.hash = hash;
-        slot.keyOffset = int(m_keys.size());
-        slot.keyLength = it.key().size();
-        for (const QChar c : it.key())
-            m_keys.push_back(char16_t(c.unicode()));
+    m_units.reserve(m_unitCount);
+    m_categoryIds.reserve(size_t(m_unitCount));
+    m_table.forEachValue([this](QStringView, Entry &entry) {
+        const Lists &lists = m_building[size_t(entry.first[0])];
         for (int list = 0; list < 2; ++list) {
-            const UnitList &units = it.value()[size_t(list)];
-            slot.first[list] = int(m_units.size());
-            slot.count[list] = units.size();
+            const UnitList &units = lists[size_t(list)];
+            entry.first[list] = int(m_units.size());
+            entry.count[list] = units.size();
             for (const Unit &unit : units) {
                 const int id = unit.categoryId();
                 if (id >= 0 && id < 64)
-                    slot.categories[list] |= quint64(1) << id;
+                    entry.categories[list] |= quint64(1) << id;
                 m_units.append(unit);
                 m_categoryIds.push_back(id);
             }
         }
-    }
-}
-
-const UnitsByName::Slot *UnitsByName::find(QStringView name) const
-{
-    if (m_slots.empty())
-        return nullptr;
-    const uint hash = hashOf(name);
-    const auto *const characters = reinterpret_cast<const char16_t *>(name.utf16());
-    const auto length = name.size();
-    for (uint i = hash & m_mask;; i = (i + 1) & m_mask) {
-        const Slot &slot = m_slots[i];
-        if (slot.keyOffset < 0)
-            return nullptr;
-        if (slot.hash != hash || slot.keyLength != length)
-            continue;
-        const char16_t *key = m_keys.data() + slot.keyOffset;
-        qsizetype at = 0;
-        while (at < length && key[at] == characters[at])
-            ++at;
-        if (at == length)
-            return &slot;
-    }
+    });
+    std::vector<Lists>().swap(m_building);
 }
 
 namespace {
 
-void add(QHash<QString, UnitsByName::Lists> &map, const QString &key, int list, const Unit &unit)
+void addStart(QChar c, quint64 *asciiStarts, QString &otherStarts)
 {
-    UnitsByName::UnitList &units = map[key][size_t(list)];
-    if (!units.contains(unit))
-        units.append(unit);
+    if (c.unicode() < 128)
+        asciiStarts[c.unicode() / 64] |= quint64(1) << (c.unicode() % 64);
+    else if (!otherStarts.contains(c))
+        otherStarts.append(c);
 }
 
 } // namespace
@@ -169,92 +186,82 @@ void add(QHash<QString, UnitsByName::Lists> &map, const QString &key, int list, 
 NameIndex::NameIndex(const ConverterPrivate &converter)
     : m_categories(converter.m_categories)
 {
-    struct Entry
-    {
-        QString name;
-        QString caseFolded;
-        int tier;
-        int categoryId;
-        bool isAscii;
-    };
-    QHash<QString, int> entryByName;
-    std::vector<Entry> entries;
-    // List 0 by the name as listed, list 1 by the normal form of names that differ from it.
-    QHash<QString, UnitsByName::Lists> byText;
-    // List 0 by the case-folded name, list 1 by that without spaces.
-    QHash<QString, UnitsByName::Lists> byFolded;
-    QHash<QString, UnitsByName::Lists> firstWords;
-
+    // The exact and normalised steps only: what an exact query needs.
+    int synonymCount = converter.m_unitsBySymbol.size();
+    for (const UnitCategory &category : qAsConst(m_categories))
+        synonymCount
+            += category.isNull() ? 0 : UnitCategoryPrivate::get(category)->m_unitMap.size();
+    m_listed.reserve(size_t(synonymCount));
     for (const UnitCategory &category : qAsConst(m_categories)) {
-        if (category.isNull())
+        const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(category);
+        if (!data)
             continue;
-        const QList<Unit> common = category.mostCommonUnits();
-        QVector<QPair<QString, Unit>> names;
-        const QStringList synonyms = category.allUnits();
-        for (const QString &synonym : synonyms)
-            names.append(qMakePair(synonym, category.unit(synonym)));
+        const int categoryId = int(category.id());
+        const auto list = [this, categoryId](const QString &name, const Unit &unit) {
+            if (name.isEmpty() || unit.isNull())
+                return;
+            bool isAsciiName = true;
+            int spaces = 0;
+            for (const QChar c : name) {
+                isAsciiName = isAsciiName && c.unicode() < 0x80;
+                spaces += c == QLatin1Char(' ');
+            }
+            m_listed.push_back({name, unit, categoryId, isAsciiName, spaces, -1});
+        };
+        // The synonyms in order, as allUnits() lists them.
+        for (auto it = data->m_unitMap.constBegin(); it != data->m_unitMap.constEnd(); ++it)
+            list(it.key(), it.value());
         // The symbols that the converter knows beside the category's synonyms.
-        const QList<Unit> units = category.units();
-        for (const Unit &unit : units) {
+        for (const Unit &unit : data->m_units) {
             const auto unlisted
-                = converter.m_unitsBySymbol.constFind(qMakePair(int(category.id()), unit.symbol()));
+                = converter.m_unitsBySymbol.constFind(qMakePair(categoryId, unit.symbol()));
             if (unlisted != converter.m_unitsBySymbol.constEnd() && *unlisted == unit)
-                names.append(qMakePair(unit.symbol(), unit));
-        }
-        for (const auto &name : qAsConst(names)) {
-            if (name.first.isEmpty() || name.second.isNull())
-                continue;
-            // Only the keys a step can find that an earlier step has not already looked up:
-            // ASCII is its own normal form, and a name without spaces loses none.
-            const bool isAsciiName = isAscii(name.first);
-            const QString caseFolded = folded(name.first);
-            add(byText, name.first, 0, name.second);
-            if (!isAsciiName) {
-                const QString normalised = name.first.normalized(QString::NormalizationForm_KC);
-                if (normalised != name.first)
-                    add(byText, normalised, 1, name.second);
-            }
-            add(byFolded, caseFolded, 0, name.second);
-            const int space = caseFolded.indexOf(QLatin1Char(' '));
-            if (space > 0) {
-                add(byFolded, withoutSpaces(caseFolded), 1, name.second);
-                add(firstWords, caseFolded.left(space), 1, name.second);
-                for (const QString &form :
-                     {name.first, name.first.normalized(QString::NormalizationForm_KC)}) {
-                    const int formSpace = form.indexOf(QLatin1Char(' '));
-                    if (formSpace <= 0)
-                        continue;
-                    add(firstWords, form.left(formSpace), 0, name.second);
-                    const uint bit = hashOf(QStringView(form).left(formSpace)) % 4096;
-                    m_firstWordBits[bit / 64] |= quint64(1) << (bit % 64);
-                }
-            }
-            m_mostWords = std::max(m_mostWords, int(name.first.count(QLatin1Char(' '))) + 1);
-            for (const QChar c : {name.first.at(0), caseFolded.at(0)}) {
-                if (c.unicode() < 128)
-                    m_asciiStarts[c.unicode() / 64] |= quint64(1) << (c.unicode() % 64);
-                else if (!m_otherStarts.contains(c))
-                    m_otherStarts.append(c);
-            }
-            const int tier = common.contains(name.second) ? 0 : 1;
-            const auto known = entryByName.constFind(name.first);
-            if (known == entryByName.constEnd()) {
-                entryByName.insert(name.first, int(entries.size()));
-                entries.push_back({name.first, caseFolded, tier, int(category.id()), isAsciiName});
-            } else {
-                Entry &entry = entries[size_t(known.value())];
-                entry.tier = std::min(entry.tier, tier);
-            }
+                list(unit.symbol(), unit);
         }
     }
-    for (auto it = byText.begin(); it != byText.end(); ++it) {
-        UnitsByName::UnitList &listed = it.value()[0];
-        UnitsByName::UnitList &normalised = it.value()[1];
+    // Most names are their own normal form; a few names have several words.
+    m_byText.reserve(int(m_listed.size() + m_listed.size() / 4));
+    m_firstWords.reserve(int(m_listed.size() / 8));
+    for (Listed &name : m_listed) {
+        const QString &text = name.text;
+        // Only the keys a step can find that an earlier step has not already looked up:
+        // ASCII is its own normal form, and a name without spaces loses none.
+        name.key = m_byText.add(text, 0, name.unit);
+        addStart(text.at(0), m_asciiStarts, m_otherStarts);
+        QString normalised;
+        if (name.isAscii) {
+            const ushort c = text.at(0).unicode();
+            addStart(QChar(c >= 'A' && c <= 'Z' ? ushort(c + ('a' - 'A')) : c), m_asciiStarts,
+                     m_otherStarts);
+        } else {
+            normalised = text.normalized(QString::NormalizationForm_KC);
+            if (normalised != text)
+                m_byText.add(normalised, 1, name.unit);
+            addStart(normalised.toCaseFolded().at(0), m_asciiStarts, m_otherStarts);
+        }
+        m_mostWords = std::max(m_mostWords, name.spaces + 1);
+        if (name.spaces == 0 && name.isAscii)
+            continue;
+        for (const QString *form : std::initializer_list<const QString *> {&text, &normalised}) {
+            const int formSpace = form->indexOf(QLatin1Char(' '));
+            if (formSpace <= 0)
+                continue;
+            const QStringView word = QStringView(*form).left(formSpace);
+            m_firstWords.add(word, 0, name.unit);
+            const uint bit = hashOf(word) % 4096;
+            m_firstWordBits[bit / 64] |= quint64(1) << (bit % 64);
+        }
+    }
+    m_byText.forEachList([&converter](QStringView key, UnitsByName::Lists &lists) {
+        UnitsByName::UnitList &listed = lists[0];
+        UnitsByName::UnitList &normalised = lists[1];
         // An exact name resolves as the converter resolves it.
-        const Unit *resolved = converter.m_unitsByName.find(it.key());
-        const int at = resolved ? listed.indexOf(*resolved) : -1;
-        if (at > 0)
-            std::rotate(listed.begin(), listed.begin() + at, listed.begin() + at + 1);
+        if (listed.size() > 1) {
+            const Unit *resolved = converter.m_unitsByName.find(key);
+            const int at = resolved ? listed.indexOf(*resolved) : -1;
+            if (at > 0)
+                std::rotate(listed.begin(), listed.begin() + at, listed.begin() + at + 1);
+        }
         // A text whose normal form is listed as typed ("m２" is "m2") finds that name's
         // units before those of names with the same normal form ("m²").
         if (!listed.isEmpty() && !normalised.isEmpty()) {
@@ -265,40 +272,145 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
             }
             normalised = units;
         }
-    }
-    m_byText.build(byText);
-    m_byFolded.build(byFolded);
-    m_firstWords.build(firstWords);
-
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-        if (a.tier != b.tier)
-            return a.tier < b.tier;
-        if (a.name.size() != b.name.size())
-            return a.name.size() < b.name.size();
-        if (a.categoryId != b.categoryId)
-            return a.categoryId < b.categoryId;
-        // ASCII names fold to lower case: their folded forms compare as the names would
-        // ignoring case, and much faster.
-        const int order = a.isAscii && b.isAscii ? a.caseFolded.compare(b.caseFolded)
-                                                 : a.name.compare(b.name, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a.name < b.name;
     });
-    m_names.reserve(entries.size());
+    m_byText.finish();
+    m_firstWords.finish();
+}
+
+void NameIndex::buildFolded() const
+{
+    Folded &folded = m_folded;
+    folded.forms.reserve(m_listed.size());
+    folded.byFolded.reserve(int(m_listed.size() + m_listed.size() / 4));
+    folded.firstWords.reserve(int(m_listed.size() / 8));
+    for (const Listed &name : m_listed) {
+        folded.forms.push_back(name.isAscii ? asciiLower(name.text) : NameIndex::folded(name.text));
+        const QString &caseFolded = folded.forms.back();
+        folded.byFolded.add(caseFolded, 0, name.unit);
+        // An ASCII name folds to as many spaces as it has.
+        const int space
+            = name.isAscii && name.spaces == 0 ? -1 : caseFolded.indexOf(QLatin1Char(' '));
+        if (space > 0) {
+            folded.byFolded.add(withoutSpaces(caseFolded), 1, name.unit);
+            folded.firstWords.add(QStringView(caseFolded).left(space), 0, name.unit);
+        }
+    }
+    folded.byFolded.finish();
+    folded.firstWords.finish();
+}
+
+const NameIndex::Folded &NameIndex::foldedKeys() const
+{
+    if (!m_foldedBuilt.load(std::memory_order_acquire)) {
+        std::call_once(m_foldedOnce, [this] {
+            buildFolded();
+            m_foldedBuilt.store(true, std::memory_order_release);
+        });
+    }
+    return m_folded;
+}
+
+void NameIndex::buildSorted() const
+{
+    const std::vector<QString> &forms = foldedKeys().forms;
+    struct Entry
+    {
+        int listed;
+        int tier;
+        // Of the name's first listing, read by the order without going back to it.
+        int length;
+        int categoryId;
+        bool isAscii;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(m_listed.size());
+    // The entry of each name, by its key in the exact table: a name of several categories
+    // is one entry, of the best tier.
+    std::vector<int> entryByKey(size_t(m_byText.size()), -1);
+    // The ids of each category's most common units: a name's unit is of the category that
+    // lists it, so its id alone tells it from the others.
+    std::vector<std::vector<int>> commonIds(size_t(m_categories.size()));
+    for (const UnitCategory &category : m_categories) {
+        if (const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(category)) {
+            for (const Unit &unit : data->m_mostCommonUnits) {
+                if (!unit.isNull() && unit.categoryId() == category.id())
+                    commonIds[size_t(category.id())].push_back(int(UnitPrivate::get(unit)->m_id));
+            }
+        }
+    }
+    for (size_t i = 0; i < m_listed.size(); ++i) {
+        const Listed &name = m_listed[i];
+        const std::vector<int> &common = commonIds[size_t(name.categoryId)];
+        const int tier = name.unit.categoryId() == name.categoryId
+                && std::find(common.cbegin(), common.cend(), int(UnitPrivate::get(name.unit)->m_id))
+                    != common.cend()
+            ? 0
+            : 1;
+        int &entry = entryByKey[size_t(name.key)];
+        if (entry < 0) {
+            entry = int(entries.size());
+            entries.push_back({int(i), tier, int(name.text.size()), name.categoryId, name.isAscii});
+        } else {
+            entries[size_t(entry)].tier = std::min(entries[size_t(entry)].tier, tier);
+        }
+    }
+    // Names of one length compare by their characters; QString's comparisons are made for
+    // long strings.
+    const auto compareEqualLength = [](const QString &a, const QString &b) {
+        const QChar *x = a.constData();
+        const QChar *y = b.constData();
+        for (const QChar *const end = x + a.size(); x != end; ++x, ++y) {
+            if (*x != *y)
+                return x->unicode() < y->unicode() ? -1 : 1;
+        }
+        return 0;
+    };
+    std::sort(entries.begin(), entries.end(),
+              [this, &forms, &compareEqualLength](const Entry &a, const Entry &b) {
+                  if (a.tier != b.tier)
+                      return a.tier < b.tier;
+                  if (a.length != b.length)
+                      return a.length < b.length;
+                  if (a.categoryId != b.categoryId)
+                      return a.categoryId < b.categoryId;
+                  const QString &aText = m_listed[size_t(a.listed)].text;
+                  const QString &bText = m_listed[size_t(b.listed)].text;
+                  // ASCII names fold to lower case: their folded forms compare as the names
+                  // would ignoring case, and much faster.
+                  const int order = a.isAscii && b.isAscii
+                      ? compareEqualLength(forms[size_t(a.listed)], forms[size_t(b.listed)])
+                      : aText.compare(bText, Qt::CaseInsensitive);
+                  return order != 0 ? order < 0 : compareEqualLength(aText, bText) < 0;
+              });
+    Sorted &sorted = m_sorted;
+    sorted.names.reserve(entries.size());
+    sorted.foldedChars.reserve(8 * entries.size());
     for (const Entry &entry : entries) {
-        const QString &caseFolded = entry.caseFolded;
+        const QString &caseFolded = forms[size_t(entry.listed)];
         Name name;
-        name.text = entry.name;
-        name.offset = int(m_foldedChars.size());
+        name.text = m_listed[size_t(entry.listed)].text;
+        name.offset = int(sorted.foldedChars.size());
         name.length = caseFolded.size();
         for (const QChar c : caseFolded)
-            m_foldedChars.push_back(char16_t(c.unicode()));
-        name.characters = characterBits(m_foldedChars.data() + name.offset, name.length);
-        const int index = int(m_names.size());
-        m_names.push_back(name);
-        m_namesByPrefix[caseFolded.left(1)].push_back(index);
+            sorted.foldedChars.push_back(char16_t(c.unicode()));
+        name.characters = characterBits(sorted.foldedChars.data() + name.offset, name.length);
+        const int index = int(sorted.names.size());
+        sorted.names.push_back(name);
+        sorted.namesByPrefix[prefixKey(caseFolded, 1)].push_back(index);
         if (caseFolded.size() >= 2)
-            m_namesByPrefix[caseFolded.left(2)].push_back(index);
+            sorted.namesByPrefix[prefixKey(caseFolded, 2)].push_back(index);
     }
+}
+
+const NameIndex::Sorted &NameIndex::sortedNames() const
+{
+    if (!m_sortedBuilt.load(std::memory_order_acquire)) {
+        std::call_once(m_sortedOnce, [this] {
+            buildSorted();
+            m_sortedBuilt.store(true, std::memory_order_release);
+        });
+    }
+    return m_sorted;
 }
 
 namespace {
@@ -356,29 +468,38 @@ NameIndex::Hit NameIndex::find(QStringView text, MatchKind last) const
         return hit;
     QVarLengthArray<QChar, 64> buffer;
     QString caseFolded;
+    const UnitsByName &folded = foldedKeys().byFolded;
     const UnitsByName::Slot *const byFolded
-        = m_byFolded.find(foldedKey(text, isAsciiText, buffer, caseFolded));
-    if (found(MatchKind::CaseFolded, m_byFolded.units(byFolded, 0))
-        || last < MatchKind::SpacesRemoved)
+        = folded.find(foldedKey(text, isAsciiText, buffer, caseFolded));
+    if (found(MatchKind::CaseFolded, folded.units(byFolded, 0)) || last < MatchKind::SpacesRemoved)
         return hit;
     // The spaces the name has and the text lacks: "l/100km", not "K W" for kW.
-    found(MatchKind::SpacesRemoved, m_byFolded.units(byFolded, 1));
+    found(MatchKind::SpacesRemoved, folded.units(byFolded, 1));
     return hit;
 }
 
 bool NameIndex::startsLongName(QStringView word, MatchKind last) const
 {
-    // Exact and normalised names start with the word as typed, where it is ASCII.
     const bool isAsciiWord = isAscii(word);
-    if (last <= MatchKind::Normalised && isAsciiWord) {
-        const uint bit = hashOf(word) % 4096;
-        return (m_firstWordBits[bit / 64] >> (bit % 64) & 1)
-            && m_firstWords.units(m_firstWords.find(word), 0).count > 0;
+    if (last <= MatchKind::Normalised) {
+        // Exact and normalised names start with the word as typed, or with its normal form.
+        const auto isFirstWord = [this](QStringView text) {
+            const uint bit = hashOf(text) % 4096;
+            return (m_firstWordBits[bit / 64] >> (bit % 64) & 1)
+                && m_firstWords.units(m_firstWords.find(text), 0).count > 0;
+        };
+        if (isFirstWord(word))
+            return true;
+        if (isAsciiWord)
+            return false;
+        const QString normalised = word.toString().normalized(QString::NormalizationForm_KC);
+        const int space = normalised.indexOf(QLatin1Char(' '));
+        return isFirstWord(space > 0 ? QStringView(normalised).left(space) : normalised);
     }
     QVarLengthArray<QChar, 64> buffer;
     QString caseFolded;
-    return m_firstWords
-               .units(m_firstWords.find(foldedKey(word, isAsciiWord, buffer, caseFolded)), 1)
+    const UnitsByName &firstWords = foldedKeys().firstWords;
+    return firstWords.units(firstWords.find(foldedKey(word, isAsciiWord, buffer, caseFolded)), 0)
                .count
         > 0;
 }
@@ -388,6 +509,9 @@ QStringList NameIndex::suggestions(const QString &text, int count) const
     QStringList result;
     if (count <= 0 || text.isEmpty())
         return result;
+    const Sorted &sorted = sortedNames();
+    const std::vector<Name> &names = sorted.names;
+    const std::vector<char16_t> &foldedChars = sorted.foldedChars;
     const QString caseFolded = folded(text);
     const auto *chars = reinterpret_cast<const char16_t *>(caseFolded.utf16());
     const int length = caseFolded.size();
@@ -396,14 +520,14 @@ QStringList NameIndex::suggestions(const QString &text, int count) const
     std::vector<int> rows;
     std::vector<int> best;
     int bestDistance = limit + 1;
-    for (int i = 0; i < int(m_names.size()); ++i) {
-        const Name &name = m_names[size_t(i)];
+    for (int i = 0; i < int(names.size()); ++i) {
+        const Name &name = names[size_t(i)];
         // Each edit removes at most one of the text's characters.
         if (std::abs(name.length - length) > limit
             || int(qPopulationCount(bits & ~name.characters)) > limit)
             continue;
         const int d
-            = distance(chars, length, m_foldedChars.data() + name.offset, name.length, limit, rows);
+            = distance(chars, length, foldedChars.data() + name.offset, name.length, limit, rows);
         if (d > limit)
             continue;
         // Only the closest names: a nearer one drops those found before it.
@@ -423,7 +547,7 @@ QStringList NameIndex::suggestions(const QString &text, int count) const
         const QString typed = isAscii(text) ? text : text.normalized(QString::NormalizationForm_KC);
         const auto *typedChars = reinterpret_cast<const char16_t *>(typed.utf16());
         for (size_t k = 0; k < best.size(); ++k) {
-            const QString &name = m_names[size_t(best[k])].text;
+            const QString &name = names[size_t(best[k])].text;
             const QString spelled
                 = isAscii(name) ? name : name.normalized(QString::NormalizationForm_KC);
             const int n = spelled.size();
@@ -440,7 +564,7 @@ QStringList NameIndex::suggestions(const QString &text, int count) const
     std::vector<bool> isKept(best.size(), false);
     QVarLengthArray<const Unit *, 16> named;
     for (const auto &candidate : byTypedDistance) {
-        const QString &name = m_names[size_t(best[size_t(candidate.second)])].text;
+        const QString &name = names[size_t(best[size_t(candidate.second)])].text;
         const UnitsByName::Units units = m_byText.units(m_byText.find(name), 0);
         const auto isNamed = [&named](const Unit &unit) {
             return std::any_of(named.cbegin(), named.cend(),
@@ -454,7 +578,7 @@ QStringList NameIndex::suggestions(const QString &text, int count) const
     }
     for (size_t k = 0; k < best.size() && result.size() < count; ++k) {
         if (isKept[k])
-            result.append(m_names[size_t(best[k])].text);
+            result.append(names[size_t(best[k])].text);
     }
     return result;
 }
@@ -465,14 +589,16 @@ QStringList NameIndex::completions(const QString &prefix, int count) const
     if (count == 0)
         return result;
     const auto wanted = [count, &result] { return count < 0 || result.size() < count; };
+    const Sorted &sorted = sortedNames();
+    const std::vector<Name> &ordered = sorted.names;
     const QString caseFolded = folded(prefix);
     if (caseFolded.isEmpty()) {
-        for (size_t i = 0; i < m_names.size() && wanted(); ++i)
-            result.append(m_names[i].text);
+        for (size_t i = 0; i < ordered.size() && wanted(); ++i)
+            result.append(ordered[i].text);
         return result;
     }
-    const auto names = m_namesByPrefix.constFind(caseFolded.left(2));
-    if (names == m_namesByPrefix.constEnd())
+    const auto names = sorted.namesByPrefix.constFind(prefixKey(caseFolded, caseFolded.size()));
+    if (names == sorted.namesByPrefix.constEnd())
         return result;
     const auto *chars = reinterpret_cast<const char16_t *>(caseFolded.utf16());
     const int length = caseFolded.size();
@@ -481,10 +607,10 @@ QStringList NameIndex::completions(const QString &prefix, int count) const
     for (const int i : names.value()) {
         if (!wanted())
             break;
-        const Name &name = m_names[size_t(i)];
+        const Name &name = ordered[size_t(i)];
         if (name.length >= length
             && std::equal(chars + known, chars + length,
-                          m_foldedChars.data() + name.offset + known))
+                          sorted.foldedChars.data() + name.offset + known))
             result.append(name.text);
     }
     return result;

@@ -3,6 +3,7 @@
 #define QUANTARO_NAMEINDEX_P_H
 
 #include "converter_p.h"
+#include "nametable_p.h"
 #include "query.h"
 #include "unitcategory.h"
 
@@ -14,15 +15,17 @@
 #include <QVector>
 
 #include <array>
+#include <atomic>
+#include <mutex>
 #include <vector>
 
 namespace Quantaro {
 
 /*!
-    Names to units in one open-addressing table, filled once and then only read. Each name has
-    two lists of units, those of two steps that look the same text up, so one probe serves
-    both. A lookup takes a view of the text, so the query parser finds names inside the
-    typed text without copying them; the units of a list keep the order they were given in.
+    Names to units in one name table, filled once and then only read. Each name has two lists
+    of units, those of two steps that look the same text up, so one probe serves both. A
+    lookup takes a view of the text, so the query parser finds names inside the typed text
+    without copying them; the units of a list keep the order they were given in.
 */
 class UnitsByName
 {
@@ -35,50 +38,70 @@ public:
         quint64 categories = 0;
         int count = 0;
     };
-    // Most names have one unit, a few two or three: the lists are kept inline.
+    // Most names have one unit, a few two or three: the lists are kept inline while building.
     using UnitList = QVarLengthArray<Unit, 2>;
     using Lists = std::array<UnitList, 2>;
 
-    struct Slot
+    struct Entry
     {
-        uint hash = 0;
-        // Offset and length of the key in the table's characters; the offset is -1 in an
-        // empty slot.
-        int keyOffset = -1;
-        int keyLength = 0;
+        // While building, first[0] is the index of the name's lists.
         int first[2] = {0, 0};
         int count[2] = {0, 0};
         quint64 categories[2] = {0, 0};
     };
+    using Slot = NameTable<Entry>::Slot;
 
-    void build(const QHash<QString, Lists> &map);
+    // Building: adds unit to list of key, once, in the order given. Returns the number of
+    // the key, below size(): the keys are numbered as they come.
+    int add(QStringView key, int list, const Unit &unit);
+    // Sizes the table for count keys at once instead of growing it step by step.
+    void reserve(int count);
+    // The lists of every key added so far, for a last reordering before finish().
+    template<typename Visit>
+    void forEachList(Visit visit)
+    {
+        m_table.forEachValue([this, &visit](QStringView key, Entry &entry) {
+            visit(key, m_building[size_t(entry.first[0])]);
+        });
+    }
+    // Lays the lists out for lookups and ends building.
+    void finish();
+
     // The slot of name, or null where the table does not know it.
-    [[nodiscard]] const Slot *find(QStringView name) const;
+    [[nodiscard]] const Slot *find(QStringView name) const { return m_table.findSlot(name); }
+    [[nodiscard]] int size() const { return m_table.size(); }
     // List 0 or 1 of a slot; empty for the null slot.
     [[nodiscard]] Units units(const Slot *slot, int list) const
     {
         if (!slot)
             return Units();
-        return {m_units.constData() + slot->first[list], m_categoryIds.data() + slot->first[list],
-                slot->categories[list], slot->count[list]};
+        const Entry &entry = slot->value;
+        return {m_units.constData() + entry.first[list], m_categoryIds.data() + entry.first[list],
+                entry.categories[list], entry.count[list]};
     }
 
 private:
-    std::vector<Slot> m_slots; // a power of two in size, at most half full
-    uint m_mask = 0;
-    std::vector<char16_t> m_keys;
+    NameTable<Entry> m_table;
+    // While building, the lists of each key, in the order the keys came.
+    std::vector<Lists> m_building;
+    int m_unitCount = 0;
     QVector<Unit> m_units;
     std::vector<int> m_categoryIds;
 };
 
 /*!
     Every name of every category of one converter, for the lookups that forgive what people
-    type, and for suggestions and completion. Built once, then only read.
+    type, and for suggestions and completion. Each part is built on the first call that needs
+    it, once, whichever thread makes it, and then only read: the exact and normalised names
+    with the index, the case-folded and space-free keys on the first lookup that goes that far,
+    the sorted names for suggestions and completion on the first of those.
 */
 class NameIndex
 {
 public:
     explicit NameIndex(const ConverterPrivate &converter);
+    NameIndex(const NameIndex &) = delete;
+    NameIndex &operator=(const NameIndex &) = delete;
 
     // The units a step found, in the order of resolution, one per category. They point into
     // the index, which outlives every hit.
@@ -113,10 +136,43 @@ public:
         return categoryAt(m_categories, id);
     }
 
+    // Whether the case-folded keys, or the sorted names, have been built (for tests).
+    [[nodiscard]] bool hasFoldedKeys() const
+    {
+        return m_foldedBuilt.load(std::memory_order_acquire);
+    }
+    [[nodiscard]] bool hasSortedNames() const
+    {
+        return m_sortedBuilt.load(std::memory_order_acquire);
+    }
+
     // NFKC-normalised and case-folded; ASCII takes a short way.
     [[nodiscard]] static QString folded(const QString &text);
 
 private:
+    // A name as a category lists it (or a symbol the converter knows beside them), with its
+    // unit; one per category that has it.
+    struct Listed
+    {
+        QString text;
+        Unit unit;
+        int categoryId;
+        bool isAscii;
+        int spaces;
+        // The number of the name's key in the exact table.
+        int key;
+    };
+    // The keys of the steps that ignore case.
+    struct Folded
+    {
+        // By the case-folded name, then by the case-folded form without spaces of names with
+        // them.
+        UnitsByName byFolded;
+        // The case-folded first words of names with several, with the units of those names.
+        UnitsByName firstWords;
+        // The folded form of each listed name, in the order of m_listed.
+        std::vector<QString> forms;
+    };
     struct Name
     {
         QString text;
@@ -127,25 +183,31 @@ private:
         // edit distance.
         quint64 characters;
     };
+    struct Sorted
+    {
+        // Every name once, most common units first, then shorter names, then by category
+        // and alphabetically: the order of suggestions of one distance, and of completions.
+        std::vector<Name> names;
+        std::vector<char16_t> foldedChars;
+        // The names whose folded form starts with a folded prefix of one or two characters,
+        // in the order of names; keyed by those characters and how many they are.
+        QHash<quint64, std::vector<int>> namesByPrefix;
+    };
 
+    const Folded &foldedKeys() const;
+    const Sorted &sortedNames() const;
+    void buildFolded() const;
+    void buildSorted() const;
+
+    std::vector<Listed> m_listed;
     // By the name as listed, then by the normal form of names that differ from it, with the
     // units of a name listed in that form first.
     UnitsByName m_byText;
-    // By the case-folded name, then by the case-folded form without spaces of names with them.
-    UnitsByName m_byFolded;
-    // The first words of names with several, as listed and in normal form, then case-folded,
-    // with the units of those names.
+    // The first words of names with several, as listed and in normal form.
     UnitsByName m_firstWords;
-    // A bit for the hash of each of those words, as listed and in normal form: most words
-    // that start no such name are told by one bit.
+    // A bit for the hash of each of those words: most words that start no such name are told
+    // by one bit.
     quint64 m_firstWordBits[64] = {};
-    // Every name once, most common units first, then shorter names, then by category and
-    // alphabetically: the order of suggestions of one distance, and of completions.
-    std::vector<Name> m_names;
-    std::vector<char16_t> m_foldedChars;
-    // The names whose folded form starts with a folded prefix of one or two characters, in
-    // the order of m_names.
-    QHash<QString, std::vector<int>> m_namesByPrefix;
     // The first characters of names, as listed and case-folded: ASCII ones by bit, the few
     // others in a string.
     quint64 m_asciiStarts[2] = {};
@@ -154,6 +216,15 @@ private:
     // The converter's table, indexed by CategoryId and shared with it: a query keeps the
     // categories through the index.
     QVector<UnitCategory> m_categories;
+
+    // Built on first use; once built, reached without std::call_once, which costs a call and
+    // thread-local writes every time.
+    mutable Folded m_folded;
+    mutable std::once_flag m_foldedOnce;
+    mutable std::atomic<bool> m_foldedBuilt {false};
+    mutable Sorted m_sorted;
+    mutable std::once_flag m_sortedOnce;
+    mutable std::atomic<bool> m_sortedBuilt {false};
 };
 
 } // namespace Quantaro

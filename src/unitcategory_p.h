@@ -2,6 +2,7 @@
 #ifndef QUANTARO_UNITCATEGORY_P_H
 #define QUANTARO_UNITCATEGORY_P_H
 
+#include "nametable_p.h"
 #include "translatabletext_p.h"
 #include "unitcategory.h"
 
@@ -38,55 +39,29 @@ private:
     mutable std::atomic<int> m_readers {0};
 };
 
-// Synonym to unit in one open-addressing table: a lookup hashes the name once and in the
-// common case compares one key; registering allocates nothing per synonym beyond growing
-// the table (the key's string is shared with the ordered map). Copies share the table until
-// one of them registers, which detaches that copy's table; lookups only read.
+// Synonym to unit in one name table: a lookup hashes the name once and in the common case
+// compares one key. Copies share the table until one of them registers, which detaches that
+// copy's table; lookups only read.
 class SynonymIndex
 {
 public:
     // Replaces the unit of a synonym already present.
-    void insert(const QString &synonym, const Unit &unit);
+    void insert(QStringView synonym, const Unit &unit) { m_table.insert(synonym) = unit; }
     // Sizes the table for count synonyms at once instead of growing it step by step.
-    void reserve(int count);
+    void reserve(int count) { m_table.reserve(count); }
     // The unit registered under synonym, or null.
-    const Unit *find(const QString &synonym) const;
-    int size() const { return m_size; }
-
-    // FNV-1a over the UTF-16 code units: a few instructions a character for names this
-    // short. The name index keys its tables by it too.
-    static uint hashOf(const QChar *characters, qsizetype length)
-    {
-        uint hash = 2166136261u;
-        for (qsizetype i = 0; i < length; ++i) {
-            hash ^= characters[i].unicode();
-            hash *= 16777619u;
-        }
-        return hash;
-    }
+    const Unit *find(QStringView synonym) const { return m_table.find(synonym); }
+    int size() const { return m_table.size(); }
 
     template<typename Visit>
     void forEach(Visit visit) const
     {
-        for (const Slot &slot : m_slots) {
-            if (!slot.key.isNull())
-                visit(slot.key, slot.unit);
-        }
+        m_table.forEach(
+            [&visit](QStringView synonym, const Unit &unit) { visit(synonym.toString(), unit); });
     }
 
 private:
-    struct Slot
-    {
-        QString key; // null in an empty slot
-        Unit unit;
-        uint hash = 0;
-    };
-
-    void rebuild(int tableSize);
-    void insert(QVector<Slot> &into, QString synonym, uint hash, Unit unit);
-
-    QVector<Slot> m_slots; // a power of two in size, at most half full, or empty
-    int m_size = 0;
+    NameTable<Unit> m_table;
 };
 
 // The shared data behind UnitCategory: the registry of units and the conversion hooks.

@@ -1,4 +1,6 @@
 #include "converter.h"
+#include "converter_p.h"
+#include "nameindex_p.h"
 #include "query.h"
 #include "unitcategory.h"
 
@@ -65,6 +67,9 @@ private slots:
     void defaultCounts();
     void everySymbolTypesBack();
     void manyThreadsOneConverter();
+    void indexPartsBuiltOnUse_data();
+    void indexPartsBuiltOnUse();
+    void indexPartsBuiltOnceUnderRace();
 
 private:
     const Converter m_converter;
@@ -681,6 +686,116 @@ void tst_Query::manyThreadsOneConverter()
                 if (converter.completions(QStringLiteral("kc"), 1).value(0)
                     != QLatin1String("kcal"))
                     ++failures;
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    QCOMPARE(failures.load(), 0);
+}
+
+namespace {
+
+enum class Call { Parse, Match, Suggest, Complete };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Call)
+
+void tst_Query::indexPartsBuiltOnUse_data()
+{
+    QTest::addColumn<Call>("call");
+    QTest::addColumn<QString>("text");
+    // What the call must give, so a part left unbuilt cannot pass by answering nothing.
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("hasFoldedKeys");
+    QTest::addColumn<bool>("hasSortedNames");
+
+    QTest::newRow("exact query") << Call::Parse << "5 kJ kcal"
+                                 << "kcal" << false << false;
+    QTest::newRow("exact name of two words") << Call::Parse << "8 l/100 km mpg"
+                                             << "mpg" << false << false;
+    QTest::newRow("non-ASCII first word") << Call::Parse << "1 °F in °C"
+                                          << "°C" << false << false;
+    QTest::newRow("normal form") << Call::Parse << "1 m２ ft²"
+                                 << "ft²" << false << false;
+    QTest::newRow("exact match") << Call::Match << "km"
+                                 << "km" << false << false;
+    QTest::newRow("case-folded query") << Call::Parse << "5 KJ kcal"
+                                       << "kcal" << true << false;
+    QTest::newRow("spaces removed") << Call::Parse << "8 l/100km mpg"
+                                    << "mpg" << true << false;
+    QTest::newRow("case-folded match") << Call::Match << "KM"
+                                       << "km" << true << false;
+    QTest::newRow("suggestion") << Call::Suggest << "kilometr"
+                                << "kilometer" << true << true;
+    QTest::newRow("completion") << Call::Complete << "kc"
+                                << "kcal" << true << true;
+}
+
+void tst_Query::indexPartsBuiltOnUse()
+{
+    QFETCH(Call, call);
+    QFETCH(const QString, text);
+    QFETCH(QString, answer);
+    QFETCH(bool, hasFoldedKeys);
+    QFETCH(bool, hasSortedNames);
+
+    // A converter of its own: the one the test class shares has built every part long ago.
+    const Converter converter;
+    const ConverterPrivate *const data = ConverterPrivate::get(converter);
+    QVERIFY(!data->hasNameIndex());
+    switch (call) {
+    case Call::Parse: {
+        const Query query = converter.parse(text, QLocale::c());
+        QVERIFY2(query.isValid(), qPrintable(query.errorText()));
+        QCOMPARE(query.result().unit().symbol(), answer);
+        break;
+    }
+    case Call::Match:
+        QCOMPARE(converter.match(text).unit.symbol(), answer);
+        break;
+    case Call::Suggest:
+        QCOMPARE(converter.suggestions(text, 1).value(0), answer);
+        break;
+    case Call::Complete:
+        QCOMPARE(converter.completions(text, 1).value(0), answer);
+        break;
+    }
+    QVERIFY(data->hasNameIndex());
+    QCOMPARE(data->nameIndex().hasFoldedKeys(), hasFoldedKeys);
+    QCOMPARE(data->nameIndex().hasSortedNames(), hasSortedNames);
+}
+
+void tst_Query::indexPartsBuiltOnceUnderRace()
+{
+    // Each thread's first call needs another part of a fresh index.
+    const Converter converter;
+    std::atomic<int> failures {0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&converter, &failures, t] {
+            for (int i = 0; i < 4; ++i) {
+                switch ((t + i) % 4) {
+                case 0:
+                    if (converter.parse(QStringLiteral("5 kJ kcal")).result().unit().symbol()
+                        != QLatin1String("kcal"))
+                        ++failures;
+                    break;
+                case 1:
+                    if (converter.match(QStringLiteral("KJ")).kind != MatchKind::CaseFolded)
+                        ++failures;
+                    break;
+                case 2:
+                    if (converter.suggestions(QStringLiteral("kilometr"), 1).value(0)
+                        != QLatin1String("kilometer"))
+                        ++failures;
+                    break;
+                default:
+                    if (converter.completions(QStringLiteral("kc"), 1).value(0)
+                        != QLatin1String("kcal"))
+                        ++failures;
+                }
             }
         });
     }
