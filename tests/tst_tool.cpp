@@ -312,6 +312,21 @@ void tst_Tool::query_data()
         QStringLiteral("inf g = inf ft/s\u00b2"));
     row("-inf", {QStringLiteral("-inf"), g, fts2}, acceleration, 0, Out,
         QStringLiteral("-inf g = -inf ft/s\u00b2"));
+    // What starts like a negative amount is one; any other dash is an option or the batch.
+    row("negative number with a leading point", {QStringLiteral("-.5"), g, ms2}, acceleration, 0,
+        Out, QStringLiteral("-0.5 g = %1 m/s\u00b2").arg(amount(-0.5 * 9.80665 / 1.0)));
+    row("negative number with a leading comma", {QStringLiteral("-,5"), g, ms2}, acceleration, 2,
+        Err, QStringLiteral("quantaro: bad number '-,5'\n"));
+    row("-INF in capitals", {QStringLiteral("-INF"), g, fts2}, acceleration, 0, Out,
+        QStringLiteral("-inf g = -inf ft/s\u00b2"));
+    row("-NaN is an amount, not options", {QStringLiteral("-NaN"), g, ms2}, acceleration, 2, Err,
+        QStringLiteral("quantaro: bad number '-NaN'\n"));
+    row("a dash and a letter is an option", {QStringLiteral("-x"), g, ms2}, nothing, 1, Err,
+        QStringLiteral("quantaro: unknown option 'x'\n"));
+    row("a dash alone is the batch", {QStringLiteral("-"), g}, nothing, 1, Err,
+        QStringLiteral("quantaro: '-' reads the queries from standard input"));
+    row("--list stays an option", {QStringLiteral("--list")}, acceleration, 0, Out,
+        QStringLiteral("Acceleration"));
     row("result overflows", {QStringLiteral("1e308"), g, ms2}, acceleration, 2, Err,
         QStringLiteral("quantaro: 1e+308 g in 'm/s2' is out of range\n"));
 
@@ -617,6 +632,12 @@ void tst_Tool::query_data()
         QStringLiteral("1e-3kHz"));
     row("--complete a glued amount with a trailing point", {QStringLiteral("--complete=5.kc")},
         energy, 0, Out, QStringLiteral("5.kcal"));
+    row("--complete a glued amount with a sign and a leading point",
+        {QStringLiteral("--complete"), QStringLiteral("+.5kc")}, energy, 0, Out,
+        QStringLiteral("+.5kcal"));
+    row("--complete a glued amount with a signed capital exponent",
+        {QStringLiteral("--complete"), QStringLiteral("1E+3kc")}, energy, 0, Out,
+        QStringLiteral("1E+3kcal"));
     row("--complete 'e' after a number as a unit",
         {QStringLiteral("--complete"), QStringLiteral("5e")}, energy, 0, Out,
         QStringLiteral("5eV"));

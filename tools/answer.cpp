@@ -6,8 +6,6 @@
 #include "unitcategory.h"
 #include "value.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cmath>
 
@@ -313,16 +311,52 @@ QString Query::render(const Value &value, int precision, char format) const
 
 namespace {
 
-/*!
-    The number in front of a glued amount, as the query reads one: a sign, digits with a
-    decimal point (C's or the locale's) and an exponent. "5e" is five and the start of "eV",
-    since an exponent needs a digit.
-*/
-QRegularExpression gluedNumber(const QLocale &locale)
+bool isAsciiDigit(QChar c)
 {
-    const QString points = QRegularExpression::escape(QStringLiteral(".") + locale.decimalPoint());
-    return QRegularExpression(
-        QStringLiteral("^[+-]?(?:\\d+(?:[%1]\\d*)?|[%1]\\d+)(?:[eE][+-]?\\d+)?").arg(points));
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The length of the run of ASCII digits in text from position at on.
+int digitsAt(QStringView text, int at)
+{
+    int end = at;
+    while (end < text.size() && isAsciiDigit(text.at(end)))
+        ++end;
+    return end - at;
+}
+
+/*!
+    The length of the number in front of a glued amount, as the query reads one, or 0: a sign,
+    digits with a decimal point (C's or the locale's) and an exponent. "5e" is five and the
+    start of "eV", since an exponent needs a digit.
+*/
+int gluedNumberLength(QStringView text, const QLocale &locale)
+{
+    const QChar decimalPoint = locale.decimalPoint();
+    const auto isPoint = [&](int at) {
+        return at < text.size() && (text.at(at) == QLatin1Char('.') || text.at(at) == decimalPoint);
+    };
+    int at = 0;
+    if (!text.isEmpty() && (text.front() == QLatin1Char('+') || text.front() == QLatin1Char('-')))
+        ++at;
+    if (const int integral = digitsAt(text, at); integral > 0) {
+        at += integral;
+        if (isPoint(at))
+            at += 1 + digitsAt(text, at + 1);
+    } else if (isPoint(at) && digitsAt(text, at + 1) > 0) {
+        at += 1 + digitsAt(text, at + 1);
+    } else {
+        return 0;
+    }
+    if (at < text.size() && (text.at(at) == QLatin1Char('e') || text.at(at) == QLatin1Char('E'))) {
+        int exponent = at + 1;
+        if (exponent < text.size()
+            && (text.at(exponent) == QLatin1Char('+') || text.at(exponent) == QLatin1Char('-')))
+            ++exponent;
+        if (const int digits = digitsAt(text, exponent); digits > 0)
+            at = exponent + digits;
+    }
+    return at;
 }
 
 } // namespace
@@ -330,8 +364,7 @@ QRegularExpression gluedNumber(const QLocale &locale)
 QStringList unitCompletions(const Converter &converter, const QString &prefix,
                             const QLocale &locale)
 {
-    const QRegularExpressionMatch number = gluedNumber(locale).match(prefix);
-    const int length = number.hasMatch() ? number.capturedLength() : 0;
+    const int length = gluedNumberLength(prefix, locale);
     if (length == 0 || length == prefix.size())
         return converter.completions(prefix, -1);
     const QString amount = prefix.left(length);

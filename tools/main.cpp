@@ -9,7 +9,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
 
@@ -105,10 +104,31 @@ QString helpText()
     --precision is left alone, so "-p -1" is still refused as a negative count, and so is the
     prefix of --complete, which completes "-5kc" as it stands.
 */
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+/*!
+    Whether argument starts like a negative amount: a minus, then a digit, a point or comma
+    and a digit, or "inf" or "nan" in any case. "-x", "-" and "--list" stay options.
+*/
+bool startsWithNegativeNumber(QStringView argument)
+{
+    if (!argument.startsWith(QLatin1Char('-')))
+        return false;
+    const QStringView rest = argument.mid(1);
+    if (!rest.isEmpty() && isAsciiDigit(rest.front()))
+        return true;
+    if (rest.size() >= 2 && (rest.front() == QLatin1Char('.') || rest.front() == QLatin1Char(','))
+        && isAsciiDigit(rest.at(1)))
+        return true;
+    return rest.startsWith(QLatin1String("inf"), Qt::CaseInsensitive)
+        || rest.startsWith(QLatin1String("nan"), Qt::CaseInsensitive);
+}
+
 QStringList protectNegativeNumbers(QStringList arguments)
 {
-    static const QRegularExpression negativeNumber(QStringLiteral("^-([.,]?\\d|inf|nan)"),
-                                                   QRegularExpression::CaseInsensitiveOption);
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (argument == QLatin1String("--"))
@@ -117,7 +137,7 @@ QStringList protectNegativeNumbers(QStringList arguments)
         if (previous == QLatin1String("-p") || previous == QLatin1String("--precision")
             || previous == QLatin1String("--complete"))
             continue;
-        if (negativeNumber.match(argument).hasMatch())
+        if (startsWithNegativeNumber(argument))
             arguments[i] = QLatin1Char(' ') + argument;
     }
     return arguments;
