@@ -144,6 +144,17 @@ QStringList protectNegativeNumbers(QStringList arguments)
 }
 
 /*!
+    The converter every query of this process uses. Never destroyed: tearing down its
+    categories and names at exit costs more than a whole exact query, and the process ends
+    right after. The memory stays reachable until then, so leak checkers do not report it.
+*/
+const Converter &toolConverter()
+{
+    static const Converter *const converter = new Converter;
+    return *converter;
+}
+
+/*!
     A standard stream closed by the caller ("quantaro 5 kJ kcal >&-") leaves its descriptor
     free for the next file opened, which would then receive the output. /dev/null opened
     the other way round takes its place: reading a closed standard input and writing a
@@ -416,7 +427,7 @@ int run(QTextStream &out, QTextStream &err)
         format.precision = std::min(format.precision, mostDigits);
     }
 
-    const Converter converter;
+    const Converter &converter = toolConverter();
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(completeOption)) {
         const QString prefix = parser.value(completeOption);
