@@ -119,7 +119,7 @@ QString noRate(const QString &source, const QString &target)
 
 } // namespace
 
-Query::Query(const Converter &converter, const AnswerFormat &format)
+Answerer::Answerer(const Converter &converter, const AnswerFormat &format)
     : m_converter(converter)
     , m_format(format)
 { }
@@ -139,7 +139,7 @@ bool isCurrency(const Value &value)
     NaN from a finite, nonzero sum: a negative power has no level, a negative wind speed no
     Beaufort number.
 */
-bool isOutOfRange(const Quantaro::Query &query, const Value &sum, const Value &result)
+bool isOutOfRange(const Query &query, const Value &sum, const Value &result)
 {
     // Finite in and out, as nearly every answer is: no need to look at the amounts.
     if (std::isfinite(sum.number()) && !std::isinf(result.number()))
@@ -157,9 +157,9 @@ QString outOfRange(const QString &source, const QString &target)
 
 } // namespace
 
-Answer Query::answer(const QString &text) const
+Answer Answerer::answer(const QString &text) const
 {
-    const Quantaro::Query query = m_converter.parse(text, m_userLocale);
+    const Query query = m_converter.parse(text, m_userLocale);
     if (!query.isValid())
         return failure(query);
     const Value value = query.value();
@@ -198,7 +198,7 @@ Answer Query::answer(const QString &text) const
     the amount in kelvins; a conversion that refuses such an amount outright (the invalid
     value for a number) says the same.
 */
-bool Query::isBelowAbsoluteZero(const Value &value) const
+bool Answerer::isBelowAbsoluteZero(const Value &value) const
 {
     if (!value.isValid() || value.unit().categoryId() != TemperatureCategory
         || std::isnan(value.number()))
@@ -208,7 +208,7 @@ bool Query::isBelowAbsoluteZero(const Value &value) const
 }
 
 // "5 ft 3 in" as typed, each amount in its unit's symbol or words.
-QString Query::source(const Quantaro::Query &query) const
+QString Answerer::source(const Query &query) const
 {
     QStringList parts;
     const QList<qreal> amounts = query.amounts();
@@ -220,7 +220,7 @@ QString Query::source(const Quantaro::Query &query) const
     return parts.join(QLatin1Char(' '));
 }
 
-Answer Query::listCommonUnits(const Quantaro::Query &query) const
+Answer Answerer::listCommonUnits(const Query &query) const
 {
     const Value value = query.value();
     UnitCategory category = value.unit().category();
@@ -250,22 +250,22 @@ Answer Query::listCommonUnits(const Quantaro::Query &query) const
     return answer;
 }
 
-Answer Query::failure(const Quantaro::Query &query) const
+Answer Answerer::failure(const Query &query) const
 {
     const QString text = query.errorText();
     switch (query.error()) {
-    case Quantaro::Query::NoError:
-    case Quantaro::Query::MissingNumber:
+    case Query::NoError:
+    case Query::MissingNumber:
         break;
-    case Quantaro::Query::BadNumber:
+    case Query::BadNumber:
         return Tool::failure(
             toolText("command-line tool message", "bad number %1").arg(quoted(text)));
-    case Quantaro::Query::MissingUnit:
+    case Query::MissingUnit:
         if (text.isEmpty())
             return Tool::failure(toolText("command-line tool message", "missing unit"));
         return Tool::failure(
             toolText("command-line tool message", "missing unit after %1").arg(quoted(text)));
-    case Quantaro::Query::UnknownUnit: {
+    case Query::UnknownUnit: {
         QString message
             = toolText("command-line tool message", "unknown unit %1").arg(quoted(text));
         const QStringList suggestions = m_converter.suggestions(text, 3);
@@ -275,7 +275,7 @@ Answer Query::failure(const Quantaro::Query &query) const
         }
         return Tool::failure(message);
     }
-    case Quantaro::Query::AmbiguousUnit: {
+    case Query::AmbiguousUnit: {
         QString message
             = toolText("command-line tool message", "ambiguous unit %1").arg(quoted(text));
         const QList<Unit> candidates = m_converter.candidates(text);
@@ -289,7 +289,7 @@ Answer Query::failure(const Quantaro::Query &query) const
             message += QLatin1String(", ...");
         return Tool::failure(message);
     }
-    case Quantaro::Query::IncompatibleUnits: {
+    case Query::IncompatibleUnits: {
         const QStringList names = query.sourceNames() + query.targetNames();
         const QList<Unit> units = query.sourceUnits() + query.targetUnits();
         const int misfit = std::max(0, int(names.indexOf(text)));
@@ -303,7 +303,7 @@ Answer Query::failure(const Quantaro::Query &query) const
     return Tool::failure(toolText("command-line tool message", "missing number"));
 }
 
-QString Query::render(const Value &value, int precision, char format) const
+QString Answerer::render(const Value &value, int precision, char format) const
 {
     return m_format.isLong ? value.toString(0, format, precision)
                            : value.toSymbolString(0, format, precision);

@@ -42,17 +42,17 @@ struct AnswerFormat
 // Answers queries such as "5 kJ in kcal", "100 km/h to mph", "5 ft 3 in in cm" or "5 kJ"
 // against one converter, parsed by the library, in the words of the tool. Built once and
 // reused: every query only reads it.
-class Query
+class Answerer
 {
 public:
-    Query(const Converter &converter, const AnswerFormat &format);
+    Answerer(const Converter &converter, const AnswerFormat &format);
 
     [[nodiscard]] Answer answer(const QString &text) const;
 
 private:
-    [[nodiscard]] Answer failure(const Quantaro::Query &query) const;
-    [[nodiscard]] Answer listCommonUnits(const Quantaro::Query &query) const;
-    [[nodiscard]] QString source(const Quantaro::Query &query) const;
+    [[nodiscard]] Answer failure(const Query &query) const;
+    [[nodiscard]] Answer listCommonUnits(const Query &query) const;
+    [[nodiscard]] QString source(const Query &query) const;
     [[nodiscard]] QString render(const Value &value, int precision, char format = 'g') const;
 
     [[nodiscard]] bool isBelowAbsoluteZero(const Value &value) const;

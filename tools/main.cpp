@@ -297,9 +297,10 @@ int listUnits(QTextStream &out, QTextStream &err, const Converter &converter, co
     return 0;
 }
 
-int answerOne(QTextStream &out, QTextStream &err, const Tool::Query &query, const QString &text)
+int answerOne(QTextStream &out, QTextStream &err, const Tool::Answerer &answerer,
+              const QString &text)
 {
-    const Tool::Answer answer = query.answer(text);
+    const Tool::Answer answer = answerer.answer(text);
     if (answer.isError()) {
         err << "quantaro: " << answer.error << '\n';
         return queryError;
@@ -312,7 +313,7 @@ int answerOne(QTextStream &out, QTextStream &err, const Tool::Query &query, cons
     Output line N answers input line N: a failed line leaves an empty line on standard output
     and its message, "quantaro: line N: ...", on standard error.
 */
-int answerBatch(QTextStream &out, QTextStream &err, const Tool::Query &query)
+int answerBatch(QTextStream &out, QTextStream &err, const Tool::Answerer &answerer)
 {
     LineReader reader([&out, &err] {
         out.flush();
@@ -341,7 +342,7 @@ int answerBatch(QTextStream &out, QTextStream &err, const Tool::Query &query)
         } else {
             const QString text = QString::fromUtf8(line.constData(), line.size());
             if (!text.trimmed().isEmpty())
-                answer = query.answer(text);
+                answer = answerer.answer(text);
         }
         if (answer.isError()) {
             hasFailed = true;
@@ -448,7 +449,7 @@ int run(QTextStream &out, QTextStream &err)
         return usageError;
     }
 
-    const Tool::Query query(converter, format);
+    const Tool::Answerer answerer(converter, format);
     if (positional.first() == QLatin1String("-")) {
         if (positional.size() > 1) {
             err << Tool::toolText("command-line tool message",
@@ -457,9 +458,9 @@ int run(QTextStream &out, QTextStream &err)
                 << '\n';
             return usageError;
         }
-        return answerBatch(out, err, query);
+        return answerBatch(out, err, answerer);
     }
-    return answerOne(out, err, query, positional.join(QLatin1Char(' ')));
+    return answerOne(out, err, answerer, positional.join(QLatin1Char(' ')));
 }
 
 } // namespace
