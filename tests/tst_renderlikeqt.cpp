@@ -36,7 +36,10 @@ void tst_RenderLikeQt::numbers_data()
         = {"C", "en_US", "en_GB", "de_DE", "fr_FR", "ar_EG", "hi_IN", "fa_IR", "de_CH"};
     for (const char *locale : locales) {
         for (char format : {'g', 'f', 'e', 'G', 'E'}) {
-            QTest::addRow("%s %c", locale, format) << QString::fromLatin1(locale) << format;
+            // Named without a format string: gcc's -Wformat-overflow cannot see that the
+            // table's pointers are never null, and fails a Release build with -Werror.
+            const QByteArray name = QByteArray(locale) + ' ' + format;
+            QTest::newRow(name.constData()) << QString::fromLatin1(locale) << format;
         }
     }
     QTest::newRow("system g") << QString() << 'g';
