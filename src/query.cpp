@@ -3,13 +3,13 @@
 #include "blockcache_p.h"
 #include "converter_p.h"
 #include "nameindex_p.h"
+#include "numbertext_p.h"
 #include "unitcategory.h"
 
 #include <QStringView>
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <charconv>
 
 namespace Quantaro {
 
@@ -249,61 +249,6 @@ Q_DECLARE_TYPEINFO(Quantaro::FoundName, Q_PRIMITIVE_TYPE);
 namespace Quantaro {
 namespace {
 
-bool startsLikeNumber(View text)
-{
-    if (text.isEmpty())
-        return false;
-    const QChar first = text.at(0);
-    return first.isDigit() || first == QLatin1Char('+') || first == QLatin1Char('-')
-        || first == QLatin1Char('.') || first == QLatin1Char(',');
-}
-
-bool isDigit(View text, qsizetype i)
-{
-    return i < text.size() && text.at(i).unicode() >= '0' && text.at(i).unicode() <= '9';
-}
-
-/*!
-    The length of the number that text starts with, as in "5kJ": a sign, digits with points or
-    commas between them, and an exponent only with its digits, so "5eV" stays 5 electronvolts.
-*/
-qsizetype numberPrefixLength(View text)
-{
-    qsizetype i = 0;
-    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
-        ++i;
-    const qsizetype mantissa = i;
-    while (isDigit(text, i))
-        ++i;
-    bool hasDigits = i > mantissa;
-    while (i < text.size() && (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(','))) {
-        qsizetype j = i + 1;
-        while (isDigit(text, j))
-            ++j;
-        if (j == i + 1) {
-            // A trailing point ("5.kJ") belongs to the number, a second one does not.
-            if (hasDigits)
-                i = j;
-            break;
-        }
-        hasDigits = true;
-        i = j;
-    }
-    if (!hasDigits)
-        return 0;
-    if (i < text.size() && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
-        qsizetype j = i + 1;
-        if (j < text.size() && (text.at(j) == QLatin1Char('+') || text.at(j) == QLatin1Char('-')))
-            ++j;
-        if (isDigit(text, j)) {
-            while (isDigit(text, j))
-                ++j;
-            i = j;
-        }
-    }
-    return i;
-}
-
 bool isSeparator(View token)
 {
     const auto is = [token](const char *word, qsizetype length) {
@@ -374,7 +319,6 @@ public:
 private:
     using Name = FoundName;
 
-    [[nodiscard]] bool parseNumber(View text, qreal *number) const;
     [[nodiscard]] Amount amountAt(int token) const;
     bool solve(int token, const Amount &amount);
     bool solveTargets(int token);
@@ -395,57 +339,6 @@ private:
     qint64 m_failureRank = -1;
 };
 
-bool Parser::parseNumber(View text, qreal *number) const
-{
-    // Whole numbers of up to 15 digits are exact as doubles: the commonest amounts.
-    if (text.size() <= 15) {
-        qint64 whole = 0;
-        qsizetype i = 0;
-        for (; i < text.size(); ++i) {
-            const ushort c = text.at(i).unicode();
-            if (c < '0' || c > '9')
-                break;
-            whole = whole * 10 + (c - '0');
-        }
-        if (i > 0 && i == text.size()) {
-            *number = qreal(whole);
-            return true;
-        }
-    }
-    // Plain digits, points and exponents read the same in C everywhere: read them without
-    // QLocale, which costs a thousand instructions a number.
-    char plain[64];
-    int length = 0;
-    bool isPlain = text.size() < qsizetype(sizeof plain);
-    for (qsizetype i = 0; isPlain && i < text.size(); ++i) {
-        const ushort c = text.at(i).unicode();
-        const bool isDigitChar = c >= '0' && c <= '9';
-        isPlain
-            = isDigitChar || c == '.' || c == 'e' || c == 'E' || c == '-' || (c == '+' && i > 0);
-        plain[length++] = char(c);
-    }
-    if (isPlain && length > 0) {
-        double value = 0;
-        const std::from_chars_result read = std::from_chars(plain, plain + length, value);
-        if (read.ec == std::errc() && read.ptr == plain + length) {
-            *number = value;
-            return true;
-        }
-    }
-    // "1,5" must not pass for fifteen in C before the user's locale reads it as 1.5. Shared
-    // by every thread: a QLocale is only read here.
-    static const QLocale cLocale = [] {
-        QLocale locale = QLocale::c();
-        locale.setNumberOptions(QLocale::RejectGroupSeparator);
-        return locale;
-    }();
-    bool ok = false;
-    *number = cLocale.toDouble(text, &ok);
-    if (!ok)
-        *number = m_locale.toDouble(text, &ok);
-    return ok;
-}
-
 Amount Parser::amountAt(int token) const
 {
     Amount amount;
@@ -459,7 +352,7 @@ Amount Parser::amountAt(int token) const
         if (!isNanOrInf)
             return amount;
     }
-    if (parseNumber(text, &amount.number)) {
+    if (readNumber(text, m_locale, &amount.number)) {
         amount.isNumber = true;
         return amount;
     }
@@ -468,7 +361,7 @@ Amount Parser::amountAt(int token) const
         return amount;
     const View rest = text.mid(length);
     if (rest.isEmpty() || startsLikeNumber(rest) || !m_index.canStartName(rest.at(0))
-        || !parseNumber(text.left(length), &amount.number))
+        || !readNumber(text.left(length), m_locale, &amount.number))
         return amount;
     amount.isNumber = true;
     amount.rest = rest;
