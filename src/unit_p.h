@@ -2,6 +2,7 @@
 #ifndef QUANTARO_UNIT_P_H
 #define QUANTARO_UNIT_P_H
 
+#include "numbertext_p.h"
 #include "translatabletext_p.h"
 #include "unit.h"
 
@@ -54,16 +55,6 @@ public:
 private:
     std::shared_ptr<const CategoryAnchor> m_owningCategory;
 };
-
-// The number as QStringLiteral("%L1").arg(number, fieldWidth, format, precision, fillChar)
-// writes it in the default QLocale, but 0 for -0 and with the precision and field width
-// bounded (Unit::toString tells how); the common case is rendered without Qt.
-QString numberText(qreal number, int fieldWidth, char format, int precision, const QChar &fillChar);
-
-// pattern.arg(first) and pattern.arg(first, second), the library's own formats pieced
-// together without QString::arg's parsing.
-QString formatText(const QString &pattern, const QString &first);
-QString formatText(const QString &pattern, const QString &first, const QString &second);
 
 } // namespace Quantaro
 

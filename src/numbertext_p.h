@@ -1,0 +1,61 @@
+// internal to quantaro, not installed, may change at any time
+#ifndef QUANTARO_NUMBERTEXT_P_H
+#define QUANTARO_NUMBERTEXT_P_H
+
+#include <QChar>
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+
+namespace Quantaro {
+
+// Writing numbers and the texts around them.
+
+// The number as QStringLiteral("%L1").arg(number, fieldWidth, format, precision, fillChar)
+// writes it in the default QLocale, but 0 for -0 and with the precision and field width
+// bounded (Unit::toString tells how); the common case is rendered without Qt.
+QString numberText(qreal number, int fieldWidth, char format, int precision, const QChar &fillChar);
+
+// pattern.arg(first) and pattern.arg(first, second), the library's own formats pieced
+// together without QString::arg's parsing.
+QString formatText(const QString &pattern, const QString &first);
+QString formatText(const QString &pattern, const QString &first, const QString &second);
+
+// Reading the numbers of a query: the whole text as one number, or the number a token
+// starts with ("5kJ").
+
+// True where text may be meant as a number: it starts with a digit, a sign, a point or a comma.
+bool startsLikeNumber(QStringView text);
+
+// The length of the number that text starts with, as in "5kJ"; 0 where it starts with none.
+qsizetype numberPrefixLength(QStringView text);
+
+// Reads the whole of text as a number: in C, else in locale. The rest of readNumber().
+bool readNumberSlowly(QStringView text, const QLocale &locale, qreal *number);
+
+// Reads the whole of text as a number into *number: plain C notation first, then in the C
+// locale without group separators, then in locale. Inline for the whole numbers that most
+// amounts are.
+inline bool readNumber(QStringView text, const QLocale &locale, qreal *number)
+{
+    // Whole numbers of up to 15 digits are exact as doubles: the commonest amounts.
+    if (text.size() <= 15) {
+        qint64 whole = 0;
+        qsizetype i = 0;
+        for (; i < text.size(); ++i) {
+            const ushort c = text.at(i).unicode();
+            if (c < '0' || c > '9')
+                break;
+            whole = whole * 10 + (c - '0');
+        }
+        if (i > 0 && i == text.size()) {
+            *number = qreal(whole);
+            return true;
+        }
+    }
+    return readNumberSlowly(text, locale, number);
+}
+
+} // namespace Quantaro
+
+#endif // QUANTARO_NUMBERTEXT_P_H

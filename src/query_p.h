@@ -1,0 +1,105 @@
+// internal to quantaro, not installed, may change at any time
+#ifndef QUANTARO_QUERY_P_H
+#define QUANTARO_QUERY_P_H
+
+#include "query.h"
+
+#include "blockcache_p.h"
+#include "nameindex_p.h"
+
+#include <QSharedData>
+#include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
+
+#include <memory>
+
+namespace Quantaro {
+
+// One amount and its unit, or one target unit, of a parsed query; the name is in the query's
+// names, the unit in the name index that the query keeps.
+struct QueryPart
+{
+    qreal amount;
+    const Unit *unit;
+    int nameOffset;
+    int nameLength;
+};
+
+} // namespace Quantaro
+
+Q_DECLARE_TYPEINFO(Quantaro::QueryPart, Q_PRIMITIVE_TYPE);
+
+namespace Quantaro {
+
+class QueryPrivate final : public QSharedData
+{
+public:
+    // A query is parsed, read and dropped: its block comes from the thread's cache.
+    static void *operator new(std::size_t size) { return allocateBlock(BlockKind::Query, size); }
+    static void operator delete(void *block) noexcept { releaseBlock(BlockKind::Query, block); }
+
+    using Parts = QVarLengthArray<QueryPart, 2>;
+
+    // The data of every query of an empty text; never destroyed, as queries may outlive
+    // static destructors.
+    static QueryPrivate *empty()
+    {
+        static QueryPrivate *const data = [] {
+            auto *empty = new QueryPrivate;
+            empty->ref.ref();
+            return empty;
+        }();
+        return data;
+    }
+
+    static Query toQuery(QExplicitlySharedDataPointer<QueryPrivate> data)
+    {
+        Query query;
+        query.d.swap(data);
+        return query;
+    }
+
+    // unit is one of the index's.
+    void append(Parts &parts, qreal amount, const Unit *unit, QStringView name)
+    {
+        parts.append(QueryPart {amount, unit, names.size(), int(name.size())});
+        names.append(reinterpret_cast<const char16_t *>(name.utf16()), int(name.size()));
+    }
+
+    QStringList namesOf(const Parts &parts) const
+    {
+        QStringList result;
+        result.reserve(parts.size());
+        for (const QueryPart &part : parts) {
+            result.append(
+                QString(reinterpret_cast<const QChar *>(names.constData()) + part.nameOffset,
+                        part.nameLength));
+        }
+        return result;
+    }
+
+    static QList<Unit> unitsOf(const Parts &parts)
+    {
+        QList<Unit> result;
+        result.reserve(parts.size());
+        for (const QueryPart &part : parts)
+            result.append(*part.unit);
+        return result;
+    }
+
+    Query::Error error = Query::MissingNumber;
+    QString errorText;
+    Parts sources;
+    Parts targets;
+    QVarLengthArray<char16_t, 32> names;
+    // Holds the units and the category that the parts point to.
+    std::shared_ptr<const NameIndex> index;
+    // The category of a valid query's units, as the converter that parsed it has it: its
+    // rate table converts them. Null for an invalid query.
+    const UnitCategory *category = nullptr;
+};
+
+} // namespace Quantaro
+
+#endif // QUANTARO_QUERY_P_H

@@ -1,0 +1,512 @@
+#include "query.h"
+#include "query_p.h"
+
+#include "converter.h"
+#include "converter_p.h"
+#include "nameindex_p.h"
+#include "numbertext_p.h"
+
+#include <QStringView>
+#include <QVarLengthArray>
+
+#include <algorithm>
+
+namespace Quantaro {
+
+namespace {
+
+using View = QStringView;
+using Words = QVarLengthArray<View, 16>;
+// Room for the words of a name joined by single spaces, when the text has other spaces.
+using Joined = QVarLengthArray<QChar, 64>;
+
+// A sum has at most this many amounts: "1 m 1 m 1 m ..." does not recurse as deep as it is long.
+constexpr int mostAmounts = 16;
+
+// QChar::isSpace(), with a shorter way for the ASCII letters and digits of most queries.
+bool isSpace(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u > ' ' && u < 0x7f)
+        return false;
+    return c.isSpace();
+}
+
+// A name found for some words of the query, and its units.
+struct FoundName
+{
+    View text;
+    NameIndex::Hit hit;
+    // The unit of the query's category, once chosen.
+    const Unit *unit;
+    // The amount before a source name.
+    qreal amount;
+};
+
+// The amount a token starts with, if any.
+struct Amount
+{
+    bool isNumber = false;
+    qreal number = 0;
+    // What follows the digits of "5kJ".
+    View rest;
+};
+
+} // namespace
+} // namespace Quantaro
+
+Q_DECLARE_TYPEINFO(Quantaro::FoundName, Q_PRIMITIVE_TYPE);
+
+namespace Quantaro {
+namespace {
+
+bool isSeparator(View token)
+{
+    const auto is = [token](const char *word, qsizetype length) {
+        if (token.size() != length)
+            return false;
+        for (qsizetype i = 0; i < length; ++i) {
+            if (token.at(i).unicode() != ushort(word[i]))
+                return false;
+        }
+        return true;
+    };
+    return is("in", 2) || is("to", 2) || is("as", 2) || is("into", 4) || is("=", 1);
+}
+
+/*!
+    The words first and more joined by single spaces. Where the text has one space between
+    them, that is the text itself, and nothing is copied; else the words are copied into
+    buffer, and the view lasts as long as it does.
+*/
+View joined(View first, const View *more, int moreCount, Joined &buffer)
+{
+    bool isOneSpaced = true;
+    for (int i = 0; i < moreCount && isOneSpaced; ++i) {
+        const View before = i == 0 ? first : more[i - 1];
+        const QChar *after = before.data() + before.size();
+        isOneSpaced = after + 1 == more[i].data() && *after == QLatin1Char(' ');
+    }
+    if (isOneSpaced) {
+        if (moreCount == 0)
+            return first;
+        const View last = more[moreCount - 1];
+        return View(first.data(), last.data() + last.size());
+    }
+    buffer.clear();
+    buffer.append(first.data(), int(first.size()));
+    for (int i = 0; i < moreCount; ++i) {
+        buffer.append(QLatin1Char(' '));
+        buffer.append(more[i].data(), int(more[i].size()));
+    }
+    return View(buffer.constData(), buffer.size());
+}
+
+View joined(const View *begin, const View *end, Joined &buffer)
+{
+    return begin == end ? View() : joined(*begin, begin + 1, int(end - begin) - 1, buffer);
+}
+
+/*!
+    The query's amounts and names are found by trying every reading, left to right: each
+    amount's name as short as can be, then a sum's next amount, or the target. A reading is
+    tried first with exact and normalised names only, then ignoring case, then spaces too, so
+    "5 m in" is five meters in inches before "m in" could pass for the minute.
+
+    Nothing is allocated until a reading is chosen: words and names are views of the text
+    (or of a buffer in the frame that joined them), and the units are the index's own.
+*/
+class Parser
+{
+public:
+    Parser(const std::shared_ptr<const NameIndex> &index, const QLocale &locale)
+        : m_sharedIndex(index)
+        , m_index(*index)
+        , m_locale(locale)
+    { }
+
+    Query parse(const QString &text);
+
+private:
+    using Name = FoundName;
+
+    [[nodiscard]] Amount amountAt(int token) const;
+    bool solve(int token, const Amount &amount);
+    bool solveTargets(int token);
+    bool finish();
+    void diagnose(const Words &words, int progress);
+    void fail(Query::Error error, View text, int progress, int targetsRead = 0);
+    static Query failure(Query::Error error, View text = View());
+
+    const std::shared_ptr<const NameIndex> &m_sharedIndex;
+    const NameIndex &m_index;
+    const QLocale &m_locale;
+    Words m_tokens;
+    MatchKind m_last = MatchKind::Exact;
+    QVarLengthArray<Name, mostAmounts> m_sources;
+    QVarLengthArray<Name, 4> m_targets;
+    QExplicitlySharedDataPointer<QueryPrivate> m_result;
+    QExplicitlySharedDataPointer<QueryPrivate> m_failure;
+    qint64 m_failureRank = -1;
+};
+
+Amount Parser::amountAt(int token) const
+{
+    Amount amount;
+    const View text = m_tokens.at(token);
+    // A name is no number, except for "nan" and "inf": most tokens after the first are names.
+    if (text.at(0).isLetter()) {
+        const auto lowerAt = [text](int i) { return ushort(text.at(i).unicode() | 0x20); };
+        const bool isNanOrInf = text.size() >= 3
+            && ((lowerAt(0) == 'n' && lowerAt(1) == 'a' && lowerAt(2) == 'n')
+                || (lowerAt(0) == 'i' && lowerAt(1) == 'n' && lowerAt(2) == 'f'));
+        if (!isNanOrInf)
+            return amount;
+    }
+    if (readNumber(text, m_locale, &amount.number)) {
+        amount.isNumber = true;
+        return amount;
+    }
+    const qsizetype length = numberPrefixLength(text);
+    if (length == 0)
+        return amount;
+    const View rest = text.mid(length);
+    if (rest.isEmpty() || startsLikeNumber(rest) || !m_index.canStartName(rest.at(0))
+        || !readNumber(text.left(length), m_locale, &amount.number))
+        return amount;
+    amount.isNumber = true;
+    amount.rest = rest;
+    return amount;
+}
+
+Query Parser::failure(Query::Error error, View text)
+{
+    auto *data = new QueryPrivate;
+    data->error = error;
+    data->errorText = text.toString();
+    return QueryPrivate::toQuery(QExplicitlySharedDataPointer<QueryPrivate>(data));
+}
+
+void Parser::fail(Query::Error error, View text, int progress, int targetsRead)
+{
+    // The reading that got furthest explains best, counting the targets it read before one
+    // failed (a looser reading may know more of them: "in KM, zz9" fails at "zz9", not at
+    // "KM"); of equals, the first.
+    int priority = 0;
+    switch (error) {
+    case Query::MissingUnit:
+        priority = 1;
+        break;
+    case Query::AmbiguousUnit:
+        priority = 2;
+        break;
+    case Query::IncompatibleUnits:
+        priority = 3;
+        break;
+    default:
+        break;
+    }
+    const qint64 rank = (qint64(progress) * 4096 + std::min(targetsRead, 4095)) * 4 + priority;
+    if (rank <= m_failureRank)
+        return;
+    m_failureRank = rank;
+    m_failure = new QueryPrivate;
+    m_failure->error = error;
+    m_failure->errorText = text.toString();
+    m_failure->index = m_sharedIndex;
+    if (error == Query::IncompatibleUnits) {
+        for (const Name &source : qAsConst(m_sources))
+            m_failure->append(m_failure->sources, source.amount, source.hit.first, source.text);
+        for (const Name &target : qAsConst(m_targets))
+            m_failure->append(m_failure->targets, 0, target.hit.first, target.text);
+    }
+}
+
+Query Parser::parse(const QString &text)
+{
+    const QChar *const end = text.constData() + text.size();
+    for (const QChar *at = text.constData(); at != end;) {
+        while (at != end && isSpace(*at))
+            ++at;
+        const QChar *const begin = at;
+        while (at != end && !isSpace(*at))
+            ++at;
+        if (at != begin)
+            m_tokens.append(View(begin, at - begin));
+    }
+    if (m_tokens.isEmpty())
+        return Query();
+    const Amount first = amountAt(0);
+    if (!first.isNumber) {
+        const View head = m_tokens.at(0);
+        return startsLikeNumber(head) ? failure(Query::BadNumber, head) : Query();
+    }
+    if (m_tokens.size() == 1 && first.rest.isNull())
+        return failure(Query::MissingUnit);
+    for (const MatchKind last :
+         {MatchKind::Normalised, MatchKind::CaseFolded, MatchKind::SpacesRemoved}) {
+        m_last = last;
+        if (solve(0, first))
+            return QueryPrivate::toQuery(std::move(m_result));
+        // Names that are all known but do not fit are not read again more loosely: "1 K W"
+        // is a temperature and a power, whatever "kw" would find.
+        if (m_failure && m_failure->error == Query::IncompatibleUnits)
+            break;
+    }
+    // Every reading that fails records why.
+    Q_ASSERT(m_failure);
+    return m_failure ? QueryPrivate::toQuery(std::move(m_failure)) : Query();
+}
+
+/*!
+    The amount at token, and its name: the whole rest first, then as few words as make a
+    name, each followed by the next amount of a sum or by the targets.
+*/
+bool Parser::solve(int token, const Amount &amount)
+{
+    // The name's first word is the rest of a glued amount ("5kJ"), or the next token; the
+    // token where the name starts is counted as a glued name's own.
+    const bool isGlued = !amount.rest.isNull();
+    const int nameStart = isGlued ? token : token + 1;
+    const int available = m_tokens.size() - nameStart;
+    if (available == 0) {
+        fail(Query::MissingUnit, View(), token + 1);
+        return false;
+    }
+    const View first = isGlued ? amount.rest : m_tokens.at(nameStart);
+    const View *more = m_tokens.constData() + nameStart + 1;
+    // The whole rest first, where it may be one name, then as few words as make a name.
+    const int longest = std::min(available, m_index.mostWords());
+    const bool isWholeFirst = available <= longest;
+    bool isAnyKnown = false;
+    // Asked once, when a name of several words is first tried.
+    enum { Unasked, Yes, No } startsLongName = Unasked;
+    Joined buffer;
+    for (int step = 0; step < longest; ++step) {
+        const int k = !isWholeFirst ? step + 1 : step == 0 ? available : step;
+        if (k > 1 && startsLongName == Unasked)
+            startsLongName = m_index.startsLongName(first, m_last) ? Yes : No;
+        if (k > 1 && startsLongName == No)
+            continue;
+        const View text = joined(first, more, k - 1, buffer);
+        const NameIndex::Hit hit = m_index.find(text, m_last);
+        if (hit.isEmpty())
+            continue;
+        isAnyKnown = true;
+        const int next = nameStart + k;
+        m_sources.append({text, hit, nullptr, amount.number});
+        bool isDone = false;
+        if (next == m_tokens.size()) {
+            isDone = finish();
+        } else {
+            const Amount following = amountAt(next);
+            if (following.isNumber && m_sources.size() < mostAmounts)
+                isDone = solve(next, following);
+            else
+                isDone = solveTargets(next);
+        }
+        if (isDone)
+            return true;
+        m_sources.removeLast();
+    }
+    if (!isAnyKnown) {
+        // No name, nor a name and a target after it, is longer than this window, so a long
+        // line costs a few lookups an amount, not one per word.
+        const int window = 2 * m_index.mostWords() + 1;
+        Words words;
+        words.append(first);
+        for (int i = nameStart + 1; i < m_tokens.size() && words.size() < window; ++i)
+            words.append(m_tokens.at(i));
+        diagnose(words, nameStart);
+    }
+    return false;
+}
+
+/*!
+    The targets from token on: a separator word is taken as such first, then as the start of
+    the target ("5 in in cm"); alone at the end, it is the target ("5 m in").
+*/
+bool Parser::solveTargets(int token)
+{
+    const int count = m_tokens.size();
+    const bool separated = isSeparator(m_tokens.at(token));
+    const bool isSeparatorSkipped = separated && token + 1 < count;
+    Joined buffer;
+    for (int begin = isSeparatorSkipped ? token + 1 : token; begin >= token; --begin) {
+        const View text = joined(m_tokens.cbegin() + begin, m_tokens.cend(), buffer);
+        if (!m_targets.isEmpty())
+            m_targets.clear();
+        bool isKnown = true;
+        for (qsizetype from = 0; from <= text.size() && isKnown;) {
+            // The words are joined by spaces alone: no other white space is left to trim.
+            qsizetype to = from;
+            while (to < text.size() && text.at(to) != QLatin1Char(','))
+                ++to;
+            qsizetype nameBegin = from;
+            qsizetype nameEnd = to;
+            while (nameBegin < nameEnd && text.at(nameBegin) == QLatin1Char(' '))
+                ++nameBegin;
+            while (nameEnd > nameBegin && text.at(nameEnd - 1) == QLatin1Char(' '))
+                --nameEnd;
+            const View name = text.mid(nameBegin, nameEnd - nameBegin);
+            from = to + 1;
+            if (name.isEmpty()) {
+                fail(Query::MissingUnit, QStringView(u","), begin, m_targets.size());
+                isKnown = false;
+                break;
+            }
+            const NameIndex::Hit hit = m_index.find(name, m_last);
+            if (hit.isEmpty()) {
+                if (separated && begin == token && count == token + 1)
+                    fail(Query::MissingUnit, m_tokens.at(token), begin);
+                else
+                    fail(Query::UnknownUnit, name, begin, m_targets.size());
+                isKnown = false;
+                break;
+            }
+            m_targets.append({name, hit, nullptr, 0});
+        }
+        if (isKnown && finish())
+            return true;
+    }
+    if (!m_targets.isEmpty())
+        m_targets.clear();
+    return false;
+}
+
+/*!
+    Every name is known: they must share a category. Where one category knows them all, it
+    decides ("ms" with "km/h" is a speed). Where several do, the query is of the one its names
+    resolve to, as Converter::match() reads each on its own ("1 ms ms" is a time); names that
+    resolve to none of them, or to different ones, leave it ambiguous. A name found only
+    ignoring case must find one unit of that category.
+*/
+bool Parser::finish()
+{
+    quint64 shared = ~quint64(0);
+    View misfit;
+    bool isFit = true;
+    const auto narrow = [&shared, &misfit, &isFit](const Name &name) {
+        const quint64 mask = name.hit.categories;
+        if ((shared & mask) == 0 && isFit) {
+            misfit = name.text;
+            isFit = false;
+        }
+        shared &= mask;
+    };
+    for (const Name &source : qAsConst(m_sources))
+        narrow(source);
+    for (const Name &target : qAsConst(m_targets))
+        narrow(target);
+    if (shared == 0) {
+        fail(Query::IncompatibleUnits, misfit, m_tokens.size());
+        return false;
+    }
+    int category = qCountTrailingZeroBits(shared);
+    if ((shared & (shared - 1)) != 0) {
+        // An exact or normalised name resolves to its first unit's category, as match() has
+        // it; a name found ignoring case resolves to none.
+        int resolved = -1;
+        bool isAgreed = true;
+        const auto resolve = [shared, &resolved, &isAgreed](const Name &name) {
+            if (name.hit.kind != MatchKind::Exact && name.hit.kind != MatchKind::Normalised)
+                return;
+            const int id = name.hit.categoryIds[0];
+            if (id < 0 || id >= 64 || !(shared >> id & 1))
+                return;
+            if (resolved >= 0 && resolved != id)
+                isAgreed = false;
+            resolved = id;
+        };
+        for (const Name &source : qAsConst(m_sources))
+            resolve(source);
+        for (const Name &target : qAsConst(m_targets))
+            resolve(target);
+        if (resolved < 0 || !isAgreed) {
+            fail(Query::AmbiguousUnit, m_sources.first().text, m_tokens.size());
+            return false;
+        }
+        category = resolved;
+    }
+
+    // The unit of each name in that category, or null where it is ambiguous.
+    const auto unitOf = [category, shared](const Name &name) -> const Unit * {
+        const Unit *unit = nullptr;
+        int found = 0;
+        const bool isLoose
+            = name.hit.kind == MatchKind::CaseFolded || name.hit.kind == MatchKind::SpacesRemoved;
+        for (int i = 0; i < name.hit.count; ++i) {
+            const int id = name.hit.categoryIds[i];
+            if (id == category) {
+                if (found++ == 0)
+                    unit = name.hit.first + i;
+            } else if (isLoose && id >= 0 && id < 64 && (shared >> id & 1)) {
+                ++found;
+            }
+        }
+        return found == 1 ? unit : nullptr;
+    };
+    for (Name &name : m_sources) {
+        name.unit = unitOf(name);
+        if (!name.unit) {
+            fail(Query::AmbiguousUnit, name.text, m_tokens.size());
+            return false;
+        }
+    }
+    for (Name &name : m_targets) {
+        name.unit = unitOf(name);
+        if (!name.unit) {
+            fail(Query::AmbiguousUnit, name.text, m_tokens.size());
+            return false;
+        }
+    }
+
+    auto *result = new QueryPrivate;
+    result->error = Query::NoError;
+    result->index = m_sharedIndex;
+    result->category = m_index.category(category);
+    for (const Name &source : qAsConst(m_sources))
+        result->append(result->sources, source.amount, source.unit, source.text);
+    for (const Name &target : qAsConst(m_targets))
+        result->append(result->targets, 0, target.unit, target.text);
+    m_result = result;
+    return true;
+}
+
+/*!
+    No name after an amount is known: the unknown one is the words before a known target,
+    or before the first separator word, or all of them.
+*/
+void Parser::diagnose(const Words &words, int progress)
+{
+    const int count = words.size();
+    Joined buffer;
+    Joined unknown;
+    for (int i = 1; i < count; ++i) {
+        const int begin = isSeparator(words.at(i)) && i + 1 < count ? i + 1 : i;
+        if (count - begin > m_index.mostWords())
+            continue;
+        const View target = joined(words.cbegin() + begin, words.cend(), buffer);
+        if (!m_index.find(target, m_last).isEmpty()) {
+            fail(Query::UnknownUnit, joined(words.cbegin(), words.cbegin() + i, unknown), progress);
+            return;
+        }
+    }
+    for (int i = 1; i < count; ++i) {
+        if (isSeparator(words.at(i))) {
+            fail(Query::UnknownUnit, joined(words.cbegin(), words.cbegin() + i, unknown), progress);
+            return;
+        }
+    }
+    fail(Query::UnknownUnit, joined(words.cbegin(), words.cend(), unknown), progress);
+}
+
+} // namespace
+
+Query Converter::parse(const QString &text, const QLocale &locale) const
+{
+    Parser parser(d.constData()->sharedNameIndex(), locale);
+    return parser.parse(text);
+}
+
+} // namespace Quantaro
