@@ -6,6 +6,7 @@
 #include "value_p.h"
 
 #include "catalogue_p.h"
+#include "nameindex_p.h"
 
 namespace Quantaro {
 
@@ -70,6 +71,24 @@ const Converter &ConverterPrivate::processConverter()
     // gone. The memory stays reachable until the process ends.
     static const Converter *const converter = new Converter;
     return *converter;
+}
+
+const std::shared_ptr<const NameIndex> &ConverterPrivate::sharedNameIndex() const
+{
+    // Once built, the index is reached without std::call_once, which costs a call and
+    // thread-local writes every time.
+    if (m_nameIndexBuilt.load(std::memory_order_acquire))
+        return m_nameIndex;
+    std::call_once(m_nameIndexOnce, [this] {
+        m_nameIndex = std::make_shared<const NameIndex>(*this);
+        m_nameIndexBuilt.store(true, std::memory_order_release);
+    });
+    return m_nameIndex;
+}
+
+const NameIndex &ConverterPrivate::nameIndex() const
+{
+    return *sharedNameIndex();
 }
 
 Converter::Converter()
@@ -167,6 +186,36 @@ Value Converter::convert(const Value &value, const Unit &toUnit) const
         return Value();
     const UnitCategory *category = d.constData()->categoryFor(fromUnit.categoryId());
     return category ? mutableCategory(*category).convert(value, toUnit) : Value();
+}
+
+UnitMatch Converter::match(const QString &text) const
+{
+    const NameIndex::Hit hit = d.constData()->nameIndex().find(text);
+    UnitMatch result;
+    // Past the exact step, ignoring case must not choose between units.
+    if (hit.isEmpty()
+        || (hit.count > 1
+            && (hit.kind == MatchKind::CaseFolded || hit.kind == MatchKind::SpacesRemoved)))
+        return result;
+    result.unit = *hit.first;
+    result.kind = hit.kind;
+    return result;
+}
+
+QList<Unit> Converter::candidates(const QString &text) const
+{
+    const NameIndex::Hit hit = d.constData()->nameIndex().find(text);
+    return QList<Unit>(hit.begin(), hit.end());
+}
+
+QStringList Converter::suggestions(const QString &text, int count) const
+{
+    return d.constData()->nameIndex().suggestions(text, count);
+}
+
+QStringList Converter::completions(const QString &prefix, int count) const
+{
+    return d.constData()->nameIndex().completions(prefix, count);
 }
 
 } // namespace Quantaro

@@ -4,6 +4,7 @@
 #include "quantaro_export.h"
 #include "unit.h"
 #include "unitcategory.h"
+#include "unitmatch.h"
 #include "value.h"
 
 #include <QExplicitlySharedDataPointer>
@@ -16,7 +17,6 @@ namespace Quantaro {
 
 class ConverterPrivate;
 class Query;
-struct UnitMatch;
 
 /*!
     \brief Every category of the library, and the questions that span them.

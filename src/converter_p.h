@@ -57,8 +57,8 @@ public:
     // Symbols that their category lists as no synonym, by category id and symbol.
     QHash<QPair<int, QString>, Unit> m_unitsBySymbol;
 
-    // Forgiving lookups, suggestions and completion (nameindex.cpp): the index is built on
-    // the first call that needs it, once, whichever thread makes it.
+    // Forgiving lookups, suggestions and completion (NameIndex, nameindex.cpp): the index is
+    // built on the first call that needs it, once, whichever thread makes it.
     const NameIndex &nameIndex() const;
     // The same, for what must keep the index and the units it holds alive.
     const std::shared_ptr<const NameIndex> &sharedNameIndex() const;

@@ -4,8 +4,8 @@
 
 #include "converter_p.h"
 #include "nametable_p.h"
-#include "query.h"
 #include "unitcategory.h"
+#include "unitmatch.h"
 
 #include <QHash>
 #include <QString>

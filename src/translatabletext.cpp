@@ -191,6 +191,9 @@ LookupCache *lookupCache()
 
 #endif
 
+// Texts kept in static tables are constants: none of their constructors runs at start-up.
+[[maybe_unused]] constexpr TranslatableText constantText(domain, "context", "text", "texts");
+
 thread_local quint64 lookups = 0;
 
 // False when gettext would answer every text of domain with itself.
@@ -205,25 +208,6 @@ bool hasCatalogue(const char *domain)
 }
 
 } // namespace
-
-TranslatableText::TranslatableText(const char *domain, const char *text)
-    : m_domain(domain)
-    , m_text(text)
-{ }
-
-TranslatableText::TranslatableText(const char *domain, const char *context, const char *text)
-    : m_domain(domain)
-    , m_context(context)
-    , m_text(text)
-{ }
-
-TranslatableText::TranslatableText(const char *domain, const char *context, const char *singular,
-                                   const char *plural)
-    : m_domain(domain)
-    , m_context(context)
-    , m_text(singular)
-    , m_plural(plural)
-{ }
 
 bool TranslatableText::isEmpty() const
 {

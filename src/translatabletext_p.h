@@ -15,11 +15,23 @@ inline constexpr char domain[] = "quantaro5";
 class TranslatableText
 {
 public:
-    TranslatableText() = default;
-    TranslatableText(const char *domain, const char *text);
-    TranslatableText(const char *domain, const char *context, const char *text);
-    TranslatableText(const char *domain, const char *context, const char *singular,
-                     const char *plural);
+    constexpr TranslatableText() = default;
+    constexpr TranslatableText(const char *domain, const char *text)
+        : m_domain(domain)
+        , m_text(text)
+    { }
+    constexpr TranslatableText(const char *domain, const char *context, const char *text)
+        : m_domain(domain)
+        , m_context(context)
+        , m_text(text)
+    { }
+    constexpr TranslatableText(const char *domain, const char *context, const char *singular,
+                               const char *plural)
+        : m_domain(domain)
+        , m_context(context)
+        , m_text(singular)
+        , m_plural(plural)
+    { }
 
     [[nodiscard]] bool isEmpty() const;
     [[nodiscard]] bool hasPlural() const { return m_plural != nullptr; }
