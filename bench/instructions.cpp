@@ -84,6 +84,28 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    // A program's whole life: start, one converter, one conversion by names, exit. The script
+    // counts the entire process, not the loop.
+    if (is("startup")) {
+        const Converter converter;
+        const double kilocalories
+            = converter
+                  .convert(Value(5, converter.unit(QStringLiteral("kJ"))), QStringLiteral("kcal"))
+                  .number();
+        std::printf("%g\n", kilocalories);
+        return kilocalories > 0 ? 0 : 1;
+    }
+
+    // A new converter and its first exact lookup, which builds what that lookup needs. The
+    // converters outlive the loop, as above.
+    if (is("firstlookup")) {
+        std::vector<Converter> built;
+        built.reserve(size_t(count));
+        const QString name = QStringLiteral("kcal");
+        measureLoop([&built, &name] { keep(built.emplace_back().unit(name)); }, count);
+        return 0;
+    }
+
     // Each converter's first suggestion, which builds every part of the name index it reads.
     if (is("firstsuggestion")) {
         const std::vector<Converter> converters(static_cast<size_t>(count));

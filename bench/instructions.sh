@@ -12,7 +12,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$root/build-bench}" && pwd)
 program=$build/bench/instructions
 tool=$build/tools/quantaro
-for binary in "$program" "$tool"; do
+bare=$build/bench/bare_program
+for binary in "$program" "$tool" "$bare"; do
     [ -x "$binary" ] || { echo "instructions.sh: $binary is not built" >&2; exit 1; }
 done
 command -v valgrind > /dev/null || { echo "instructions.sh: valgrind is not installed" >&2; exit 1; }
@@ -59,7 +60,9 @@ echo "Instructions per operation (callgrind, LC_ALL=C.UTF-8)"
 row "names -> number (15 everyday conversions, per conversion)" \
     "$(perOperation names empty15 15 100 200)" 600
 row "convert with resolved units (category.convert)" "$(perOperation resolved empty 1 1000 2000)" 120
-row "converter-wide unit lookup (per name)" "$(perOperation lookup empty15 30 100 200)" 200
+row "a conversion by names (Value(5, unit(\"kJ\")) to \"kcal\")" \
+    "$(perOperation byname empty 1 100 200)" 450
+row "converter-wide unit lookup (per name)" "$(perOperation lookup empty15 30 100 200)" 120
 row "parse + convert \"5 kJ in kcal\" (beyond the conversion)" \
     "$(perOperation parse byname 1 100 200)" 1500
 row "  the same, read through results()" "$(perOperation parselist byname 1 100 200)"
@@ -69,9 +72,10 @@ row "Value::toSymbolString (5 kcal)" "$(perOperation symbolrender empty 1 100 20
 first=$(instructions --loop "$program" construct 1)
 three=$(instructions --loop "$program" construct 3)
 empty=$(instructions --loop "$program" empty 1)
-row "first converter of a process (binds the domain)" "$((first - empty))" \
-    "2000000 with 25 categories"
+row "first converter of a process (binds the domain)" "$((first - empty))"
 row "every later converter" "$(((three - first) / 2))"
+firstLookup=$(instructions --loop "$program" firstlookup 1)
+row "first converter and its first exact lookup (\"kcal\")" "$((firstLookup - empty))" 1500000
 row "first suggestion of a converter, building what it needs" \
     "$(perOperation firstsuggestion empty 1 1 3)" 6000000
 
@@ -87,8 +91,30 @@ batch10=$(instructions --stdin "$work/queries10000" "$tool" -)
 batch20=$(instructions --stdin "$work/queries20000" "$tool" -)
 row "tool batch query, beyond start-up (per query)" "$(((batch20 - batch10) / 10000))"
 row "tool batch, 10,000 queries, start-up included (per query)" "$((batch10 / 10000))" 8000
-row "tool process: start, one conversion, exit" "$(instructions "$tool" 5 kJ kcal)"
+row "program: start, converter, one conversion by names, exit" \
+    "$(instructions "$program" startup 1)" 6000000
+row "tool process: start, one conversion, exit" "$(instructions "$tool" 5 kJ kcal)" 7000000
+# The same in German, with the build tree's catalogue, where the locale is there to ask for.
+if locale -a 2> /dev/null | grep -qix 'de_DE.utf-\?8'; then
+    german=$(LC_ALL=de_DE.UTF-8 instructions "$tool" 5 kJ kcal)
+    grep -q '1,19423 kcal' "$work/stdout" \
+        || { echo "instructions.sh: the German tool did not answer in German" >&2; exit 1; }
+    row "  the same under LC_ALL=de_DE.UTF-8" "$german" 14000000
+else
+    echo "instructions.sh: no de_DE.UTF-8 locale, the German row is not measured" >&2
+fi
+row "bare QCoreApplication program: start, print, exit" "$(instructions "$bare")"
 if [ -x /usr/bin/time ]; then
     rss=$(/usr/bin/time -f %M "$tool" 5 kJ kcal 2>&1 > /dev/null | tail -n 1)
-    printf '%-58s %12s KiB\n' "tool process, peak RSS" "$rss"
+    bareRss=$(/usr/bin/time -f %M "$bare" 2>&1 > /dev/null | tail -n 1)
+    printf '%-58s %12s KiB   (target <= 10240)\n' "tool process, peak RSS" "$rss"
+    printf '%-58s %12s KiB\n' "bare QCoreApplication program, peak RSS" "$bareRss"
 fi
+# Shared objects the loader maps for a query without a table currency, against the bare
+# program's: the difference should be libquantaro alone.
+mapped() { LD_DEBUG=files "$@" 2>&1 > /dev/null | sed -n 's/^[[:space:]]*[0-9]*:[[:space:]]*file=\([^ ]*\) .*generating link map.*/\1/p' | sort -u; }
+mapped "$tool" 5 kJ kcal > "$work/tool.so"
+mapped "$bare" > "$work/bare.so"
+printf '%-58s %12s   (bare program %s; beyond it: %s)\n' "shared objects mapped, one query" \
+    "$(wc -l < "$work/tool.so")" "$(wc -l < "$work/bare.so")" \
+    "$(comm -23 "$work/tool.so" "$work/bare.so" | tr '\n' ' ')"
