@@ -8,26 +8,6 @@
 #include <chrono>
 #include <optional>
 
-// Whether a download looks the bank's name up itself, within its deadline, through glibc's
-// asynchronous lookup, so that a name server that never answers holds up neither the call
-// nor the process's exit (Qt's own lookup threads are waited for at exit). Not under
-// ThreadSanitizer: glibc's lookup threads start without its knowledge, and it crashes in them
-// as they allocate; such a build leaves the lookup to Qt.
-#if defined(__SANITIZE_THREAD__)
-#define QUANTARO_BOUNDED_NAME_LOOKUP 0
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define QUANTARO_BOUNDED_NAME_LOOKUP 0
-#endif
-#endif
-#if !defined(QUANTARO_BOUNDED_NAME_LOOKUP)
-#if defined(__GLIBC__)
-#define QUANTARO_BOUNDED_NAME_LOOKUP 1
-#else
-#define QUANTARO_BOUNDED_NAME_LOOKUP 0
-#endif
-#endif
-
 namespace Quantaro::Currency {
 
 // Where the European Central Bank publishes the day's euro reference rates.

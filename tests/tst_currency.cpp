@@ -4,6 +4,7 @@
 #include "currency_p.h"
 #include "currencytest.h"
 #include "loopbackserver.h"
+#include "ratedownloadmodule_p.h"
 #include "ratetable_p.h"
 #include "unit_p.h"
 #include "unitcategory_p.h"

@@ -1,6 +1,5 @@
 // The rate download, the only code of quantaro that needs Qt Network: built as a module of
 // its own that the library opens when a download runs (see ratedownload.cpp).
-#include "ratedownload_p.h"
 #include "ratedownloadmodule_p.h"
 
 #include <QAbstractEventDispatcher>
