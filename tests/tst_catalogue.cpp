@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <iterator>
 #include <cstring>
+#include <typeinfo>
 
 using namespace Quantaro;
 
@@ -28,6 +29,8 @@ private slots:
     void factory();
     void accessors_data();
     void accessors();
+    void conversionPath_data();
+    void conversionPath();
 };
 
 namespace {
@@ -390,6 +393,41 @@ void tst_Catalogue::accessors()
     QCOMPARE(int(category.defaultUnit().id()), defaultUnit);
     QCOMPARE(category.defaultUnit().symbol(), defaultSymbol);
     QCOMPARE(category.hasOnlineConversionTable(), online);
+}
+
+void tst_Catalogue::conversionPath_data()
+{
+    QTest::addColumn<Factory>("makeCategory");
+    for (const Catalogue::Entry &entry : Catalogue::entries)
+        QTest::newRow(entry.name) << entry.makeCategory;
+}
+
+// The conversion path multiplies and divides inline for a plain record and calls the
+// overrides of every unit kind: each record of each category answers there, bit for bit,
+// what its virtual conversions answer, for amounts of either sign, zero, tiny and huge ones,
+// and off-scale ones (below absolute zero, past a decibel range).
+void tst_Catalogue::conversionPath()
+{
+    QFETCH(Factory, makeCategory);
+    const auto bits = [](double x) {
+        quint64 result;
+        std::memcpy(&result, &x, sizeof result);
+        return result;
+    };
+    const double amounts[] = {0.0, -0.0, 1.0, -1.0, 2.5, -273.5, 1e-300, 3.7e12, -4.2e200, 1e308};
+    const UnitCategory category = makeCategory();
+    for (const Unit &unit : category.units()) {
+        const UnitPrivate *record = UnitPrivate::get(unit);
+        const QByteArray where = unit.symbol().toUtf8();
+        QCOMPARE(record->m_isPlain, typeid(*record) == typeid(UnitPrivate));
+        for (const double amount : amounts) {
+            const QByteArray at = where + " at " + QByteArray::number(amount, 'g', 17);
+            QVERIFY2(bits(record->toDefaultUnit(amount)) == bits(record->toDefault(amount)),
+                     at.constData());
+            QVERIFY2(bits(record->fromDefaultUnit(amount)) == bits(record->fromDefault(amount)),
+                     at.constData());
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_Catalogue)
