@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 namespace Quantaro {
 
@@ -47,12 +48,14 @@ Unit UnitPrivate::makeUnit(CategoryId categoryId, UnitId id, qreal multiplier,
                            const TranslatableText &realString,
                            const TranslatableText &integerString)
 {
-    return Unit(new UnitPrivate(categoryId, id, multiplier, symbol, description, matchString,
-                                symbolString, realString, integerString));
+    return makeUnit(new UnitPrivate(categoryId, id, multiplier, symbol, description, matchString,
+                                    symbolString, realString, integerString));
 }
 
 Unit UnitPrivate::makeUnit(UnitPrivate *dd)
 {
+    if (dd) // null makes the null unit
+        dd->m_isPlain = typeid(*dd) == typeid(UnitPrivate);
     return Unit(dd);
 }
 
@@ -147,12 +150,12 @@ UnitCategory Unit::category() const
 */
 qreal Unit::toDefault(qreal value) const
 {
-    return d ? d.constData()->toDefault(value) : std::numeric_limits<qreal>::quiet_NaN();
+    return d ? d.constData()->toDefaultUnit(value) : std::numeric_limits<qreal>::quiet_NaN();
 }
 
 qreal Unit::fromDefault(qreal value) const
 {
-    return d ? d.constData()->fromDefault(value) : std::numeric_limits<qreal>::quiet_NaN();
+    return d ? d.constData()->fromDefaultUnit(value) : std::numeric_limits<qreal>::quiet_NaN();
 }
 
 namespace {

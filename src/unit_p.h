@@ -28,6 +28,17 @@ public:
     virtual qreal toDefault(qreal value) const;
     virtual qreal fromDefault(qreal value) const;
     qreal unitMultiplier() const { return m_multiplier; }
+    // The two conversions as the conversion path calls them: a plain record's product and
+    // quotient right here, without the virtual call, which only a unit kind with rules of its
+    // own needs. Bit for bit what toDefault() and fromDefault() answer.
+    qreal toDefaultUnit(qreal value) const
+    {
+        return m_isPlain ? value * m_multiplier : toDefault(value);
+    }
+    qreal fromDefaultUnit(qreal value) const
+    {
+        return m_isPlain ? value / m_multiplier : fromDefault(value);
+    }
 
     static Unit makeUnit(CategoryId categoryId, UnitId id, qreal multiplier, const QString &symbol,
                          const QString &description, const QString &matchString,
@@ -44,6 +55,9 @@ public:
 
     const CategoryId m_categoryId;
     const UnitId m_id;
+    // True when the record is a UnitPrivate itself, not a unit kind derived from it, so its
+    // conversions are the multiplier's; set by makeUnit() before the record is shared.
+    bool m_isPlain = false;
     const qreal m_multiplier;
     const QString m_symbol;
     const QString m_description;

@@ -144,8 +144,8 @@ Value UnitCategoryPrivate::convert(const Value &value, const Unit &toUnit)
     const UnitPrivate *from = UnitPrivate::get(ValuePrivate::unitOf(value));
     const UnitPrivate *to = UnitPrivate::get(toUnit);
     constexpr qreal noValue = std::numeric_limits<qreal>::quiet_NaN();
-    const qreal inDefault = from ? from->toDefault(ValuePrivate::numberOf(value)) : noValue;
-    return Value(to ? to->fromDefault(inDefault) : noValue, toUnit);
+    const qreal inDefault = from ? from->toDefaultUnit(ValuePrivate::numberOf(value)) : noValue;
+    return Value(to ? to->fromDefaultUnit(inDefault) : noValue, toUnit);
 }
 
 bool UnitCategoryPrivate::hasOnlineConversionTable() const
@@ -283,7 +283,7 @@ Value UnitCategory::convert(const Value &value, UnitId toUnit)
 
 Value UnitCategory::convert(const Value &value, const Unit &toUnit)
 {
-    if (!d || toUnit.isNull())
+    if (!d || !UnitPrivate::get(toUnit))
         return Value();
     return d->convert(value, toUnit);
 }

@@ -11,7 +11,6 @@ class tst_Acceleration : public QObject
 
 private slots:
     void table();
-    void category();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -42,21 +41,6 @@ void tst_Acceleration::table()
          QStringLiteral("%1 standard gravity"), QStringLiteral("%1 times standard gravity")},
     };
     QVERIFY(compare(Acceleration::makeCategory(), rows, "%1 value, %2 unit symbol (acceleration)"));
-}
-
-void tst_Acceleration::category()
-{
-    const UnitCategory category = Acceleration::makeCategory();
-    QCOMPARE(category.id(), AccelerationCategory);
-    QCOMPARE(category.name(), QStringLiteral("Acceleration"));
-    QCOMPARE(category.description(), QStringLiteral("Acceleration"));
-    QCOMPARE(UnitTable::symbols(category.units()),
-             QStringList(
-                 {QStringLiteral("m/s\u00b2"), QStringLiteral("ft/s\u00b2"), QStringLiteral("g")}));
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
-             QStringList({QStringLiteral("m/s\u00b2"), QStringLiteral("ft/s\u00b2")}));
-    QCOMPARE(category.defaultUnit().id(), MetresPerSecondSquared);
-    QVERIFY(!category.hasOnlineConversionTable());
 }
 
 void tst_Acceleration::allUnits()

@@ -23,7 +23,6 @@ class tst_Angle : public QObject
 
 private slots:
     void table();
-    void category();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -55,20 +54,6 @@ void tst_Angle::table()
          QStringLiteral("%1 arcsecond"), QStringLiteral("%1 arcseconds")},
     };
     QVERIFY(compare(Angle::makeCategory(), rows, "%1 value, %2 unit symbol (angle)"));
-}
-
-void tst_Angle::category()
-{
-    const UnitCategory category = Angle::makeCategory();
-    QCOMPARE(category.id(), AngleCategory);
-    QCOMPARE(category.name(), QStringLiteral("Angle"));
-    QCOMPARE(category.description(), QStringLiteral("Angle"));
-    const QStringList all = {QStringLiteral("\u00b0"), QStringLiteral("rad"), QStringLiteral("gon"),
-                             QStringLiteral("\u2032"), QStringLiteral("\u2033")};
-    QCOMPARE(UnitTable::symbols(category.units()), all);
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()), all);
-    QCOMPARE(category.defaultUnit().id(), Degree);
-    QVERIFY(!category.hasOnlineConversionTable());
 }
 
 void tst_Angle::allUnits()

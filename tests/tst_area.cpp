@@ -31,7 +31,8 @@ class tst_Area : public QObject
 
 private slots:
     void table();
-    void category();
+    void rendering_data();
+    void rendering();
     void lookup_data();
     void lookup();
     void definitions_data();
@@ -83,22 +84,25 @@ void tst_Area::table()
     QVERIFY(compare(Area::makeCategory(), rows, "%1 value, %2 unit symbol (area)"));
 }
 
-void tst_Area::category()
+void tst_Area::rendering_data()
 {
-    const UnitCategory category = Area::makeCategory();
-    QCOMPARE(category.id(), AreaCategory);
-    QCOMPARE(category.name(), QStringLiteral("Area"));
-    QCOMPARE(category.description(), QStringLiteral("Area"));
-    QCOMPARE(
-        UnitTable::symbols(category.mostCommonUnits()),
-        QStringList({QStringLiteral("km\u00b2"), QStringLiteral("ha"), QStringLiteral("m\u00b2"),
-                     QStringLiteral("cm\u00b2"), QStringLiteral("ac"), QStringLiteral("ft\u00b2"),
-                     QStringLiteral("in\u00b2"), QStringLiteral("mi\u00b2")}));
-    QCOMPARE(category.defaultUnit().id(), SquareMeter);
-    QCOMPARE(Value(2.5, category.unit(SquareHectometer)).toString(),
-             QStringLiteral("2.5 hectares"));
-    QCOMPARE(Value(100, category.unit(SquareMeter)).toSymbolString(),
-             QStringLiteral("100 m\u00b2"));
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("symbolText");
+    QTest::newRow("2.5 ha") << 2.5 << int(SquareHectometer) << QStringLiteral("2.5 hectares")
+                            << QStringLiteral("2.5 ha");
+    QTest::newRow("100 m\u00b2") << 100.0 << int(SquareMeter) << QStringLiteral("100 square meters")
+                                 << QStringLiteral("100 m\u00b2");
+}
+
+void tst_Area::rendering()
+{
+    QFETCH(double, amount);
+    QFETCH(int, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, symbolText);
+    UnitTable::checkRendering(Area::makeCategory(), amount, unit, text, symbolText);
 }
 
 void tst_Area::lookup_data()

@@ -67,7 +67,7 @@ class tst_BinaryData : public QObject
 
 private slots:
     void table();
-    void category();
+    void everyIdNamesAUnit();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -100,22 +100,9 @@ void tst_BinaryData::table()
     QVERIFY(compare(BinaryData::makeCategory(), rows, "%1 value, %2 unit symbol (binary data)"));
 }
 
-void tst_BinaryData::category()
+void tst_BinaryData::everyIdNamesAUnit()
 {
-    const UnitCategory category = BinaryData::makeCategory();
-    QCOMPARE(category.id(), BinaryDataCategory);
-    QCOMPARE(category.name(), QStringLiteral("Binary Data"));
-    QCOMPARE(category.description(), QStringLiteral("Binary Data"));
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
-             QStringList({QStringLiteral("B"), QStringLiteral("bit"), QStringLiteral("kB"),
-                          QStringLiteral("KiB"), QStringLiteral("MB"), QStringLiteral("MiB"),
-                          QStringLiteral("GB"), QStringLiteral("GiB"), QStringLiteral("TB"),
-                          QStringLiteral("TiB"), QStringLiteral("kbit"), QStringLiteral("Mbit"),
-                          QStringLiteral("Gbit")}));
-    QCOMPARE(category.defaultUnit().id(), Byte);
-    QVERIFY(!category.hasOnlineConversionTable());
-    for (int id = Yobibyte; id <= Bit; ++id)
-        QVERIFY2(category.unit(UnitId(id)).isValid(), QByteArray::number(id));
+    UnitTable::checkEveryIdNamesAUnit(BinaryData::makeCategory(), Yobibyte, Bit);
 }
 
 void tst_BinaryData::allUnits()

@@ -2,6 +2,7 @@
 #include "unit_p.h"
 #include "unitcategory.h"
 #include "unitcategory_p.h"
+#include "unittable.h"
 
 #include <QHash>
 #include <QSet>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <iterator>
 #include <cstring>
+#include <typeinfo>
 
 using namespace Quantaro;
 
@@ -25,6 +27,10 @@ private slots:
     void registry();
     void factory_data();
     void factory();
+    void accessors_data();
+    void accessors();
+    void conversionPath_data();
+    void conversionPath();
 };
 
 namespace {
@@ -71,6 +77,177 @@ const QHash<int, Block> &blocks()
     return blocks;
 }
 
+// What each category answers through its accessors, written out as the catalogue reads: the
+// symbols of units() in registration order, those of mostCommonUnits() (the default and
+// common tiers, in the same order), the default unit, and whether an online table exists.
+struct Accessors
+{
+    QString name; // description() answers the same
+    QStringList units;
+    QStringList mostCommon;
+    int defaultUnit;
+    QString defaultSymbol;
+    bool online;
+};
+
+QStringList list(std::initializer_list<const char *> symbols)
+{
+    QStringList result;
+    for (const char *symbol : symbols)
+        result.append(QString::fromUtf8(symbol));
+    return result;
+}
+
+// The symbols of a run of the 21 SI prefixes, yotta to yocto, in front of one unit symbol.
+QStringList prefixed(const char *symbol)
+{
+    QStringList result;
+    for (const UnitTable::Prefix &prefix : UnitTable::prefixes)
+        result.append(QString::fromUtf8(prefix.symbol) + QString::fromUtf8(symbol));
+    return result;
+}
+
+QStringList areaUnits()
+{
+    QStringList units = prefixed("m\u00b2");
+    // The square hectometre shows as the hectare.
+    units.replace(units.indexOf(QStringLiteral("hm\u00b2")), QStringLiteral("ha"));
+    return units + list({"ac", "ft\u00b2", "in\u00b2", "mi\u00b2"});
+}
+
+const QHash<int, Accessors> &expectedAccessors()
+{
+    // clang-format off
+    static const QHash<int, Accessors> accessors = {
+        {AccelerationCategory, {QStringLiteral("Acceleration"),
+            list({"m/s\u00b2", "ft/s\u00b2", "g"}),
+            list({"m/s\u00b2", "ft/s\u00b2"}),
+            MetresPerSecondSquared, QStringLiteral("m/s\u00b2"), false}},
+        {AngleCategory, {QStringLiteral("Angle"),
+            list({"\u00b0", "rad", "gon", "\u2032", "\u2033"}),
+            list({"\u00b0", "rad", "gon", "\u2032", "\u2033"}),
+            Degree, QStringLiteral("\u00b0"), false}},
+        {AreaCategory, {QStringLiteral("Area"),
+            areaUnits(),
+            list({"km\u00b2", "ha", "m\u00b2", "cm\u00b2", "ac", "ft\u00b2", "in\u00b2",
+                  "mi\u00b2"}),
+            SquareMeter, QStringLiteral("m\u00b2"), false}},
+        // The common units first, in the order people reach for them, then the rest by size.
+        {BinaryDataCategory, {QStringLiteral("Binary Data"),
+            list({"B", "bit", "kB", "KiB", "MB", "MiB", "GB", "GiB", "TB", "TiB", "kbit", "Mbit",
+                  "Gbit", "Kibit", "Mibit", "Gibit", "Tbit", "Tibit", "PB", "PiB", "Pbit",
+                  "Pibit", "EB", "EiB", "Ebit", "Eibit", "ZB", "ZiB", "Zbit", "Zibit", "YB",
+                  "YiB", "Ybit", "Yibit"}),
+            list({"B", "bit", "kB", "KiB", "MB", "MiB", "GB", "GiB", "TB", "TiB", "kbit", "Mbit",
+                  "Gbit"}),
+            Byte, QStringLiteral("B"), false}},
+        // The euro and its fixed-rate predecessors, then the table's currencies.
+        {CurrencyCategory, {QStringLiteral("Currency"),
+            list({"EUR", "ATS", "BEF", "NLG", "FIM", "FRF", "DEM", "IEP", "ITL", "LUF", "PTE",
+                  "ESP", "GRD", "SIT", "CYP", "MTL", "SKK", "USD", "JPY", "BGN", "CZK", "DKK",
+                  "EEK", "GBP", "HUF", "LTL", "LVL", "PLN", "RON", "SEK", "CHF", "NOK", "HRK",
+                  "RUB", "TRY", "AUD", "BRL", "CAD", "CNY", "HKD", "IDR", "INR", "KRW", "MXN",
+                  "MYR", "NZD", "PHP", "SGD", "THB", "ZAR", "ILS", "ISK"}),
+            list({"EUR", "USD", "JPY", "GBP", "CHF", "CNY"}),
+            Eur, QStringLiteral("EUR"), true}},
+        {DensityCategory, {QStringLiteral("Density"),
+            list({"kg/m\u00b3", "kg/l", "g/l", "g/ml", "oz/in\u00b3", "oz/ft\u00b3", "lb/in\u00b3",
+                  "lb/ft\u00b3", "lb/yd\u00b3"}),
+            list({"kg/m\u00b3", "kg/l", "oz/ft\u00b3"}),
+            KilogramsPerCubicMeter, QStringLiteral("kg/m\u00b3"), false}},
+        {ElectricalCurrentCategory, {QStringLiteral("ElectricalCurrent"),
+            prefixed("A"),
+            list({"GA", "MA", "kA", "A"}),
+            Ampere, QStringLiteral("A"), false}},
+        {ElectricalResistanceCategory, {QStringLiteral("Resistance"),
+            prefixed("\u03a9"),
+            list({"G\u03a9", "M\u03a9", "k\u03a9", "\u03a9"}),
+            Ohms, QStringLiteral("\u03a9"), false}},
+        {EnergyCategory, {QStringLiteral("Energy"),
+            prefixed("J") + list({"GDA", "eV", "J/mol", "kJ/mol", "Ry", "kcal", "BTU", "Erg",
+                                  "nm"}),
+            list({"kJ", "J", "GDA", "kcal", "BTU", "Erg"}),
+            Joule, QStringLiteral("J"), false}},
+        {ForceCategory, {QStringLiteral("Force"),
+            prefixed("N") + list({"lbf", "kp", "dyn", "pdl"}),
+            list({"kN", "N", "lbf", "kp", "dyn"}),
+            Newton, QStringLiteral("N"), false}},
+        {FrequencyCategory, {QStringLiteral("Frequency"),
+            prefixed("Hz") + list({"RPM"}),
+            list({"GHz", "MHz", "kHz", "Hz", "RPM"}),
+            Hertz, QStringLiteral("Hz"), false}},
+        {FuelEfficiencyCategory, {QStringLiteral("Fuel Efficiency"),
+            list({"l/100 km", "mpg", "mpg (imperial)", "kmpl"}),
+            list({"l/100 km", "mpg", "mpg (imperial)", "kmpl"}),
+            LitersPer100Kilometers, QStringLiteral("l/100 km"), false}},
+        {LengthCategory, {QStringLiteral("Length"),
+            prefixed("m") + list({"in", "ft", "yd", "mi", "nmi", "ly", "pc", "au", "thou",
+                                  "\u00c5"}),
+            list({"km", "m", "cm", "mm", "in", "ft", "yd", "mi", "nmi"}),
+            Meter, QStringLiteral("m"), false}},
+        {MassCategory, {QStringLiteral("Mass"),
+            list({"t"}) + prefixed("g") + list({"lb", "oz", "st", "ct", "ozt", "N (mass)",
+                                                "kN (mass)"}),
+            list({"t", "kg", "g", "mg", "lb", "oz", "st", "ct", "ozt"}),
+            Kilogram, QStringLiteral("kg"), false}},
+        {PermeabilityCategory, {QStringLiteral("Permeability"),
+            list({"Darcy", "mDarcy", "\u00b5m\u00b2"}),
+            list({"Darcy", "mDarcy", "\u00b5m\u00b2"}),
+            Darcy, QStringLiteral("Darcy"), false}},
+        {PowerCategory, {QStringLiteral("Power"),
+            prefixed("W") + list({"hp", "dBk", "dBW", "dBm", "dB\u00b5W"}),
+            list({"GW", "MW", "kW", "W", "mW", "hp", "dBW", "dBm"}),
+            Watt, QStringLiteral("W"), false}},
+        {PressureCategory, {QStringLiteral("Pressure"),
+            prefixed("Pa") + list({"bar", "mbar", "dbar", "Torr", "at", "atm", "psi", "inHg",
+                                   "mmHg"}),
+            list({"MPa", "hPa", "Pa", "bar", "atm", "psi", "inHg"}),
+            Pascal, QStringLiteral("Pa"), false}},
+        {TemperatureCategory, {QStringLiteral("Temperature"),
+            list({"K", "\u00b0C", "\u00b0F", "\u00b0R", "\u00b0De", "\u00b0N", "\u00b0R\u00e9",
+                  "\u00b0R\u00f8"}),
+            list({"K", "\u00b0C", "\u00b0F"}),
+            Kelvin, QStringLiteral("K"), false}},
+        {ThermalConductivityCategory, {QStringLiteral("Thermal Conductivity"),
+            list({"W/m\u00b7K", "Btu/ft\u00b7hr\u00b7\u00b0F",
+                  "Btu/ft\u00b2\u00b7hr\u00b7\u00b0F/in"}),
+            list({"W/m\u00b7K", "Btu/ft\u00b7hr\u00b7\u00b0F",
+                  "Btu/ft\u00b2\u00b7hr\u00b7\u00b0F/in"}),
+            WattPerMeterKelvin, QStringLiteral("W/m\u00b7K"), false}},
+        {ThermalFluxCategory, {QStringLiteral("Thermal Flux Density"),
+            list({"W/m\u00b2", "Btu/hr/ft\u00b2"}),
+            list({"W/m\u00b2", "Btu/hr/ft\u00b2"}),
+            WattPerSquareMeter, QStringLiteral("W/m\u00b2"), false}},
+        {ThermalGenerationCategory, {QStringLiteral("Thermal Generation"),
+            list({"W/m\u00b3", "Btu/hr/ft\u00b3"}),
+            list({"W/m\u00b3", "Btu/hr/ft\u00b3"}),
+            WattPerCubicMeter, QStringLiteral("W/m\u00b3"), false}},
+        {TimeCategory, {QStringLiteral("Time"),
+            prefixed("s") + list({"min", "h", "d", "w", "a", "lpy", "y"}),
+            list({"s", "min", "h", "d", "w", "y"}),
+            Second, QStringLiteral("s"), false}},
+        {VelocityCategory, {QStringLiteral("Speed"),
+            list({"m/s", "km/h", "mph", "ft/s", "in/s", "kt", "Ma", "c", "bft"}),
+            list({"m/s", "km/h", "mph", "kt", "Ma"}),
+            MeterPerSecond, QStringLiteral("m/s"), false}},
+        {VoltageCategory, {QStringLiteral("Voltage"),
+            prefixed("V") + list({"stV"}),
+            list({"GV", "MV", "kV", "V"}),
+            Volts, QStringLiteral("V"), false}},
+        // The cubic metre run comes whole before the litre run, so cm³ precedes l and ml.
+        {VolumeCategory, {QStringLiteral("Volume"),
+            prefixed("m\u00b3") + prefixed("l") + list({"ft\u00b3", "in\u00b3", "mi\u00b3",
+                "gal (US)", "gal (imperial)", "pt (US)", "pt (imperial)", "fl oz", "cup", "tbsp",
+                "tsp", "bbl"}),
+            list({"m\u00b3", "cm\u00b3", "l", "ml", "ft\u00b3", "in\u00b3", "gal (US)",
+                  "gal (imperial)", "pt (US)", "pt (imperial)", "fl oz", "cup", "tbsp", "tsp",
+                  "bbl"}),
+            CubicMeter, QStringLiteral("m\u00b3"), false}},
+    };
+    // clang-format on
+    return accessors;
+}
+
 } // namespace
 
 void tst_Catalogue::registry()
@@ -84,6 +261,7 @@ void tst_Catalogue::registry()
         previous = entry.id;
     }
     QCOMPARE(int(std::size(Catalogue::entries)), blocks().size());
+    QCOMPARE(int(std::size(Catalogue::entries)), expectedAccessors().size());
 }
 
 void tst_Catalogue::factory_data()
@@ -172,6 +350,83 @@ void tst_Catalogue::factory()
         const Unit *indexed = data->m_unitIndex.find(it.key());
         QVERIFY2(indexed, qPrintable(it.key()));
         QVERIFY2(UnitPrivate::get(*indexed) == UnitPrivate::get(it.value()), qPrintable(it.key()));
+    }
+}
+
+void tst_Catalogue::accessors_data()
+{
+    QTest::addColumn<Factory>("makeCategory");
+    QTest::addColumn<int>("categoryId");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("units");
+    QTest::addColumn<QStringList>("mostCommon");
+    QTest::addColumn<int>("defaultUnit");
+    QTest::addColumn<QString>("defaultSymbol");
+    QTest::addColumn<bool>("online");
+    for (const Catalogue::Entry &entry : Catalogue::entries) {
+        // An entry with no expected row gets an empty one, which fails.
+        const Accessors expected = expectedAccessors().value(
+            entry.id, {QString(), {}, {}, InvalidUnit, QString(), false});
+        QTest::newRow(entry.name) << entry.makeCategory << int(entry.id) << expected.name
+                                  << expected.units << expected.mostCommon << expected.defaultUnit
+                                  << expected.defaultSymbol << expected.online;
+    }
+}
+
+void tst_Catalogue::accessors()
+{
+    QFETCH(Factory, makeCategory);
+    QFETCH(int, categoryId);
+    QFETCH(QString, name);
+    QFETCH(QStringList, units);
+    QFETCH(QStringList, mostCommon);
+    QFETCH(int, defaultUnit);
+    QFETCH(QString, defaultSymbol);
+    QFETCH(bool, online);
+
+    const UnitCategory category = makeCategory();
+    QCOMPARE(int(category.id()), categoryId);
+    QCOMPARE(category.name(), name);
+    QCOMPARE(category.description(), name);
+    QCOMPARE(UnitTable::symbols(category.units()), units);
+    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()), mostCommon);
+    QCOMPARE(int(category.defaultUnit().id()), defaultUnit);
+    QCOMPARE(category.defaultUnit().symbol(), defaultSymbol);
+    QCOMPARE(category.hasOnlineConversionTable(), online);
+}
+
+void tst_Catalogue::conversionPath_data()
+{
+    QTest::addColumn<Factory>("makeCategory");
+    for (const Catalogue::Entry &entry : Catalogue::entries)
+        QTest::newRow(entry.name) << entry.makeCategory;
+}
+
+// The conversion path multiplies and divides inline for a plain record and calls the
+// overrides of every unit kind: each record of each category answers there, bit for bit,
+// what its virtual conversions answer, for amounts of either sign, zero, tiny and huge ones,
+// and off-scale ones (below absolute zero, past a decibel range).
+void tst_Catalogue::conversionPath()
+{
+    QFETCH(Factory, makeCategory);
+    const auto bits = [](double x) {
+        quint64 result;
+        std::memcpy(&result, &x, sizeof result);
+        return result;
+    };
+    const double amounts[] = {0.0, -0.0, 1.0, -1.0, 2.5, -273.5, 1e-300, 3.7e12, -4.2e200, 1e308};
+    const UnitCategory category = makeCategory();
+    for (const Unit &unit : category.units()) {
+        const UnitPrivate *record = UnitPrivate::get(unit);
+        const QByteArray where = unit.symbol().toUtf8();
+        QCOMPARE(record->m_isPlain, typeid(*record) == typeid(UnitPrivate));
+        for (const double amount : amounts) {
+            const QByteArray at = where + " at " + QByteArray::number(amount, 'g', 17);
+            QVERIFY2(bits(record->toDefaultUnit(amount)) == bits(record->toDefault(amount)),
+                     at.constData());
+            QVERIFY2(bits(record->fromDefaultUnit(amount)) == bits(record->fromDefault(amount)),
+                     at.constData());
+        }
     }
 }
 

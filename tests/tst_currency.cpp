@@ -351,7 +351,6 @@ class tst_Currency : public QObject
 private slots:
     void initTestCase();
     void init();
-    void category();
     void units();
     void currencies_data();
     void currencies();
@@ -403,20 +402,6 @@ void tst_Currency::initTestCase()
 void tst_Currency::init()
 {
     QFile::remove(storedPath());
-}
-
-void tst_Currency::category()
-{
-    const UnitCategory category = Currency::makeCategory();
-    QCOMPARE(int(category.id()), int(CurrencyCategory));
-    QCOMPARE(category.name(), QStringLiteral("Currency"));
-    QCOMPARE(int(category.defaultUnit().id()), int(Eur));
-    QVERIFY(category.hasOnlineConversionTable());
-    QCOMPARE(category.units().size(), 52);
-    QStringList common;
-    for (const Unit &unit : category.mostCommonUnits())
-        common.append(unit.symbol());
-    QCOMPARE(common, QStringList({"EUR", "USD", "JPY", "GBP", "CHF", "CNY"}));
 }
 
 // Every unit is its ISO code: symbol, first synonym; its description is its plural name,

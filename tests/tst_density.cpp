@@ -11,7 +11,6 @@ class tst_Density : public QObject
 
 private slots:
     void table();
-    void category();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -76,22 +75,6 @@ void tst_Density::table()
          QStringLiteral("%1 pounds per cubic yard")},
     };
     QVERIFY(compare(Density::makeCategory(), rows, "%1 value, %2 unit symbol (density)"));
-}
-
-void tst_Density::category()
-{
-    const UnitCategory category = Density::makeCategory();
-    QCOMPARE(category.id(), DensityCategory);
-    QCOMPARE(category.name(), QStringLiteral("Density"));
-    QCOMPARE(category.description(), QStringLiteral("Density"));
-    QCOMPARE(UnitTable::symbols(category.units()),
-             QStringLiteral("kg/m\u00b3 kg/l g/l g/ml oz/in\u00b3 oz/ft\u00b3 lb/in\u00b3 "
-                            "lb/ft\u00b3 lb/yd\u00b3")
-                 .split(QLatin1Char(' ')));
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
-             QStringLiteral("kg/m\u00b3 kg/l oz/ft\u00b3").split(QLatin1Char(' ')));
-    QCOMPARE(category.defaultUnit().id(), KilogramsPerCubicMeter);
-    QVERIFY(!category.hasOnlineConversionTable());
 }
 
 void tst_Density::allUnits()

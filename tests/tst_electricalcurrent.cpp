@@ -11,7 +11,6 @@ class tst_ElectricalCurrent : public QObject
 
 private slots:
     void table();
-    void category();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -44,23 +43,6 @@ void tst_ElectricalCurrent::table()
 {
     QVERIFY(UnitTable::compare(ElectricalCurrent::makeCategory(), expectedRows(),
                                "%1 value, %2 unit symbol (electrical current"));
-}
-
-void tst_ElectricalCurrent::category()
-{
-    const UnitCategory category = ElectricalCurrent::makeCategory();
-    QCOMPARE(category.id(), ElectricalCurrentCategory);
-    QCOMPARE(category.name(), QStringLiteral("ElectricalCurrent"));
-    QCOMPARE(category.description(), QStringLiteral("ElectricalCurrent"));
-    const QStringList units = UnitTable::symbols(category.units());
-    QCOMPARE(units.size(), 21);
-    QCOMPARE(units.first(), QStringLiteral("YA"));
-    QCOMPARE(units.last(), QStringLiteral("yA"));
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
-             QStringList({QStringLiteral("GA"), QStringLiteral("MA"), QStringLiteral("kA"),
-                          QStringLiteral("A")}));
-    QCOMPARE(category.defaultUnit().id(), Ampere);
-    QVERIFY(!category.hasOnlineConversionTable());
 }
 
 void tst_ElectricalCurrent::allUnits()

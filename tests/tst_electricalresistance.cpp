@@ -11,7 +11,6 @@ class tst_ElectricalResistance : public QObject
 
 private slots:
     void table();
-    void category();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -38,23 +37,6 @@ void tst_ElectricalResistance::table()
 {
     QVERIFY(UnitTable::compare(ElectricalResistance::makeCategory(), expectedRows(),
                                "%1 value, %2 unit symbol (electrical resistance"));
-}
-
-void tst_ElectricalResistance::category()
-{
-    const UnitCategory category = ElectricalResistance::makeCategory();
-    QCOMPARE(category.id(), ElectricalResistanceCategory);
-    QCOMPARE(category.name(), QStringLiteral("Resistance"));
-    QCOMPARE(category.description(), QStringLiteral("Resistance"));
-    const QStringList units = UnitTable::symbols(category.units());
-    QCOMPARE(units.size(), 21);
-    QCOMPARE(units.first(), QStringLiteral("Y\u03a9"));
-    QCOMPARE(units.last(), QStringLiteral("y\u03a9"));
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
-             QStringList({QStringLiteral("G\u03a9"), QStringLiteral("M\u03a9"),
-                          QStringLiteral("k\u03a9"), QStringLiteral("\u03a9")}));
-    QCOMPARE(category.defaultUnit().id(), Ohms);
-    QVERIFY(!category.hasOnlineConversionTable());
 }
 
 void tst_ElectricalResistance::allUnits()

@@ -18,7 +18,6 @@ class tst_Energy : public QObject
 
 private slots:
     void table();
-    void category();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -76,33 +75,6 @@ void tst_Energy::table()
          QStringLiteral("%1 nanometers")},
     };
     QVERIFY(compare(Energy::makeCategory(), rows, "%1 value, %2 unit symbol (energy)"));
-}
-
-void tst_Energy::category()
-{
-    const UnitCategory category = Energy::makeCategory();
-    QCOMPARE(category.id(), EnergyCategory);
-    QCOMPARE(category.name(), QStringLiteral("Energy"));
-    QCOMPARE(category.description(), QStringLiteral("Energy"));
-    const QStringList units = {
-        QStringLiteral("YJ"),     QStringLiteral("ZJ"),  QStringLiteral("EJ"),
-        QStringLiteral("PJ"),     QStringLiteral("TJ"),  QStringLiteral("GJ"),
-        QStringLiteral("MJ"),     QStringLiteral("kJ"),  QStringLiteral("hJ"),
-        QStringLiteral("daJ"),    QStringLiteral("J"),   QStringLiteral("dJ"),
-        QStringLiteral("cJ"),     QStringLiteral("mJ"),  QStringLiteral("\u00b5J"),
-        QStringLiteral("nJ"),     QStringLiteral("pJ"),  QStringLiteral("fJ"),
-        QStringLiteral("aJ"),     QStringLiteral("zJ"),  QStringLiteral("yJ"),
-        QStringLiteral("GDA"),    QStringLiteral("eV"),  QStringLiteral("J/mol"),
-        QStringLiteral("kJ/mol"), QStringLiteral("Ry"),  QStringLiteral("kcal"),
-        QStringLiteral("BTU"),    QStringLiteral("Erg"), QStringLiteral("nm"),
-    };
-    QCOMPARE(UnitTable::symbols(category.units()), units);
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
-             QStringList({QStringLiteral("kJ"), QStringLiteral("J"), QStringLiteral("GDA"),
-                          QStringLiteral("kcal"), QStringLiteral("BTU"), QStringLiteral("Erg")}));
-    QCOMPARE(category.defaultUnit().symbol(), QStringLiteral("J"));
-    QCOMPARE(category.defaultUnit().id(), Joule);
-    QVERIFY(!category.hasOnlineConversionTable());
 }
 
 void tst_Energy::allUnits()

@@ -21,7 +21,7 @@ class tst_Force : public QObject
 
 private slots:
     void table();
-    void category();
+    void everyIdNamesAUnit();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -55,19 +55,9 @@ void tst_Force::table()
     QVERIFY(compare(Force::makeCategory(), rows, "%1 value, %2 unit symbol (force)"));
 }
 
-void tst_Force::category()
+void tst_Force::everyIdNamesAUnit()
 {
-    const UnitCategory category = Force::makeCategory();
-    QCOMPARE(category.id(), ForceCategory);
-    QCOMPARE(category.name(), QStringLiteral("Force"));
-    QCOMPARE(category.description(), QStringLiteral("Force"));
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
-             QStringList({QStringLiteral("kN"), QStringLiteral("N"), QStringLiteral("lbf"),
-                          QStringLiteral("kp"), QStringLiteral("dyn")}));
-    QCOMPARE(category.defaultUnit().id(), Newton);
-    QVERIFY(!category.hasOnlineConversionTable());
-    for (int id = Yottanewton; id <= Poundal; ++id)
-        QVERIFY2(category.unit(UnitId(id)).isValid(), QByteArray::number(id));
+    UnitTable::checkEveryIdNamesAUnit(Force::makeCategory(), Yottanewton, Poundal);
 }
 
 void tst_Force::allUnits()

@@ -11,7 +11,7 @@ class tst_Frequency : public QObject
 
 private slots:
     void table();
-    void category();
+    void defaultUnitDescription();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -43,21 +43,9 @@ void tst_Frequency::table()
     QVERIFY(compare(Frequency::makeCategory(), rows, "%1 value, %2 unit symbol (frequency"));
 }
 
-void tst_Frequency::category()
+void tst_Frequency::defaultUnitDescription()
 {
-    const UnitCategory category = Frequency::makeCategory();
-    QCOMPARE(category.id(), FrequencyCategory);
-    QCOMPARE(category.name(), QStringLiteral("Frequency"));
-    QCOMPARE(category.description(), QStringLiteral("Frequency"));
-    QCOMPARE(UnitTable::symbols(category.units()),
-             QStringLiteral("YHz ZHz EHz PHz THz GHz MHz kHz hHz daHz Hz dHz cHz mHz \u00b5Hz nHz "
-                            "pHz fHz aHz zHz yHz RPM")
-                 .split(QLatin1Char(' ')));
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
-             QStringLiteral("GHz MHz kHz Hz RPM").split(QLatin1Char(' ')));
-    QCOMPARE(category.defaultUnit().id(), Hertz);
-    QCOMPARE(category.defaultUnit().description(), QStringLiteral("hertzs"));
-    QVERIFY(!category.hasOnlineConversionTable());
+    QCOMPARE(Frequency::makeCategory().defaultUnit().description(), QStringLiteral("hertzs"));
 }
 
 void tst_Frequency::allUnits()

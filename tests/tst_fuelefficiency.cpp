@@ -11,7 +11,6 @@ class tst_FuelEfficiency : public QObject
 
 private slots:
     void table();
-    void category();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -52,21 +51,6 @@ void tst_FuelEfficiency::table()
     };
     QVERIFY(compare(FuelEfficiency::makeCategory(), rows,
                     "%1 value, %2 unit symbol (fuel efficiency)"));
-}
-
-void tst_FuelEfficiency::category()
-{
-    const UnitCategory category = FuelEfficiency::makeCategory();
-    QCOMPARE(category.id(), FuelEfficiencyCategory);
-    QCOMPARE(category.name(), QStringLiteral("Fuel Efficiency"));
-    QCOMPARE(category.description(), QStringLiteral("Fuel Efficiency"));
-    const QStringList symbols = {QStringLiteral("l/100 km"), QStringLiteral("mpg"),
-                                 QStringLiteral("mpg (imperial)"), QStringLiteral("kmpl")};
-    QCOMPARE(UnitTable::symbols(category.units()), symbols);
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()), symbols);
-    QCOMPARE(category.defaultUnit().symbol(), QStringLiteral("l/100 km"));
-    QCOMPARE(category.defaultUnit().id(), LitersPer100Kilometers);
-    QVERIFY(!category.hasOnlineConversionTable());
 }
 
 void tst_FuelEfficiency::allUnits()

@@ -14,7 +14,8 @@ class tst_Length : public QObject
 
 private slots:
     void table();
-    void category();
+    void rendering_data();
+    void rendering();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -82,21 +83,25 @@ void tst_Length::table()
     QVERIFY(compare(Length::makeCategory(), rows, "%1 value, %2 unit symbol (length)"));
 }
 
-void tst_Length::category()
+void tst_Length::rendering_data()
 {
-    const UnitCategory category = Length::makeCategory();
-    QCOMPARE(category.id(), LengthCategory);
-    QCOMPARE(category.name(), QStringLiteral("Length"));
-    QCOMPARE(category.description(), QStringLiteral("Length"));
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
-             QStringList({QStringLiteral("km"), QStringLiteral("m"), QStringLiteral("cm"),
-                          QStringLiteral("mm"), QStringLiteral("in"), QStringLiteral("ft"),
-                          QStringLiteral("yd"), QStringLiteral("mi"), QStringLiteral("nmi")}));
-    QCOMPARE(category.defaultUnit().id(), Meter);
-    QVERIFY(!category.hasOnlineConversionTable());
-    const Unit kilometer = category.unit(Kilometer);
-    QCOMPARE(Value(9.1415, kilometer).toString(), QStringLiteral("9.1415 kilometers"));
-    QCOMPARE(Value(6.1415, category.unit(Meter)).toSymbolString(), QStringLiteral("6.1415 m"));
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("symbolText");
+    QTest::newRow("9.1415 km") << 9.1415 << int(Kilometer) << QStringLiteral("9.1415 kilometers")
+                               << QStringLiteral("9.1415 km");
+    QTest::newRow("6.1415 m") << 6.1415 << int(Meter) << QStringLiteral("6.1415 meters")
+                              << QStringLiteral("6.1415 m");
+}
+
+void tst_Length::rendering()
+{
+    QFETCH(double, amount);
+    QFETCH(int, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, symbolText);
+    UnitTable::checkRendering(Length::makeCategory(), amount, unit, text, symbolText);
 }
 
 void tst_Length::allUnits()

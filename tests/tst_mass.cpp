@@ -35,7 +35,7 @@ class tst_Mass : public QObject
 
 private slots:
     void table();
-    void category();
+    void everyIdNamesAUnit();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -93,21 +93,9 @@ void tst_Mass::table()
     QVERIFY(compare(Mass::makeCategory(), rows, "%1 value, %2 unit symbol (mass)"));
 }
 
-void tst_Mass::category()
+void tst_Mass::everyIdNamesAUnit()
 {
-    const UnitCategory category = Mass::makeCategory();
-    QCOMPARE(category.id(), MassCategory);
-    QCOMPARE(category.name(), QStringLiteral("Mass"));
-    QCOMPARE(category.description(), QStringLiteral("Mass"));
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
-             QStringList({QStringLiteral("t"), QStringLiteral("kg"), QStringLiteral("g"),
-                          QStringLiteral("mg"), QStringLiteral("lb"), QStringLiteral("oz"),
-                          QStringLiteral("st"), QStringLiteral("ct"), QStringLiteral("ozt")}));
-    QCOMPARE(category.defaultUnit().id(), Kilogram);
-    QVERIFY(!category.hasOnlineConversionTable());
-    // Every id of the block names a unit.
-    for (int id = Yottagram; id <= Stone; ++id)
-        QVERIFY2(category.unit(UnitId(id)).isValid(), QByteArray::number(id));
+    UnitTable::checkEveryIdNamesAUnit(Mass::makeCategory(), Yottagram, Stone);
 }
 
 void tst_Mass::allUnits()

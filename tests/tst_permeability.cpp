@@ -11,7 +11,6 @@ class tst_Permeability : public QObject
 
 private slots:
     void table();
-    void category();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -40,20 +39,6 @@ void tst_Permeability::table()
          QStringLiteral("%1 micrometers\u00b2")},
     };
     QVERIFY(compare(Permeability::makeCategory(), rows, "%1 value, %2 unit symbol (permeability)"));
-}
-
-void tst_Permeability::category()
-{
-    const UnitCategory category = Permeability::makeCategory();
-    QCOMPARE(category.id(), PermeabilityCategory);
-    QCOMPARE(category.name(), QStringLiteral("Permeability"));
-    QCOMPARE(category.description(), category.name());
-    const QStringList symbols
-        = {QStringLiteral("Darcy"), QStringLiteral("mDarcy"), QStringLiteral("\u00b5m\u00b2")};
-    QCOMPARE(UnitTable::symbols(category.units()), symbols);
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()), symbols);
-    QCOMPARE(category.defaultUnit().id(), Darcy);
-    QVERIFY(!category.hasOnlineConversionTable());
 }
 
 void tst_Permeability::allUnits()

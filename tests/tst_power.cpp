@@ -14,24 +14,13 @@ namespace {
 // 550 ft lbf/s, as the catalogue stores it.
 constexpr double horsepower = 745.6998715822702;
 
-// pow and log10 as the library calls them, at run time: the compiler folds calls on constants
-// with its own correctly rounded arithmetic, which may differ from the C library's.
-double runtimePow(double base, double exponent)
-{
-    volatile double b = base;
-    return std::pow(b, exponent);
-}
-
+// log10 as the library calls it, at run time, like UnitTable::runtimePow: the compiler folds
+// calls on constants with its own correctly rounded arithmetic, which may differ from the C
+// library's.
 double runtimeLog10(double x)
 {
     volatile double v = x;
     return std::log10(v);
-}
-
-// The distance from x to the next double away from zero.
-double ulp(double x)
-{
-    return std::nextafter(std::fabs(x), std::numeric_limits<double>::infinity()) - std::fabs(x);
 }
 
 } // namespace
@@ -42,7 +31,6 @@ class tst_Power : public QObject
 
 private slots:
     void table();
-    void category();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -86,32 +74,6 @@ void tst_Power::table()
          QStringLiteral("%1 decibel microwatts")},
     };
     QVERIFY(compare(Power::makeCategory(), rows, "%1 value, %2 unit symbol (power)"));
-}
-
-void tst_Power::category()
-{
-    const UnitCategory category = Power::makeCategory();
-    QCOMPARE(category.id(), PowerCategory);
-    QCOMPARE(category.name(), QStringLiteral("Power"));
-    QCOMPARE(category.description(), QStringLiteral("Power"));
-    const QStringList units = {
-        QStringLiteral("YW"),  QStringLiteral("ZW"),        QStringLiteral("EW"),
-        QStringLiteral("PW"),  QStringLiteral("TW"),        QStringLiteral("GW"),
-        QStringLiteral("MW"),  QStringLiteral("kW"),        QStringLiteral("hW"),
-        QStringLiteral("daW"), QStringLiteral("W"),         QStringLiteral("dW"),
-        QStringLiteral("cW"),  QStringLiteral("mW"),        QStringLiteral("\u00b5W"),
-        QStringLiteral("nW"),  QStringLiteral("pW"),        QStringLiteral("fW"),
-        QStringLiteral("aW"),  QStringLiteral("zW"),        QStringLiteral("yW"),
-        QStringLiteral("hp"),  QStringLiteral("dBk"),       QStringLiteral("dBW"),
-        QStringLiteral("dBm"), QStringLiteral("dB\u00b5W"),
-    };
-    QCOMPARE(UnitTable::symbols(category.units()), units);
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
-             QStringList({QStringLiteral("GW"), QStringLiteral("MW"), QStringLiteral("kW"),
-                          QStringLiteral("W"), QStringLiteral("mW"), QStringLiteral("hp"),
-                          QStringLiteral("dBW"), QStringLiteral("dBm")}));
-    QCOMPARE(category.defaultUnit().id(), Watt);
-    QVERIFY(!category.hasOnlineConversionTable());
 }
 
 void tst_Power::allUnits()
@@ -198,9 +160,10 @@ void tst_Power::convert_data()
     row("20 dBm in dBW", 20.0, DecibelMilliwatt, DecibelWatt, -10.0);
     row("1 hp in dBW", 1.0, Horsepower, DecibelWatt, 10 * runtimeLog10(horsepower / 1.0));
     // 3 dB is about double, not exactly: 10^0.3 = 1.9953.
-    row("3 dBm in W", 3.0, DecibelMilliwatt, Watt, 0.001 * runtimePow(10.0, 3 / 10.0));
+    row("3 dBm in W", 3.0, DecibelMilliwatt, Watt, 0.001 * UnitTable::runtimePow(10.0, 3 / 10.0));
     row("2 W in dBW", 2.0, Watt, DecibelWatt, 10 * runtimeLog10(2.0));
-    row("-3.5 dBk in W", -3.5, DecibelKilowatt, Watt, 1000.0 * runtimePow(10.0, -3.5 / 10));
+    row("-3.5 dBk in W", -3.5, DecibelKilowatt, Watt,
+        1000.0 * UnitTable::runtimePow(10.0, -3.5 / 10));
     // No power is -inf dB; a negative power has no level at all.
     row("0 W in dBm", 0.0, Watt, DecibelMilliwatt, -inf);
     row("-0 W in dBm", -0.0, Watt, DecibelMilliwatt, -inf);
@@ -209,7 +172,7 @@ void tst_Power::convert_data()
     row("-1e-300 W in dBW", -1e-300, Watt, DecibelWatt, nan);
     row("-inf W in dBW", -inf, Watt, DecibelWatt, nan);
     row("-30 dBW in W", -30.0, DecibelWatt, Watt, 0.001);
-    row("-1000 dBW in W", -1000.0, DecibelWatt, Watt, runtimePow(10.0, -100.0));
+    row("-1000 dBW in W", -1000.0, DecibelWatt, Watt, UnitTable::runtimePow(10.0, -100.0));
     row("4000 dBW in W, overflow", 4000.0, DecibelWatt, Watt, inf);
     row("-4000 dBW in W, underflow", -4000.0, DecibelWatt, Watt, 0.0);
     row("inf dBm in W", inf, DecibelMilliwatt, Watt, inf);
@@ -223,7 +186,7 @@ void tst_Power::convert_data()
         10 * (runtimeLog10(5e-324) - runtimeLog10(1000.0)));
     row("negative denormal W in dBk", -5e-324, Watt, DecibelKilowatt, nan);
     row("3100 dBuW in W", 3100.0, DecibelMicrowatt, Watt,
-        runtimePow(10.0, 3100 / 10.0 + runtimeLog10(1e-06)));
+        UnitTable::runtimePow(10.0, 3100 / 10.0 + runtimeLog10(1e-06)));
     row("NaN dBm in W", nan, DecibelMilliwatt, Watt, nan);
     row("NaN W in dBm", nan, Watt, DecibelMilliwatt, nan);
     row("NaN hp in dBW", nan, Horsepower, DecibelWatt, nan);
@@ -277,7 +240,7 @@ void tst_Power::decibelRoundTrip()
     QCOMPARE(int(back.unit().id()), unit);
     const double wattStep = 10 * std::log10(1 + DBL_EPSILON);
     const double error = std::fabs(back.number() - amount);
-    QVERIFY2(error <= 2 * (wattStep + ulp(amount)),
+    QVERIFY2(error <= 2 * (wattStep + UnitTable::ulp(amount)),
              QByteArray::number(back.number(), 'g', 17) + " back");
 }
 

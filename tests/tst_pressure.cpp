@@ -11,7 +11,6 @@ class tst_Pressure : public QObject
 
 private slots:
     void table();
-    void category();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -70,22 +69,6 @@ void tst_Pressure::table()
          QStringLiteral("%1 millimeters of mercury")},
     };
     QVERIFY(compare(Pressure::makeCategory(), rows, "%1 value, %2 unit symbol (pressure)"));
-}
-
-void tst_Pressure::category()
-{
-    const UnitCategory category = Pressure::makeCategory();
-    QCOMPARE(category.id(), PressureCategory);
-    QCOMPARE(category.name(), QStringLiteral("Pressure"));
-    QCOMPARE(category.description(), QStringLiteral("Pressure"));
-    QCOMPARE(UnitTable::symbols(category.units()),
-             QStringLiteral("YPa ZPa EPa PPa TPa GPa MPa kPa hPa daPa Pa dPa cPa mPa \u00b5Pa nPa "
-                            "pPa fPa aPa zPa yPa bar mbar dbar Torr at atm psi inHg mmHg")
-                 .split(QLatin1Char(' ')));
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
-             QStringLiteral("MPa hPa Pa bar atm psi inHg").split(QLatin1Char(' ')));
-    QCOMPARE(category.defaultUnit().id(), Pascal);
-    QVERIFY(!category.hasOnlineConversionTable());
 }
 
 void tst_Pressure::allUnits()

@@ -8,23 +8,12 @@
 
 using namespace Quantaro;
 
-namespace {
-
-// The distance from x to the next double away from zero.
-double ulp(double x)
-{
-    return std::nextafter(std::fabs(x), std::numeric_limits<double>::infinity()) - std::fabs(x);
-}
-
-} // namespace
-
 class tst_Temperature : public QObject
 {
     Q_OBJECT
 
 private slots:
     void table();
-    void category();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -85,24 +74,6 @@ void tst_Temperature::table()
          QStringLiteral("%1 degrees R\u00f8mer")},
     };
     QVERIFY(compare(Temperature::makeCategory(), rows, "%1 value, %2 unit symbol (temperature)"));
-}
-
-void tst_Temperature::category()
-{
-    const UnitCategory category = Temperature::makeCategory();
-    QCOMPARE(category.id(), TemperatureCategory);
-    QCOMPARE(category.name(), QStringLiteral("Temperature"));
-    QCOMPARE(category.description(), QStringLiteral("Temperature"));
-    QCOMPARE(UnitTable::symbols(category.units()),
-             QStringList({QStringLiteral("K"), QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F"),
-                          QStringLiteral("\u00b0R"), QStringLiteral("\u00b0De"),
-                          QStringLiteral("\u00b0N"), QStringLiteral("\u00b0R\u00e9"),
-                          QStringLiteral("\u00b0R\u00f8")}));
-    QCOMPARE(
-        UnitTable::symbols(category.mostCommonUnits()),
-        QStringList({QStringLiteral("K"), QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F")}));
-    QCOMPARE(category.defaultUnit().id(), Kelvin);
-    QVERIFY(!category.hasOnlineConversionTable());
 }
 
 void tst_Temperature::allUnits()
@@ -472,9 +443,9 @@ void tst_Temperature::roundTrip()
     const double largest
         = qMax(std::fabs(amount), (std::fabs(kelvins.number()) + 273.15) * degreesPerKelvin);
     const double error = std::fabs(back.number() - amount);
-    QVERIFY2(error <= 4 * ulp(largest),
+    QVERIFY2(error <= 4 * UnitTable::ulp(largest),
              QByteArray::number(back.number(), 'g', 17) + " back, "
-                 + QByteArray::number(error / ulp(largest), 'g', 3) + " steps away");
+                 + QByteArray::number(error / UnitTable::ulp(largest), 'g', 3) + " steps away");
 }
 
 void tst_Temperature::independentCalls()

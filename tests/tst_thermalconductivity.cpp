@@ -11,7 +11,6 @@ class tst_ThermalConductivity : public QObject
 
 private slots:
     void table();
-    void category();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -51,21 +50,6 @@ void tst_ThermalConductivity::table()
     };
     QVERIFY(compare(ThermalConductivity::makeCategory(), rows,
                     "%1 value, %2 unit symbol (thermal conductivity)"));
-}
-
-void tst_ThermalConductivity::category()
-{
-    const UnitCategory category = ThermalConductivity::makeCategory();
-    QCOMPARE(category.id(), ThermalConductivityCategory);
-    QCOMPARE(category.name(), QStringLiteral("Thermal Conductivity"));
-    QCOMPARE(category.description(), category.name());
-    const QStringList symbols
-        = {QStringLiteral("W/m\u00b7K"), QStringLiteral("Btu/ft\u00b7hr\u00b7\u00b0F"),
-           QStringLiteral("Btu/ft\u00b2\u00b7hr\u00b7\u00b0F/in")};
-    QCOMPARE(UnitTable::symbols(category.units()), symbols);
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()), symbols);
-    QCOMPARE(category.defaultUnit().id(), WattPerMeterKelvin);
-    QVERIFY(!category.hasOnlineConversionTable());
 }
 
 void tst_ThermalConductivity::allUnits()

@@ -11,7 +11,6 @@ class tst_ThermalFlux : public QObject
 
 private slots:
     void table();
-    void category();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -42,19 +41,6 @@ void tst_ThermalFlux::table()
     // The symbol-string context names the quantity in full, "thermal flux density".
     QVERIFY(compare(ThermalFlux::makeCategory(), rows,
                     "%1 value, %2 unit symbol (thermal flux density)"));
-}
-
-void tst_ThermalFlux::category()
-{
-    const UnitCategory category = ThermalFlux::makeCategory();
-    QCOMPARE(category.id(), ThermalFluxCategory);
-    QCOMPARE(category.name(), QStringLiteral("Thermal Flux Density"));
-    QCOMPARE(category.description(), category.name());
-    const QStringList symbols = {QStringLiteral("W/m\u00b2"), QStringLiteral("Btu/hr/ft\u00b2")};
-    QCOMPARE(UnitTable::symbols(category.units()), symbols);
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()), symbols);
-    QCOMPARE(category.defaultUnit().id(), WattPerSquareMeter);
-    QVERIFY(!category.hasOnlineConversionTable());
 }
 
 void tst_ThermalFlux::allUnits()

@@ -11,7 +11,6 @@ class tst_ThermalGeneration : public QObject
 
 private slots:
     void table();
-    void category();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -40,19 +39,6 @@ void tst_ThermalGeneration::table()
     };
     QVERIFY(compare(ThermalGeneration::makeCategory(), rows,
                     "%1 value, %2 unit symbol (thermal generation)"));
-}
-
-void tst_ThermalGeneration::category()
-{
-    const UnitCategory category = ThermalGeneration::makeCategory();
-    QCOMPARE(category.id(), ThermalGenerationCategory);
-    QCOMPARE(category.name(), QStringLiteral("Thermal Generation"));
-    QCOMPARE(category.description(), category.name());
-    const QStringList symbols = {QStringLiteral("W/m\u00b3"), QStringLiteral("Btu/hr/ft\u00b3")};
-    QCOMPARE(UnitTable::symbols(category.units()), symbols);
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()), symbols);
-    QCOMPARE(category.defaultUnit().id(), WattPerCubicMeter);
-    QVERIFY(!category.hasOnlineConversionTable());
 }
 
 void tst_ThermalGeneration::allUnits()

@@ -11,7 +11,6 @@ class tst_Time : public QObject
 
 private slots:
     void table();
-    void category();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -53,22 +52,6 @@ void tst_Time::table()
          QStringLiteral("%1 years")},
     };
     QVERIFY(compare(Time::makeCategory(), rows, "%1 value, %2 unit symbol (time)"));
-}
-
-void tst_Time::category()
-{
-    const UnitCategory category = Time::makeCategory();
-    QCOMPARE(category.id(), TimeCategory);
-    QCOMPARE(category.name(), QStringLiteral("Time"));
-    QCOMPARE(category.description(), QStringLiteral("Time"));
-    QCOMPARE(UnitTable::symbols(category.units()),
-             QStringLiteral("Ys Zs Es Ps Ts Gs Ms ks hs das s ds cs ms \u00b5s ns ps fs as zs ys "
-                            "min h d w a lpy y")
-                 .split(QLatin1Char(' ')));
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
-             QStringLiteral("s min h d w y").split(QLatin1Char(' ')));
-    QCOMPARE(category.defaultUnit().id(), Second);
-    QVERIFY(!category.hasOnlineConversionTable());
 }
 
 void tst_Time::allUnits()

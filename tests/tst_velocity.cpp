@@ -7,25 +7,12 @@
 
 using namespace Quantaro;
 
-namespace {
-
-// pow as the library calls it, at run time. The compiler folds pow of constants with its own
-// correctly rounded arithmetic, which may differ from the C library's in the last place.
-double runtimePow(double base, double exponent)
-{
-    volatile double b = base;
-    return std::pow(b, exponent);
-}
-
-} // namespace
-
 class tst_Velocity : public QObject
 {
     Q_OBJECT
 
 private slots:
     void table();
-    void category();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -75,24 +62,6 @@ void tst_Velocity::table()
          QStringLiteral("%1 on the Beaufort scale"), QStringLiteral("%1 on the Beaufort scale")},
     };
     QVERIFY(compare(Velocity::makeCategory(), rows, "%1 value, %2 unit symbol (velocity)"));
-}
-
-void tst_Velocity::category()
-{
-    const UnitCategory category = Velocity::makeCategory();
-    QCOMPARE(category.id(), VelocityCategory);
-    QCOMPARE(category.name(), QStringLiteral("Speed"));
-    QCOMPARE(category.description(), QStringLiteral("Speed"));
-    QCOMPARE(UnitTable::symbols(category.units()),
-             QStringList({QStringLiteral("m/s"), QStringLiteral("km/h"), QStringLiteral("mph"),
-                          QStringLiteral("ft/s"), QStringLiteral("in/s"), QStringLiteral("kt"),
-                          QStringLiteral("Ma"), QStringLiteral("c"), QStringLiteral("bft")}));
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
-             QStringList({QStringLiteral("m/s"), QStringLiteral("km/h"), QStringLiteral("mph"),
-                          QStringLiteral("kt"), QStringLiteral("Ma")}));
-    QCOMPARE(category.defaultUnit().symbol(), QStringLiteral("m/s"));
-    QCOMPARE(category.defaultUnit().id(), MeterPerSecond);
-    QVERIFY(!category.hasOnlineConversionTable());
 }
 
 void tst_Velocity::allUnits()
@@ -159,27 +128,29 @@ void tst_Velocity::convert_data()
                                  << 60 * 0.44704 / 0.277778;
 
     QTest::newRow("Bft 4 in m/s") << 4.0 << int(Beaufort) << int(MeterPerSecond)
-                                  << runtimePow(4.0, 1.5) * 0.836;
+                                  << UnitTable::runtimePow(4.0, 1.5) * 0.836;
     QTest::newRow("Bft 1 in m/s") << 1.0 << int(Beaufort) << int(MeterPerSecond)
-                                  << runtimePow(1.0, 1.5) * 0.836;
+                                  << UnitTable::runtimePow(1.0, 1.5) * 0.836;
     QTest::newRow("Bft 0 in m/s") << 0.0 << int(Beaufort) << int(MeterPerSecond)
-                                  << runtimePow(0.0, 1.5) * 0.836;
+                                  << UnitTable::runtimePow(0.0, 1.5) * 0.836;
     QTest::newRow("Bft 12 in m/s")
-        << 12.0 << int(Beaufort) << int(MeterPerSecond) << runtimePow(12.0, 1.5) * 0.836;
+        << 12.0 << int(Beaufort) << int(MeterPerSecond) << UnitTable::runtimePow(12.0, 1.5) * 0.836;
     QTest::newRow("Bft 17 in m/s")
-        << 17.0 << int(Beaufort) << int(MeterPerSecond) << runtimePow(17.0, 1.5) * 0.836;
+        << 17.0 << int(Beaufort) << int(MeterPerSecond) << UnitTable::runtimePow(17.0, 1.5) * 0.836;
     QTest::newRow("Bft 5.5 in m/s")
-        << 5.5 << int(Beaufort) << int(MeterPerSecond) << runtimePow(5.5, 1.5) * 0.836;
-    QTest::newRow("Bft 4 in km/h")
-        << 4.0 << int(Beaufort) << int(KilometerPerHour) << runtimePow(4.0, 1.5) * 0.836 / 0.277778;
+        << 5.5 << int(Beaufort) << int(MeterPerSecond) << UnitTable::runtimePow(5.5, 1.5) * 0.836;
+    QTest::newRow("Bft 4 in km/h") << 4.0 << int(Beaufort) << int(KilometerPerHour)
+                                   << UnitTable::runtimePow(4.0, 1.5) * 0.836 / 0.277778;
     QTest::newRow("0.836 m/s in Bft") << 0.836 << int(MeterPerSecond) << int(Beaufort)
-                                      << runtimePow(0.836 / 0.836, 0.6666666666666666);
-    QTest::newRow("8 x 0.836 m/s in Bft") << 8 * 0.836 << int(MeterPerSecond) << int(Beaufort)
-                                          << runtimePow(8 * 0.836 / 0.836, 0.6666666666666666);
-    QTest::newRow("100 km/h in Bft") << 100.0 << int(KilometerPerHour) << int(Beaufort)
-                                     << runtimePow(100 * 0.277778 / 0.836, 0.6666666666666666);
+                                      << UnitTable::runtimePow(0.836 / 0.836, 0.6666666666666666);
+    QTest::newRow("8 x 0.836 m/s in Bft")
+        << 8 * 0.836 << int(MeterPerSecond) << int(Beaufort)
+        << UnitTable::runtimePow(8 * 0.836 / 0.836, 0.6666666666666666);
+    QTest::newRow("100 km/h in Bft")
+        << 100.0 << int(KilometerPerHour) << int(Beaufort)
+        << UnitTable::runtimePow(100 * 0.277778 / 0.836, 0.6666666666666666);
     QTest::newRow("0 m/s in Bft") << 0.0 << int(MeterPerSecond) << int(Beaufort)
-                                  << runtimePow(0.0 / 0.836, 0.6666666666666666);
+                                  << UnitTable::runtimePow(0.0 / 0.836, 0.6666666666666666);
     QTest::newRow("Bft -1 in m/s") << -1.0 << int(Beaufort) << int(MeterPerSecond) << nan;
     QTest::newRow("-5 m/s in Bft") << -5.0 << int(MeterPerSecond) << int(Beaufort) << nan;
     QTest::newRow("Bft inf in m/s") << inf << int(Beaufort) << int(MeterPerSecond) << inf;

@@ -11,7 +11,6 @@ class tst_Voltage : public QObject
 
 private slots:
     void table();
-    void category();
     void allUnits();
     void lookup_data();
     void lookup();
@@ -41,23 +40,6 @@ void tst_Voltage::table()
 {
     QVERIFY(UnitTable::compare(Voltage::makeCategory(), expectedRows(),
                                "%1 value, %2 unit symbol (voltage"));
-}
-
-void tst_Voltage::category()
-{
-    const UnitCategory category = Voltage::makeCategory();
-    QCOMPARE(category.id(), VoltageCategory);
-    QCOMPARE(category.name(), QStringLiteral("Voltage"));
-    QCOMPARE(category.description(), QStringLiteral("Voltage"));
-    const QStringList units = UnitTable::symbols(category.units());
-    QCOMPARE(units.size(), 22);
-    QCOMPARE(units.first(), QStringLiteral("YV"));
-    QCOMPARE(units.last(), QStringLiteral("stV"));
-    QCOMPARE(UnitTable::symbols(category.mostCommonUnits()),
-             QStringList({QStringLiteral("GV"), QStringLiteral("MV"), QStringLiteral("kV"),
-                          QStringLiteral("V")}));
-    QCOMPARE(category.defaultUnit().id(), Volts);
-    QVERIFY(!category.hasOnlineConversionTable());
 }
 
 void tst_Voltage::allUnits()

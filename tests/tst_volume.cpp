@@ -56,7 +56,8 @@ class tst_Volume : public QObject
 
 private slots:
     void table();
-    void category();
+    void rendering_data();
+    void rendering();
     void lookup_data();
     void lookup();
     void definitions_data();
@@ -141,24 +142,25 @@ void tst_Volume::table()
     QVERIFY(compare(Volume::makeCategory(), rows, "%1 value, %2 unit symbol (volume)"));
 }
 
-void tst_Volume::category()
+void tst_Volume::rendering_data()
 {
-    const UnitCategory category = Volume::makeCategory();
-    QCOMPARE(category.id(), VolumeCategory);
-    QCOMPARE(category.name(), QStringLiteral("Volume"));
-    QCOMPARE(category.description(), QStringLiteral("Volume"));
-    // The cubic metre run comes whole before the litre run, so cm³ precedes l and ml.
-    QCOMPARE(
-        UnitTable::symbols(category.mostCommonUnits()),
-        QStringList({QStringLiteral("m\u00b3"), QStringLiteral("cm\u00b3"), QStringLiteral("l"),
-                     QStringLiteral("ml"), QStringLiteral("ft\u00b3"), QStringLiteral("in\u00b3"),
-                     QStringLiteral("gal (US)"), QStringLiteral("gal (imperial)"),
-                     QStringLiteral("pt (US)"), QStringLiteral("pt (imperial)"),
-                     QStringLiteral("fl oz"), QStringLiteral("cup"), QStringLiteral("tbsp"),
-                     QStringLiteral("tsp"), QStringLiteral("bbl")}));
-    QCOMPARE(category.defaultUnit().id(), CubicMeter);
-    QCOMPARE(Value(2, category.unit(Liter)).toString(), QStringLiteral("2 liters"));
-    QCOMPARE(Value(1.5, category.unit(FluidOunce)).toSymbolString(), QStringLiteral("1.5 fl oz"));
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("symbolText");
+    QTest::newRow("2 l") << 2.0 << int(Liter) << QStringLiteral("2 liters")
+                         << QStringLiteral("2 l");
+    QTest::newRow("1.5 fl oz") << 1.5 << int(FluidOunce) << QStringLiteral("1.5 fluid ounces")
+                               << QStringLiteral("1.5 fl oz");
+}
+
+void tst_Volume::rendering()
+{
+    QFETCH(double, amount);
+    QFETCH(int, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, symbolText);
+    UnitTable::checkRendering(Volume::makeCategory(), amount, unit, text, symbolText);
 }
 
 void tst_Volume::lookup_data()

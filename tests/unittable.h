@@ -1,6 +1,7 @@
 // Shared by the category tests: the expected table of a category, written as the catalogue
-// reads, one comparison of that table with what a factory built, and the checks every
-// category's lookup, conversion and independence rows go through.
+// reads, one comparison of that table with what a factory built, the checks every category's
+// lookup, conversion and independence rows go through, and the arithmetic helpers that more
+// than one category's expected values need.
 #ifndef QUANTARO_TESTS_UNITTABLE_H
 #define QUANTARO_TESTS_UNITTABLE_H
 
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace UnitTable {
 
@@ -270,6 +272,27 @@ inline void checkIndependentCalls(Quantaro::UnitCategory (*factory)(), Quantaro:
         QStringLiteral("extra"), TranslatableText(), TranslatableText(), TranslatableText()));
     QVERIFY(first.hasUnit(QStringLiteral("extra")));
     QVERIFY(!second.hasUnit(QStringLiteral("extra")));
+}
+
+// Every id from first to last, the whole block of a category, names one of its units.
+inline void checkEveryIdNamesAUnit(const Quantaro::UnitCategory &category, int first, int last)
+{
+    for (int id = first; id <= last; ++id)
+        QVERIFY2(category.unit(Quantaro::UnitId(id)).isValid(), QByteArray::number(id));
+}
+
+// The distance from x to the next double away from zero.
+inline double ulp(double x)
+{
+    return std::nextafter(std::fabs(x), std::numeric_limits<double>::infinity()) - std::fabs(x);
+}
+
+// pow as the library calls it, at run time. The compiler folds pow of constants with its own
+// correctly rounded arithmetic, which may differ from the C library's in the last place.
+inline double runtimePow(double base, double exponent)
+{
+    volatile double b = base;
+    return std::pow(b, exponent);
 }
 
 // Every synonym of the rows, sorted as allUnits() sorts them. A synonym a row gives twice is
