@@ -7,6 +7,7 @@
 #include "blockcache_p.h"
 #include "nameindex_p.h"
 
+#include <QAtomicPointer>
 #include <QSharedData>
 #include <QStringList>
 #include <QStringView>
@@ -88,6 +89,24 @@ public:
         return result;
     }
 
+    QueryPrivate() = default;
+    QueryPrivate(const QueryPrivate &) = delete;
+    QueryPrivate &operator=(const QueryPrivate &) = delete;
+    ~QueryPrivate() { delete message.loadRelaxed(); }
+
+    // The name of the part as typed, a view of names.
+    [[nodiscard]] QStringView nameOf(const QueryPart &part) const
+    {
+        return QStringView(names.constData() + part.nameOffset, part.nameLength);
+    }
+
+    // Adds the amounts up and converts them into each target, once: the values, the sum and
+    // the results, and the error found on the way (a missing rate, an overflow, a point below
+    // absolute zero), which leaves the query valid. Needs the parts and the category.
+    void evaluate();
+    // The message of errorString().
+    [[nodiscard]] QString describe() const;
+
     Query::Error error = Query::MissingNumber;
     QString errorText;
     Parts sources;
@@ -98,6 +117,16 @@ public:
     // The category of a valid query's units, as the converter that parsed it has it: its
     // rate table converts them. Null for an invalid query.
     const UnitCategory *category = nullptr;
+    // What evaluate() found: each amount in its unit, their sum and its conversions.
+    QList<Value> sourceValues;
+    Value sum;
+    QList<Value> results;
+    // The part that a valid query's error names: the target that has no rate or overflows,
+    // or the amount whose currency the first one cannot be added to.
+    int failedAt = -1;
+    bool isTargetFailed = false;
+    // errorString(), made on its first call by whichever thread gets there first.
+    mutable QAtomicPointer<QString> message;
 };
 
 } // namespace Quantaro

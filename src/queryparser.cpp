@@ -219,6 +219,8 @@ void Parser::fail(Query::Error error, View text, int progress, int targetsRead)
             m_failure->append(m_failure->sources, source.amount, source.hit.first, source.text);
         for (const Name &target : qAsConst(m_targets))
             m_failure->append(m_failure->targets, 0, target.hit.first, target.text);
+        for (const QueryPart &part : qAsConst(m_failure->sources))
+            m_failure->sourceValues.append(Value(part.amount, *part.unit));
     }
 }
 
@@ -469,6 +471,8 @@ bool Parser::finish()
         result->append(result->sources, source.amount, source.unit, source.text);
     for (const Name &target : qAsConst(m_targets))
         result->append(result->targets, 0, target.unit, target.text);
+    // The sum and the results, or why there are none: the reading stands either way.
+    result->evaluate();
     m_result = result;
     return true;
 }
