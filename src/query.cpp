@@ -68,15 +68,13 @@ QString Query::printable(const QString &text)
 void QueryPrivate::evaluate()
 {
     UnitCategory &converting = mutableCategory(*category);
-    sourceValues.reserve(sources.size());
-    for (const QueryPart &part : qAsConst(sources))
-        sourceValues.append(Value(part.amount, *part.unit));
     const Unit &first = *sources.first().unit;
     const bool isTemperature = first.categoryId() == TemperatureCategory;
 
     qreal total = sources.first().amount;
     for (int i = 1; i < sources.size(); ++i) {
-        const Value converted = converting.convert(sourceValues.at(i), first);
+        const QueryPart &part = sources.at(i);
+        const Value converted = converting.convert(Value(part.amount, *part.unit), first);
         if (converted.isValid()) {
             total += converted.number();
             continue;
@@ -95,25 +93,24 @@ void QueryPrivate::evaluate()
         return;
     }
     sum = Value(total, first);
+    const Value &amount = *sum;
 
     // A temperature is a point on a scale, and no scale goes below absolute zero. Judged from
     // the amount in kelvins; a conversion that refuses such an amount outright says the same.
     if (isTemperature && !std::isnan(total)) {
-        const Value kelvins = converting.convert(sum, Kelvin);
+        const Value kelvins = converting.convert(amount, Kelvin);
         if (!kelvins.isValid() || kelvins.number() < -kelvinRounding)
             error = Query::BelowAbsoluteZero;
     }
 
-    results.reserve(targets.size());
-    const bool isCurrency = converting.hasOnlineConversionTable();
     for (int i = 0; i < targets.size(); ++i) {
         const QueryPart &target = targets.at(i);
-        results.append(converting.convert(sum, *target.unit));
+        results.append(converting.convert(amount, *target.unit));
         if (error != Query::NoError)
             continue;
         // The first target that fails tells why.
         const Value &result = results.last();
-        if (!result.isValid() && isCurrency)
+        if (!result.isValid() && converting.hasOnlineConversionTable())
             error = Query::NoRate;
         else if (isOutOfRange(sources, total, result.number()))
             error = Query::OutOfRange;
@@ -128,7 +125,8 @@ QString QueryPrivate::describe() const
 {
     const auto source = [this] {
         QString text;
-        for (const Value &value : sourceValues) {
+        const QList<Value> values = sourceValues();
+        for (const Value &value : values) {
             if (!text.isEmpty())
                 text += QLatin1Char(' ');
             text += echoed(value);
@@ -280,9 +278,27 @@ QList<Unit> Query::targetUnits() const
     return QueryPrivate::unitsOf(d->targets);
 }
 
+QList<Value> QueryPrivate::sourceValues() const
+{
+    if (const QList<Value> *made = sourceList.loadAcquire())
+        return *made;
+    auto *made = new QList<Value>;
+    made->reserve(sources.size());
+    for (const QueryPart &part : sources) {
+        // One amount is its own sum: the same value, shared.
+        made->append(sum && sources.size() == 1 ? *sum : Value(part.amount, *part.unit));
+    }
+    // Of threads that make it at once, the first to store its list wins.
+    if (!sourceList.testAndSetOrdered(nullptr, made)) {
+        delete made;
+        return *sourceList.loadAcquire();
+    }
+    return *made;
+}
+
 QList<Value> Query::sourceValues() const
 {
-    return d->sourceValues;
+    return d->sourceValues();
 }
 
 QString Query::errorString() const
@@ -306,7 +322,8 @@ QString Query::errorString() const
 
 Value Query::value() const
 {
-    return d->sum;
+    // A query that was read has a sum unless its amounts could not be added up.
+    return d->sum ? *d->sum : Value();
 }
 
 Value Query::result(int index) const
@@ -316,7 +333,7 @@ Value Query::result(int index) const
 
 QList<Value> Query::results() const
 {
-    return d->results;
+    return QList<Value>(d->results.cbegin(), d->results.cend());
 }
 
 } // namespace Quantaro

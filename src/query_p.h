@@ -14,6 +14,7 @@
 #include <QVarLengthArray>
 
 #include <memory>
+#include <optional>
 
 namespace Quantaro {
 
@@ -92,7 +93,11 @@ public:
     QueryPrivate() = default;
     QueryPrivate(const QueryPrivate &) = delete;
     QueryPrivate &operator=(const QueryPrivate &) = delete;
-    ~QueryPrivate() { delete message.loadRelaxed(); }
+    ~QueryPrivate()
+    {
+        delete message.loadRelaxed();
+        delete sourceList.loadRelaxed();
+    }
 
     // The name of the part as typed, a view of names.
     [[nodiscard]] QStringView nameOf(const QueryPart &part) const
@@ -106,6 +111,8 @@ public:
     void evaluate();
     // The message of errorString().
     [[nodiscard]] QString describe() const;
+    // Each amount in its unit, made on the first call and kept.
+    [[nodiscard]] QList<Value> sourceValues() const;
 
     Query::Error error = Query::MissingNumber;
     QString errorText;
@@ -117,16 +124,19 @@ public:
     // The category of a valid query's units, as the converter that parsed it has it: its
     // rate table converts them. Null for an invalid query.
     const UnitCategory *category = nullptr;
-    // What evaluate() found: each amount in its unit, their sum and its conversions.
-    QList<Value> sourceValues;
-    Value sum;
-    QList<Value> results;
+    // What evaluate() found: the sum of the amounts, and its conversions. Not a Value
+    // member: an invalid value is an allocation, and most failed readings have no sum. Most
+    // queries have one target: no allocation for the results.
+    std::optional<Value> sum;
+    QVarLengthArray<Value, 2> results;
     // The part that a valid query's error names: the target that has no rate or overflows,
     // or the amount whose currency the first one cannot be added to.
     int failedAt = -1;
     bool isTargetFailed = false;
-    // errorString(), made on its first call by whichever thread gets there first.
+    // errorString() and sourceValues(), each made on its first call by whichever thread gets
+    // there first; a program that only reads the results makes neither.
     mutable QAtomicPointer<QString> message;
+    mutable QAtomicPointer<QList<Value>> sourceList;
 };
 
 } // namespace Quantaro

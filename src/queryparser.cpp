@@ -219,8 +219,6 @@ void Parser::fail(Query::Error error, View text, int progress, int targetsRead)
             m_failure->append(m_failure->sources, source.amount, source.hit.first, source.text);
         for (const Name &target : qAsConst(m_targets))
             m_failure->append(m_failure->targets, 0, target.hit.first, target.text);
-        for (const QueryPart &part : qAsConst(m_failure->sources))
-            m_failure->sourceValues.append(Value(part.amount, *part.unit));
     }
 }
 
