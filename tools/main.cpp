@@ -314,6 +314,37 @@ int answerOne(QTextStream &out, QTextStream &err, const Tool::Answerer &answerer
     return 0;
 }
 
+Tool::Answer lineTooLong()
+{
+    Tool::Answer answer;
+    answer.error = Tool::toolText("command-line tool message", "line too long");
+    return answer;
+}
+
+// Whether text is empty or white space only: such a line asks nothing.
+bool isBlank(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+/*!
+    The line as UTF-8 into *text, whose storage is reused: a line of ASCII, as nearly every
+    query is, widens byte by byte; anything else goes through Qt's decoder.
+*/
+void decodeLine(const QByteArray &line, QString *text)
+{
+    const int size = line.size();
+    const char *bytes = line.constData();
+    if (!std::all_of(bytes, bytes + size, [](char c) { return uchar(c) < 0x80; })) {
+        *text = QString::fromUtf8(bytes, size);
+        return;
+    }
+    text->resize(size);
+    QChar *out = text->data();
+    for (int i = 0; i < size; ++i)
+        out[i] = QLatin1Char(bytes[i]);
+}
+
 /*!
     Output line N answers input line N: a failed line leaves an empty line on standard output
     and its message, "quantaro: line N: ...", on standard error. The answers gather in one
@@ -338,6 +369,8 @@ int answerBatch(QTextStream &out, QTextStream &err, const Tool::Answerer &answer
         err.flush();
     });
     QByteArray line;
+    // Decoded into the same text every time: most lines need no allocation.
+    QString text;
     qint64 lineNumber = 0;
     bool hasFailed = false;
     for (;;) {
@@ -355,14 +388,11 @@ int answerBatch(QTextStream &out, QTextStream &err, const Tool::Answerer &answer
         ++lineNumber;
         if (line.endsWith('\r'))
             line.chop(1);
-        Tool::Answer answer;
-        if (status == LineReader::TooLong) {
-            answer.error = Tool::toolText("command-line tool message", "line too long");
-        } else {
-            const QString text = QString::fromUtf8(line.constData(), line.size());
-            if (!text.trimmed().isEmpty())
-                answer = answerer.answer(text);
-        }
+        if (status != LineReader::TooLong)
+            decodeLine(line, &text);
+        const Tool::Answer answer = status == LineReader::TooLong ? lineTooLong()
+            : isBlank(text)                                       ? Tool::Answer()
+                                                                  : answerer.answer(text);
         if (answer.isError()) {
             hasFailed = true;
             // The answers so far first, so that the two outputs interleave as before.
