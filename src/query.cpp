@@ -121,6 +121,10 @@ void QueryPrivate::evaluate()
     }
 }
 
+/*!
+    The messages were the command-line tool's before they were the library's, and keep the
+    context it gave them: one catalogue entry serves the tool and every other program.
+*/
 QString QueryPrivate::describe() const
 {
     const auto source = [this] {
