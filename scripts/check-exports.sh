@@ -6,7 +6,7 @@
 #   scripts/check-exports.sh build/src/libquantaro.so
 set -euo pipefail
 library=${1:?usage: check-exports.sh <libquantaro.so>}
-public='(Unit|UnitCategory|Value|Converter|Query|Currency::lastConversionTableUpdate|Currency::conversionTableDate)'
+public='(Unit|UnitCategory|Value|Converter|Query|Currency::lastConversionTableUpdate|Currency::conversionTableDate|Currency::missingRateReason)'
 exported=$(nm -D --defined-only "$library" | c++filt | cut -d' ' -f3- | grep 'Quantaro::' || true)
 leaks=$(printf '%s\n' "$exported" | sed -E 's/\(.*//' | sort -u \
     | grep -v -E "^((vtable|typeinfo|typeinfo name) for )?Quantaro::$public(::|$)" \

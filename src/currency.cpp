@@ -2,6 +2,8 @@
 #include "currency_p.h"
 
 #include "config_p.h"
+#include "message_p.h"
+#include "translatabletext_p.h"
 #include "ratedownload_p.h"
 #include "ratetable_p.h"
 #include "unitbuilder_p.h"
@@ -598,6 +600,27 @@ QDate conversionTableDate()
 {
     const StoredTable stored = readStoredTable();
     return stored.table ? stored.table->date : QDate();
+}
+
+QString missingRateReason(const QString &source, const QString &target)
+{
+    const QDate date = conversionTableDate();
+    if (date.isNull()) {
+        if (qgetenv("TALVEN_NO_DOWNLOAD") == "1") {
+            return translate(domain, "command-line tool message",
+                             "no currency rate table is stored, and TALVEN_NO_DOWNLOAD=1 "
+                             "forbids downloading one")
+                .toString();
+        }
+        return translate(domain, "command-line tool message",
+                         "no currency rate table is stored, and none could be downloaded")
+            .toString();
+    }
+    // The bank stops quoting a currency now and then: the table lacks it.
+    return translate(domain, "command-line tool message",
+                     "the currency rate table of %1 has no rate between %2 and %3")
+        .toString()
+        .arg(date.toString(Qt::ISODate), quotedText(source), quotedText(target));
 }
 
 } // namespace Quantaro::Currency

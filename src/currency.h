@@ -5,13 +5,14 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QString>
 
 /*!
     \namespace Quantaro::Currency
     \brief The currency category's rate table.
 
     The table is stored as "libquantaro/currency.xml" under QStandardPaths::GenericDataLocation,
-    in the European Central Bank's euro reference-rate XML format. Both functions read the
+    in the European Central Bank's euro reference-rate XML format. The functions read the
     stored file on each call and may be called from any thread.
 */
 namespace Quantaro::Currency {
@@ -27,6 +28,23 @@ namespace Quantaro::Currency {
     2026"); a null QDate when there is no valid stored table.
 */
 [[nodiscard]] QUANTARO_EXPORT QDate conversionTableDate();
+
+/*!
+    Why no rate converts between the currencies named \a source and \a target (as typed, in
+    any form the converter finds), in the current language: no table is stored (and
+    TALVEN_NO_DOWNLOAD=1 forbids downloading one, or none could be downloaded), or the stored
+    table, named by its date, has no rate of one of them. The names appear quoted, as
+    Query::errorString() quotes names; Query::NoRate is explained by this message.
+
+    \code
+    // With the table of 18 December 2026 stored: "the currency rate table of 2026-12-18 has
+    // no rate between 'RUB' and 'EUR'".
+    const QString reason
+        = Quantaro::Currency::missingRateReason(QStringLiteral("RUB"), QStringLiteral("EUR"));
+    \endcode
+*/
+[[nodiscard]] QUANTARO_EXPORT QString missingRateReason(const QString &source,
+                                                        const QString &target);
 
 } // namespace Quantaro::Currency
 

@@ -2,9 +2,221 @@
 #include "query_p.h"
 
 #include "converter_p.h"
+#include "currency.h"
+#include "message_p.h"
+#include "translatabletext_p.h"
 #include "unitcategory.h"
 
+#include <QLocale>
+
+#include <cmath>
+
 namespace Quantaro {
+
+namespace {
+
+/*!
+    The scales' offsets are decimals that binary arithmetic rounds: absolute zero typed in
+    degrees Delisle, Newton or Réaumur comes out some 6e-14 K below zero. A nanokelvin is far
+    above that rounding and far below anything a thermometer tells.
+*/
+constexpr qreal kelvinRounding = 1e-9;
+
+/*!
+    A result that the arithmetic could not hold: finite amounts whose sum or conversion
+    overflows ("1e308 km in mm", or through the default unit, "1e300 Ym in Ym"). A sum of
+    zero is left alone: the reciprocal units and the levels have a pole there, and infinity
+    is their answer by rule (0 l/100 km is infinitely many mpg, 0 W is -inf dBm). So is a
+    NaN from a finite, nonzero sum: a negative power has no level, a negative wind speed no
+    Beaufort number.
+*/
+bool isOutOfRange(const QueryPrivate::Parts &sources, qreal sum, qreal result)
+{
+    // Finite in and out, as nearly every answer is: no need to look at the amounts.
+    if (std::isfinite(sum) && !std::isinf(result))
+        return false;
+    for (const QueryPart &part : sources) {
+        if (!std::isfinite(part.amount))
+            return false;
+    }
+    return !std::isfinite(sum) || sum != 0;
+}
+
+/*!
+    An amount echoed in a message with every digit it needs to read back as the same number
+    ("1234567 m", not "1.23457e+06 m"), in the notation people type: plain digits from 1e-5
+    up to 1e16, an exponent beyond. A whole amount below a million has at most six digits,
+    which the default precision writes as they are.
+*/
+QString echoed(const Value &value)
+{
+    const qreal amount = value.number();
+    const qreal magnitude = std::abs(amount);
+    if (magnitude < 1e6 && amount == std::trunc(amount))
+        return value.toSymbolString();
+    const char format = magnitude >= 1e-5 && magnitude < 1e16 ? 'f' : 'g';
+    return value.toSymbolString(0, format, QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+QString Query::printable(const QString &text)
+{
+    return printableText(text);
+}
+
+void QueryPrivate::evaluate()
+{
+    UnitCategory &converting = mutableCategory(*category);
+    const Unit &first = *sources.first().unit;
+    const bool isTemperature = first.categoryId() == TemperatureCategory;
+
+    qreal total = sources.first().amount;
+    for (int i = 1; i < sources.size(); ++i) {
+        const QueryPart &part = sources.at(i);
+        const Value converted = converting.convert(Value(part.amount, *part.unit), first);
+        if (converted.isValid()) {
+            total += converted.number();
+            continue;
+        }
+        // A scale refuses a point below absolute zero; the rates, a currency they lack. Of a
+        // sum of currencies, the first that is not the first one names the other side.
+        if (isTemperature) {
+            error = Query::BelowAbsoluteZero;
+            return;
+        }
+        int other = 1;
+        while (other < sources.size() - 1 && sources.at(other).unit == sources.first().unit)
+            ++other;
+        error = Query::NoRate;
+        failedAt = other;
+        return;
+    }
+    sum = Value(total, first);
+    const Value &amount = *sum;
+
+    // A temperature is a point on a scale, and no scale goes below absolute zero. Judged from
+    // the amount in kelvins; a conversion that refuses such an amount outright says the same.
+    if (isTemperature && !std::isnan(total)) {
+        const Value kelvins = converting.convert(amount, Kelvin);
+        if (!kelvins.isValid() || kelvins.number() < -kelvinRounding)
+            error = Query::BelowAbsoluteZero;
+    }
+
+    for (int i = 0; i < targets.size(); ++i) {
+        const QueryPart &target = targets.at(i);
+        results.append(converting.convert(amount, *target.unit));
+        if (error != Query::NoError)
+            continue;
+        // The first target that fails tells why.
+        const Value &result = results.last();
+        if (!result.isValid() && converting.hasOnlineConversionTable())
+            error = Query::NoRate;
+        else if (isOutOfRange(sources, total, result.number()))
+            error = Query::OutOfRange;
+        else
+            continue;
+        failedAt = i;
+        isTargetFailed = true;
+    }
+}
+
+/*!
+    The messages were the command-line tool's before they were the library's, and keep the
+    context it gave them: one catalogue entry serves the tool and every other program.
+*/
+QString QueryPrivate::describe() const
+{
+    const auto source = [this] {
+        QString text;
+        const QList<Value> values = sourceValues();
+        for (const Value &value : values) {
+            if (!text.isEmpty())
+                text += QLatin1Char(' ');
+            text += echoed(value);
+        }
+        return text;
+    };
+    switch (error) {
+    case Query::NoError:
+        return QString();
+    case Query::MissingNumber:
+        break;
+    case Query::BadNumber:
+        return translate(domain, "command-line tool message", "bad number %1")
+            .toString()
+            .arg(quotedText(errorText));
+    case Query::MissingUnit:
+        if (errorText.isEmpty())
+            return translate(domain, "command-line tool message", "missing unit").toString();
+        return translate(domain, "command-line tool message", "missing unit after %1")
+            .toString()
+            .arg(quotedText(errorText));
+    case Query::UnknownUnit: {
+        QString text = translate(domain, "command-line tool message", "unknown unit %1")
+                           .toString()
+                           .arg(quotedText(errorText));
+        const QStringList suggestions = index ? index->suggestions(errorText, 3) : QStringList();
+        if (!suggestions.isEmpty())
+            text += translate(domain, "command-line tool message", "; did you mean: %1")
+                        .toString()
+                        .arg(suggestions.join(QLatin1String(", ")));
+        return text;
+    }
+    case Query::AmbiguousUnit: {
+        QString text = translate(domain, "command-line tool message", "ambiguous unit %1")
+                           .toString()
+                           .arg(quotedText(errorText));
+        if (!index)
+            return text;
+        // The first few units the name finds, each as a list shows it.
+        const NameIndex::Hit hit = index->find(errorText);
+        for (int i = 0; i < hit.count && i < 5; ++i) {
+            const Unit &unit = hit.first[i];
+            text += i == 0 ? QLatin1String(": ") : QLatin1String(", ");
+            text += unit.symbol() + QLatin1String(" (") + unit.description() + QLatin1String(", ")
+                + unit.category().name() + QLatin1Char(')');
+        }
+        if (hit.count > 5)
+            text += QLatin1String(", ...");
+        return text;
+    }
+    case Query::IncompatibleUnits: {
+        // The first name, and the first that does not fit it.
+        const QueryPart *misfit = nullptr;
+        for (const Parts *parts : {&sources, &targets}) {
+            for (const QueryPart &part : *parts) {
+                if (!misfit && nameOf(part) == errorText)
+                    misfit = &part;
+            }
+        }
+        const QueryPart *firstPart = !sources.isEmpty() ? &sources.first() : nullptr;
+        if (!firstPart)
+            return QString();
+        if (!misfit)
+            misfit = firstPart;
+        return translate(domain, "command-line tool message",
+                         "%1 (%2) and %3 (%4) measure different quantities")
+            .toString()
+            .arg(quotedText(nameOf(*firstPart)), firstPart->unit->category().name(),
+                 quotedText(nameOf(*misfit)), misfit->unit->category().name());
+    }
+    case Query::NoRate: {
+        const QueryPart &from = sources.first();
+        const QueryPart &to = isTargetFailed ? targets.at(failedAt) : sources.at(failedAt);
+        return Currency::missingRateReason(nameOf(from).toString(), nameOf(to).toString());
+    }
+    case Query::OutOfRange:
+        return translate(domain, "command-line tool message", "%1 in %2 is out of range")
+            .toString()
+            .arg(source(), quotedText(nameOf(targets.at(failedAt))));
+    case Query::BelowAbsoluteZero:
+        return translate(domain, "command-line tool message", "%1 is below absolute zero")
+            .toString()
+            .arg(source());
+    }
+    return translate(domain, "command-line tool message", "missing number").toString();
+}
 
 Query::Query()
     : d(QueryPrivate::empty())
@@ -28,7 +240,7 @@ Query &Query::operator=(Query &&other) noexcept
 
 bool Query::isValid() const
 {
-    return d->error == NoError;
+    return d->error == NoError || d->error >= NoRate;
 }
 
 Query::Error Query::error() const
@@ -70,45 +282,62 @@ QList<Unit> Query::targetUnits() const
     return QueryPrivate::unitsOf(d->targets);
 }
 
+QList<Value> QueryPrivate::sourceValues() const
+{
+    if (const QList<Value> *made = sourceList.loadAcquire())
+        return *made;
+    auto *made = new QList<Value>;
+    made->reserve(sources.size());
+    for (const QueryPart &part : sources) {
+        // One amount is its own sum: the same value, shared.
+        made->append(sum && sources.size() == 1 ? *sum : Value(part.amount, *part.unit));
+    }
+    // Of threads that make it at once, the first to store its list wins.
+    if (!sourceList.testAndSetOrdered(nullptr, made)) {
+        delete made;
+        return *sourceList.loadAcquire();
+    }
+    return *made;
+}
+
+QList<Value> Query::sourceValues() const
+{
+    return d->sourceValues();
+}
+
+QString Query::errorString() const
+{
+    if (d->error == NoError)
+        return QString();
+    // The data of every empty query is shared by the whole process: its message follows the
+    // language rather than keeping the first.
+    if (d.constData() == QueryPrivate::empty())
+        return d->describe();
+    if (const QString *made = d->message.loadAcquire())
+        return *made;
+    auto *made = new QString(d->describe());
+    // Of threads that make it at once, the first to store its message wins.
+    if (!d->message.testAndSetOrdered(nullptr, made)) {
+        delete made;
+        return *d->message.loadAcquire();
+    }
+    return *made;
+}
+
 Value Query::value() const
 {
-    if (!isValid() || d->sources.isEmpty() || !d->category)
-        return Value();
-    const Unit &first = *d->sources.first().unit;
-    qreal sum = d->sources.first().amount;
-    for (int i = 1; i < d->sources.size(); ++i) {
-        const QueryPart &part = d->sources.at(i);
-        const Value converted
-            = mutableCategory(*d->category).convert(Value(part.amount, *part.unit), first);
-        if (!converted.isValid())
-            return Value();
-        sum += converted.number();
-    }
-    return Value(sum, first);
+    // A query that was read has a sum unless its amounts could not be added up.
+    return d->sum ? *d->sum : Value();
 }
 
 Value Query::result(int index) const
 {
-    if (index < 0 || index >= d->targets.size())
-        return Value();
-    const Value amount = value();
-    if (!amount.isValid())
-        return Value();
-    return mutableCategory(*d->category).convert(amount, *d->targets.at(index).unit);
+    return index >= 0 && index < d->results.size() ? d->results.at(index) : Value();
 }
 
 QList<Value> Query::results() const
 {
-    QList<Value> results;
-    if (d->targets.isEmpty())
-        return results;
-    const Value amount = value();
-    if (!amount.isValid())
-        return results;
-    results.reserve(d->targets.size());
-    for (const QueryPart &target : d->targets)
-        results.append(mutableCategory(*d->category).convert(amount, *target.unit));
-    return results;
+    return QList<Value>(d->results.cbegin(), d->results.cend());
 }
 
 } // namespace Quantaro

@@ -27,7 +27,13 @@ class QueryPrivate;
 
     A valid query has at least one amount, one source unit per amount, all of one category,
     and no target or target units of that category. An invalid one has an error, the text
-    that caused it, and empty lists (but see IncompatibleUnits).
+    that caused it, no value and no results, and empty lists (but see IncompatibleUnits).
+    A valid query may still have an error where its conversion fails (NoRate, OutOfRange,
+    BelowAbsoluteZero): error() is NoError only for a query that has its answer. For every
+    error, errorString() says what is wrong in words to show the user.
+
+    The sum of the amounts, each result and the error are worked out once, when the query is
+    parsed (the message on its first call), so reading a query again costs no conversion.
 
     Queries are implicitly shared and never change once parsed, so copies are cheap and the
     const operations may be called from many threads at once. A query holds copies of the
@@ -77,6 +83,30 @@ public:
             targetUnits() hold what was read, each name with a unit it finds).
         */
         IncompatibleUnits,
+        /*!
+            The query is read (isValid()), but its units are currencies that the stored
+            rates do not convert: no table is stored, or the stored one lacks a currency
+            the bank has stopped quoting. errorString() names the two currencies: the first
+            source and the first target without a rate (its entry in results() is invalid),
+            or the first amount the first cannot be added to (value() is invalid, results()
+            empty). errorText() is empty, as for every query that was read.
+        */
+        NoRate,
+        /*!
+            The query is read (isValid()) and its amounts are finite, but their sum or a
+            result overflows ("1e308 km in mm"): errorString() names the first such target,
+            whose entry in results() is infinite or NaN; errorText() is empty. A result that the
+           unit makes infinite by its own rule is none: 0 l/100 km is infinitely many mpg. Without a
+           target, an overflowing sum is left to the program (a list of units may drop some).
+        */
+        OutOfRange,
+        /*!
+            The query is read (isValid()), but its amounts, temperatures, add up to a point
+            below absolute zero ("-500 C in K"), where no scale goes; errorText() is empty.
+            value() is that point where the sum can be made, results() what the scales give
+            (invalid values).
+        */
+        BelowAbsoluteZero,
     };
 
     /*! Constructs the query of an empty text: invalid, with the error MissingNumber. */
@@ -94,12 +124,37 @@ public:
     /*! Exchanges this query and \a other. */
     void swap(Query &other) noexcept { d.swap(other.d); }
 
-    /*! True when the query has no error. */
+    /*!
+        True when the query was read: its error is NoError, or one of the errors of its
+        conversion (NoRate, OutOfRange, BelowAbsoluteZero).
+    */
     [[nodiscard]] bool isValid() const;
-    /*! Why the query is invalid; NoError for a valid one. */
+    /*! Why the query is invalid or has no answer; NoError for a query that has its answer. */
     [[nodiscard]] Error error() const;
-    /*! The part of the query that caused the error, as typed; empty for a valid query. */
+    /*!
+        The part of the query that caused the error, as typed; empty for a valid query, also
+        for one with an error of its conversion.
+    */
     [[nodiscard]] QString errorText() const;
+    /*!
+        What error() means for this query, in the current language, naming the parts of the
+        query that caused it between the language's quotation marks ("unknown unit 'zzq';
+        did you mean: ..."): what a program shows its user. Empty without an error. The
+        message is made on the first call, in the language then current, and kept.
+
+        \code
+        converter.parse(QStringLiteral("5 kJ to")).errorString(); // "missing unit after 'to'"
+        \endcode
+    */
+    [[nodiscard]] QString errorString() const;
+
+    /*!
+        \a text as the messages of errorString() quote what was typed: control characters
+        (an escape sequence among them) and format characters (the bidirectional controls
+        among them) replaced by U+FFFD, and a text of more than 80 characters cut to 77 and
+        "...", so that it neither reaches a terminal raw nor reorders the rest of a line.
+    */
+    [[nodiscard]] static QString printable(const QString &text);
 
     /*! Each amount, in the order typed. */
     [[nodiscard]] QList<qreal> amounts() const;
@@ -110,6 +165,8 @@ public:
     [[nodiscard]] QStringList sourceNames() const;
     /*! The unit of each amount. */
     [[nodiscard]] QList<Unit> sourceUnits() const;
+    /*! Each amount in its unit, in the order typed: "5 ft 3 in" is 5 ft and 3 in. */
+    [[nodiscard]] QList<Value> sourceValues() const;
     /*! The target names, as typed and joined like sourceNames(); empty without a target. */
     [[nodiscard]] QStringList targetNames() const;
     /*! The target units, one per target name. */
@@ -117,7 +174,7 @@ public:
 
     /*!
         The sum of the amounts, in the first source unit: "1 h 30 min" is 1.5 h. The invalid
-        value for an invalid query, or when a currency part has no rate.
+        value for an invalid query.
     */
     [[nodiscard]] Value value() const;
     /*!
@@ -131,9 +188,8 @@ public:
     [[nodiscard]] Value result(int index = 0) const;
     /*!
         value() converted into each target unit, in their order; empty without targets or
-        for an invalid query. An entry is invalid where the conversion is (a currency
-        without a rate). Units convert within the categories of the converter that parsed
-        the query, whose rate tables they use.
+        for an invalid query. Units convert within the categories of the converter that
+        parsed the query, with the rate table stored when it was parsed.
     */
     [[nodiscard]] QList<Value> results() const;
 

@@ -7,12 +7,14 @@
 #include "blockcache_p.h"
 #include "nameindex_p.h"
 
+#include <QAtomicPointer>
 #include <QSharedData>
 #include <QStringList>
 #include <QStringView>
 #include <QVarLengthArray>
 
 #include <memory>
+#include <optional>
 
 namespace Quantaro {
 
@@ -88,6 +90,30 @@ public:
         return result;
     }
 
+    QueryPrivate() = default;
+    QueryPrivate(const QueryPrivate &) = delete;
+    QueryPrivate &operator=(const QueryPrivate &) = delete;
+    ~QueryPrivate()
+    {
+        delete message.loadRelaxed();
+        delete sourceList.loadRelaxed();
+    }
+
+    // The name of the part as typed, a view of names.
+    [[nodiscard]] QStringView nameOf(const QueryPart &part) const
+    {
+        return QStringView(names.constData() + part.nameOffset, part.nameLength);
+    }
+
+    // Adds the amounts up and converts them into each target, once: the values, the sum and
+    // the results, and the error found on the way (a missing rate, an overflow, a point below
+    // absolute zero), which leaves the query valid. Needs the parts and the category.
+    void evaluate();
+    // The message of errorString().
+    [[nodiscard]] QString describe() const;
+    // Each amount in its unit, made on the first call and kept.
+    [[nodiscard]] QList<Value> sourceValues() const;
+
     Query::Error error = Query::MissingNumber;
     QString errorText;
     Parts sources;
@@ -98,6 +124,19 @@ public:
     // The category of a valid query's units, as the converter that parsed it has it: its
     // rate table converts them. Null for an invalid query.
     const UnitCategory *category = nullptr;
+    // What evaluate() found: the sum of the amounts, and its conversions. Not a Value
+    // member: an invalid value is an allocation, and most failed readings have no sum. Most
+    // queries have one target: no allocation for the results.
+    std::optional<Value> sum;
+    QVarLengthArray<Value, 2> results;
+    // The part that a valid query's error names: the target that has no rate or overflows,
+    // or the amount whose currency the first one cannot be added to.
+    int failedAt = -1;
+    bool isTargetFailed = false;
+    // errorString() and sourceValues(), each made on its first call by whichever thread gets
+    // there first; a program that only reads the results makes neither.
+    mutable QAtomicPointer<QString> message;
+    mutable QAtomicPointer<QList<Value>> sourceList;
 };
 
 } // namespace Quantaro

@@ -469,6 +469,8 @@ bool Parser::finish()
         result->append(result->sources, source.amount, source.unit, source.text);
     for (const Name &target : qAsConst(m_targets))
         result->append(result->targets, 0, target.unit, target.text);
+    // The sum and the results, or why there are none: the reading stands either way.
+    result->evaluate();
     m_result = result;
     return true;
 }

@@ -259,6 +259,30 @@ QStringList UnitCategory::allUnits() const
     return d ? d.constData()->m_unitMap.keys() : QStringList();
 }
 
+QStringList UnitCategory::synonyms(const Unit &unit) const
+{
+    QStringList names;
+    const UnitPrivate *record = UnitPrivate::get(unit);
+    if (!d || !record)
+        return names;
+    // The pieces of the match string, as addUnit() registered them.
+    const QString &matchString = record->m_matchString;
+    const QStringView all(matchString);
+    for (int start = 0; start < all.size();) {
+        int end = start;
+        while (end < all.size() && all.at(end) != QLatin1Char(';'))
+            ++end;
+        const QStringView synonym = all.mid(start, end - start);
+        start = end + 1;
+        if (synonym.isEmpty())
+            continue;
+        const Unit *found = d.constData()->m_unitIndex.find(synonym);
+        if (found && *found == unit && !names.contains(synonym))
+            names.append(synonym.toString());
+    }
+    return names;
+}
+
 Value UnitCategory::convert(const Value &value, const QString &toUnit)
 {
     if (!d || !ValuePrivate::unitOf(value).isValid())

@@ -84,6 +84,12 @@ public:
     [[nodiscard]] QList<Unit> mostCommonUnits() const;
     /*! Every synonym of every unit, sorted by UTF-16 code units, each once. */
     [[nodiscard]] QStringList allUnits() const;
+    /*!
+        The synonyms that find \a unit in this category (those unit() takes to it), each
+        once, in the order the unit registered them; empty for a unit of another category.
+        A synonym that a later unit took over is that unit's.
+    */
+    [[nodiscard]] QStringList synonyms(const Unit &unit) const;
 
     /*!
         Converts \a value to the unit with the synonym \a toUnit; an empty name means the

@@ -1,11 +1,15 @@
 #include "converter.h"
 #include "converter_p.h"
+#include "currencytest.h"
+#include "language.h"
 #include "nameindex_p.h"
 #include "query.h"
 #include "unitcategory.h"
+#include "value.h"
 
 #include <QLocale>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
@@ -46,6 +50,7 @@ class tst_Query : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void parse_data();
     void parse();
     void sharedNamesReadAsUnitReadsThem();
@@ -70,10 +75,30 @@ private slots:
     void indexPartsBuiltOnUse_data();
     void indexPartsBuiltOnUse();
     void indexPartsBuiltOnceUnderRace();
+    void sourceValues_data();
+    void sourceValues();
+    void errorStrings_data();
+    void errorStrings();
+    void errorStringKeepsItsLanguage();
+    void errorStringFromManyThreads();
+    void printable_data();
+    void printable();
 
 private:
     const Converter m_converter;
+    // The stored rate table of the currency rows, away from the user's own.
+    QTemporaryDir m_data;
 };
+
+void tst_Query::initTestCase()
+{
+    QVERIFY(CurrencyTest::isolate(m_data));
+    // Under the plain "C" locale gettext ignores LANGUAGE; the tests run under C.UTF-8.
+    const char *locale = setlocale(LC_ALL, "");
+    QVERIFY2(locale && qstrcmp(locale, "C") != 0, "needs LC_ALL=C.UTF-8 (or another UTF-8 locale)");
+    QVERIFY(bindCatalogues(QUANTARO_BUILD_LOCALE_DIR));
+    useLanguage(nullptr);
+}
 
 void tst_Query::parse_data()
 {
@@ -802,6 +827,269 @@ void tst_Query::indexPartsBuiltOnceUnderRace()
     for (std::thread &thread : threads)
         thread.join();
     QCOMPARE(failures.load(), 0);
+}
+
+void tst_Query::sourceValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<qreal>>("amounts");
+    QTest::addColumn<QStringList>("units");
+    // The sum in the first unit, and the first result, by the units' definitions.
+    QTest::addColumn<qreal>("sum");
+    QTest::addColumn<qreal>("result");
+
+    // 1 ft = 12 in = 0.3048 m; 1 lb = 16 oz = 0.45359237 kg.
+    QTest::newRow("one amount") << QStringLiteral("5 kJ in kcal") << QList<qreal> {5}
+                                << QStringList {"kJ"} << qreal(5) << 5 * 1000.0 / 4186.8;
+    QTest::newRow("a sum") << QStringLiteral("5 ft 3 in in cm") << QList<qreal> {5, 3}
+                           << QStringList {"ft", "in"} << 5.25 << 5.25 * 30.48;
+    QTest::newRow("a sum without a target") << QStringLiteral("2 lb 4 oz") << QList<qreal> {2, 4}
+                                            << QStringList {"lb", "oz"} << 2.25 << qreal(qQNaN());
+    QTest::newRow("a sum of one unit twice, glued")
+        << QStringLiteral("1h 30min 1h in min") << QList<qreal> {1, 30, 1}
+        << QStringList {"h", "min", "h"} << 2.5 << qreal(150);
+    QTest::newRow("names of several words")
+        << QStringLiteral("1 nautical mile 2 m in m") << QList<qreal> {1, 2}
+        << QStringList {"nmi", "m"} << 1 + 2 / 1852.0 << qreal(1854);
+}
+
+// Each amount in its unit, as typed; the sum and the results worked out once, the same on
+// every call.
+void tst_Query::sourceValues()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<qreal>, amounts);
+    QFETCH(QStringList, units);
+    QFETCH(qreal, sum);
+    QFETCH(qreal, result);
+
+    const Query query = m_converter.parse(text, QLocale::c());
+    QCOMPARE(query.error(), Query::NoError);
+    const QList<Value> values = query.sourceValues();
+    QCOMPARE(values.size(), amounts.size());
+    for (int i = 0; i < values.size(); ++i) {
+        QCOMPARE(values.at(i).number(), amounts.at(i));
+        QCOMPARE(values.at(i).unit().symbol(), units.at(i));
+        QCOMPARE(values.at(i).unit(), query.sourceUnits().at(i));
+    }
+    QCOMPARE(query.value().unit(), values.first().unit());
+    QVERIFY2(qAbs(query.value().number() - sum) <= 1e-12 * sum,
+             qPrintable(QString::number(query.value().number(), 'g', 17)));
+    QCOMPARE(query.results().isEmpty(), std::isnan(result));
+    if (!std::isnan(result)) {
+        QVERIFY2(qAbs(query.result().number() - result) <= 1e-12 * result,
+                 qPrintable(QString::number(query.result().number(), 'g', 17)));
+    }
+    // Read again, the same values.
+    QCOMPARE(query.sourceValues(), values);
+    QCOMPARE(query.results(), query.results());
+    QVERIFY(query.errorString().isEmpty());
+}
+
+void tst_Query::errorStrings_data()
+{
+    QTest::addColumn<QByteArray>("language"); // empty for English
+    QTest::addColumn<bool>("hasTable"); // the bank's table of 18 December 2026 is stored
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Query::Error>("error");
+    QTest::addColumn<QString>("message");
+
+    const auto row = [](const char *what, const char *language, bool hasTable, const char *text,
+                        Query::Error error, const QString &message) {
+        QTest::addRow("%s, %s: %s", *language ? language : "en", what, text)
+            << QByteArray(language) << hasTable << QString::fromUtf8(text) << error << message;
+    };
+    // English, then the German of the catalogue.
+    row("missing number", "", false, "kJ 5", Query::MissingNumber,
+        QStringLiteral("missing number"));
+    row("missing number", "de", false, "kJ 5", Query::MissingNumber, QStringLiteral("Zahl fehlt"));
+    row("bad number", "", false, "1.2.3 kJ", Query::BadNumber,
+        QStringLiteral("bad number '1.2.3'"));
+    row("bad number", "de", false, "1.2.3 kJ", Query::BadNumber,
+        QStringLiteral("ung\u00fcltige Zahl \u201e1.2.3\u201c"));
+    row("missing unit", "", false, "5", Query::MissingUnit, QStringLiteral("missing unit"));
+    row("missing unit", "de", false, "5", Query::MissingUnit, QStringLiteral("Einheit fehlt"));
+    row("separator last", "", false, "1 kJ to", Query::MissingUnit,
+        QStringLiteral("missing unit after 'to'"));
+    row("separator last", "de", false, "1 kJ to", Query::MissingUnit,
+        QStringLiteral("nach \u201eto\u201c fehlt eine Einheit"));
+    row("unknown unit", "", false, "5 zzq", Query::UnknownUnit,
+        QStringLiteral("unknown unit 'zzq'"));
+    row("unknown unit", "de", false, "5 zzq", Query::UnknownUnit,
+        QStringLiteral("unbekannte Einheit \u201ezzq\u201c"));
+    row("unknown unit with a suggestion", "", false, "5 kcla", Query::UnknownUnit,
+        QStringLiteral("unknown unit 'kcla'; did you mean: kcal"));
+    row("unknown unit with a suggestion", "de", false, "5 kcla", Query::UnknownUnit,
+        QStringLiteral("unbekannte Einheit \u201ekcla\u201c; meinten Sie: kcal"));
+    // An escape sequence typed does not reach the terminal.
+    row("unknown unit with an escape", "", false, "5 zz\x1b[2Jx", Query::UnknownUnit,
+        QStringLiteral("unknown unit 'zz\ufffd[2Jx'"));
+    row("ambiguous unit", "", false, "1 MS", Query::AmbiguousUnit,
+        QStringLiteral("ambiguous unit 'MS': m/s (meters per second, Speed), Ms (megaseconds, "
+                       "Time), ms (milliseconds, Time)"));
+    row("ambiguous unit", "de", false, "1 MS", Query::AmbiguousUnit,
+        QStringLiteral("mehrdeutige Einheit \u201eMS\u201c: m/s (Meter pro Sekunde, "
+                       "Geschwindigkeit), Ms (Megasekunden, Zeit), ms (Millisekunden, Zeit)"));
+    row("different quantities", "", false, "5 kJ mph", Query::IncompatibleUnits,
+        QStringLiteral("'kJ' (Energy) and 'mph' (Speed) measure different quantities"));
+    row("different quantities", "de", false, "5 kJ mph", Query::IncompatibleUnits,
+        QStringLiteral("\u201ekJ\u201c (Energie) und \u201emph\u201c (Geschwindigkeit) messen "
+                       "verschiedene Gr\u00f6\u00dfen"));
+    row("the first name that does not fit", "", false, "5 ft 3 in 2 kg in m",
+        Query::IncompatibleUnits,
+        QStringLiteral("'ft' (Length) and 'kg' (Mass) measure different quantities"));
+    row("no table", "", false, "100 EUR USD", Query::NoRate,
+        QStringLiteral("no currency rate table is stored, and TALVEN_NO_DOWNLOAD=1 forbids "
+                       "downloading one"));
+    row("no table", "de", false, "100 EUR USD", Query::NoRate,
+        QStringLiteral("es ist keine Kurstabelle gespeichert, und TALVEN_NO_DOWNLOAD=1 verbietet "
+                       "das Herunterladen"));
+    row("a sum without a table", "", false, "5 USD 3 EUR", Query::NoRate,
+        QStringLiteral("no currency rate table is stored, and TALVEN_NO_DOWNLOAD=1 forbids "
+                       "downloading one"));
+    // The table lacks RUB: the bank has stopped quoting it.
+    row("not in the table", "", true, "1 RUB EUR", Query::NoRate,
+        QStringLiteral("the currency rate table of 2026-12-18 has no rate between 'RUB' and "
+                       "'EUR'"));
+    row("not in the table", "de", true, "1 RUB EUR", Query::NoRate,
+        QStringLiteral("die Kurstabelle vom 2026-12-18 enth\u00e4lt keinen Kurs zwischen "
+                       "\u201eRUB\u201c und \u201eEUR\u201c"));
+    row("the second target not in the table", "", true, "1 EUR in USD, RUB", Query::NoRate,
+        QStringLiteral("the currency rate table of 2026-12-18 has no rate between 'EUR' and "
+                       "'RUB'"));
+    row("a sum with a currency not in the table", "", true, "5 USD 5 USD 1 RUB in EUR",
+        Query::NoRate,
+        QStringLiteral("the currency rate table of 2026-12-18 has no rate between 'USD' and "
+                       "'RUB'"));
+    row("out of range", "", false, "1e308 km in mm", Query::OutOfRange,
+        QStringLiteral("1e+308 km in 'mm' is out of range"));
+    row("out of range", "de", false, "1e308 km in mm", Query::OutOfRange,
+        QStringLiteral("1e+308 km in \u201emm\u201c liegt au\u00dferhalb des Zahlenbereichs"));
+    row("a sum out of range", "", false, "1e308 m 1e308 m in km, m", Query::OutOfRange,
+        QStringLiteral("1e+308 m 1e+308 m in 'km' is out of range"));
+    row("the second target out of range", "", false, "1e306 m in km, mm", Query::OutOfRange,
+        QStringLiteral("1e+306 m in 'mm' is out of range"));
+    row("below absolute zero", "", false, "-500 C in K", Query::BelowAbsoluteZero,
+        QStringLiteral("-500 \u00b0C is below absolute zero"));
+    row("below absolute zero", "de", false, "-500 C in K", Query::BelowAbsoluteZero,
+        QStringLiteral("-500 \u00b0C liegt unter dem absoluten Nullpunkt"));
+    // -460 degF is a third of a degree below absolute zero, -459.67 degF.
+    row("below absolute zero without a target", "", false, "-4.6e2 F", Query::BelowAbsoluteZero,
+        QStringLiteral("-460 \u00b0F is below absolute zero"));
+    // -500 degF is about 33 K below absolute zero: no scale converts it to be added.
+    row("a sum with a part below absolute zero", "", false, "1 C -500 F in K",
+        Query::BelowAbsoluteZero, QStringLiteral("1 \u00b0C -500 \u00b0F is below absolute zero"));
+}
+
+// Every error in words, in the language the program runs in, from the library that found it.
+void tst_Query::errorStrings()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(bool, hasTable);
+    QFETCH(QString, text);
+    QFETCH(Query::Error, error);
+    QFETCH(QString, message);
+
+    const bool isCurrency = error == Query::NoRate;
+    if (isCurrency && m_converter.category(CurrencyCategory).isNull())
+        QSKIP("no currency category in this build");
+    if (hasTable)
+        QVERIFY(CurrencyTest::store(CurrencyTest::fixture()));
+    else
+        QFile::remove(CurrencyTest::storedPath());
+    useLanguage(language.isEmpty() ? nullptr : language.constData());
+    // Built in that language, for the names of its categories and units.
+    const Converter converter;
+    const Query query = converter.parse(text, QLocale::c());
+    const QString said = query.errorString();
+    useLanguage(nullptr);
+    QFile::remove(CurrencyTest::storedPath());
+
+    QCOMPARE(query.error(), error);
+    QCOMPARE(said, message);
+    // The errors of a query that was read leave it valid, with what was read.
+    const bool isRead = error >= Query::NoRate;
+    QCOMPARE(query.isValid(), isRead);
+    if (isRead) {
+        QVERIFY(query.errorText().isEmpty());
+        QCOMPARE(query.sourceValues().size(), query.amounts().size());
+        QCOMPARE(query.results().isEmpty(),
+                 query.targetUnits().isEmpty() || !query.value().isValid());
+    }
+    if (error == Query::OutOfRange)
+        QVERIFY(!std::isfinite(query.results().constLast().number())
+                || std::isinf(query.value().number()));
+}
+
+// The message is made on the first call and kept; an empty query's follows the language.
+void tst_Query::errorStringKeepsItsLanguage()
+{
+    const Query unknown = m_converter.parse(QStringLiteral("5 zzq"), QLocale::c());
+    QCOMPARE(unknown.errorString(), QStringLiteral("unknown unit 'zzq'"));
+    const Query copy = unknown;
+    useLanguage("de");
+    const QString german = Query().errorString();
+    const QString kept = copy.errorString();
+    const QString fresh = m_converter.parse(QStringLiteral("5 zzq"), QLocale::c()).errorString();
+    useLanguage(nullptr);
+    QCOMPARE(german, QStringLiteral("Zahl fehlt"));
+    QCOMPARE(kept, QStringLiteral("unknown unit 'zzq'"));
+    QCOMPARE(fresh, QStringLiteral("unbekannte Einheit \u201ezzq\u201c"));
+    QCOMPARE(Query().errorString(), QStringLiteral("missing number"));
+}
+
+// Threads that ask one query for its message at once all get the one message.
+void tst_Query::errorStringFromManyThreads()
+{
+    const Query query = m_converter.parse(QStringLiteral("1 MS"), QLocale::c());
+    const QString expected = m_converter.parse(QStringLiteral("1 MS"), QLocale::c()).errorString();
+    QVERIFY(!expected.isEmpty());
+    std::atomic<int> mismatches {0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i) {
+        threads.emplace_back([&query, &expected, &mismatches] {
+            if (query.errorString() != expected)
+                ++mismatches;
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    QCOMPARE(mismatches.load(), 0);
+    QCOMPARE(query.errorString(), expected);
+}
+
+void tst_Query::printable_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("printable");
+    const QString replaced(QChar::ReplacementCharacter);
+    const QString eighty = QString(80, QLatin1Char('m'));
+    QTest::newRow("plain") << QStringLiteral("km/h") << QStringLiteral("km/h");
+    QTest::newRow("an escape sequence")
+        << QStringLiteral("\x1b[31mkm") << replaced + QStringLiteral("[31mkm");
+    QTest::newRow("a newline and a tab")
+        << QStringLiteral("k\nm\t") << QStringLiteral("k") + replaced + QLatin1Char('m') + replaced;
+    QTest::newRow("a right-to-left override")
+        << QStringLiteral("m\u202es") << QStringLiteral("m") + replaced + QLatin1Char('s');
+    // U+E0041, a tag, is a format character beyond the BMP: one character for the pair.
+    QTest::newRow("a format character in a surrogate pair")
+        << QStringLiteral("m\U000e0041s") << QStringLiteral("m") + replaced + QLatin1Char('s');
+    QTest::newRow("a letter in a surrogate pair")
+        << QStringLiteral("\U0001d400") << QStringLiteral("\U0001d400");
+    QTest::newRow("80 characters, whole") << eighty << eighty;
+    QTest::newRow("81 characters, cut")
+        << eighty + QLatin1Char('x') << eighty.left(77) + QStringLiteral("...");
+    // Cut before a pair that would be split.
+    QTest::newRow("cut at a surrogate pair")
+        << QString(76, QLatin1Char('m')) + QStringLiteral("\U0001d400") + eighty
+        << QString(76, QLatin1Char('m')) + QStringLiteral("...");
+}
+
+void tst_Query::printable()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, printable);
+    QCOMPARE(Query::printable(text), printable);
 }
 
 QTEST_GUILESS_MAIN(tst_Query)

@@ -618,6 +618,12 @@ void tst_Tool::query_data()
         QStringLiteral("quantaro: -500 \u00b0C is below absolute zero\n"));
     row("infinitely cold", {QStringLiteral("-inf F in C")}, temperature, 2, Err,
         QStringLiteral("quantaro: -inf \u00b0F is below absolute zero\n"));
+    // -500 degF is some 33 K below absolute zero: no scale takes it, so it is not added up.
+    row("a sum with a part below absolute zero", {QStringLiteral("1 C -500 F in K")}, temperature,
+        2, Err, QStringLiteral("quantaro: 1 \u00b0C -500 \u00b0F is below absolute zero\n"));
+    row("a sum with a part below absolute zero, no target", {QStringLiteral("1 C -500 F")},
+        temperature, 2, Err,
+        QStringLiteral("quantaro: 1 \u00b0C -500 \u00b0F is below absolute zero\n"));
 
     row("--help-all is no option", {QStringLiteral("--help-all")}, nothing, 1, Err,
         QStringLiteral("quantaro: unknown option 'help-all'\n"));

@@ -1,4 +1,5 @@
 #include "acceleration_p.h"
+#include "converter.h"
 #include "energy_p.h"
 #include "fuelefficiency_p.h"
 #include "temperature_p.h"
@@ -150,6 +151,9 @@ private slots:
     void protectedRegistration();
     void hashes();
     void lookupsDoNotDetach();
+    void synonyms_data();
+    void synonyms();
+    void synonymsAreWhatFindsTheUnit();
 };
 
 void tst_UnitCategory::nullCategory()
@@ -742,6 +746,71 @@ void tst_UnitCategory::lookupsDoNotDetach()
     QCOMPARE(&UnitCategoryPrivate::get(copy)->m_unitMap.constBegin().key(), firstKey);
     QCOMPARE(data->m_unitIndex.find(QStringLiteral("g")), indexedSlot);
     QCOMPARE(UnitCategoryPrivate::get(copy)->m_unitIndex.find(QStringLiteral("g")), indexedSlot);
+}
+
+void tst_UnitCategory::synonyms_data()
+{
+    QTest::addColumn<QString>("first"); // the match strings of two units, in registration order
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QStringList>("firstSynonyms");
+    QTest::addColumn<QStringList>("secondSynonyms");
+    QTest::newRow("in registration order, not sorted")
+        << QStringLiteral("zeta;alpha;mid") << QStringLiteral("b")
+        << QStringList {"zeta", "alpha", "mid"} << QStringList {"b"};
+    QTest::newRow("empty pieces skipped") << QStringLiteral(";a;;b;") << QStringLiteral("c")
+                                          << QStringList {"a", "b"} << QStringList {"c"};
+    QTest::newRow("a piece listed twice, once") << QStringLiteral("a;b;a") << QStringLiteral("c")
+                                                << QStringList {"a", "b"} << QStringList {"c"};
+    QTest::newRow("taken over by a later unit")
+        << QStringLiteral("shared;first") << QStringLiteral("second;shared")
+        << QStringList {"first"} << QStringList {"second", "shared"};
+    QTest::newRow("every synonym taken over")
+        << QStringLiteral("x") << QStringLiteral("x;y") << QStringList() << QStringList {"x", "y"};
+}
+
+void tst_UnitCategory::synonyms()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QStringList, firstSynonyms);
+    QFETCH(QStringList, secondSynonyms);
+    UnitCategory category
+        = UnitCategoryPrivate::makeCategory(AccelerationCategory, QString(), QString());
+    UnitCategoryPrivate *d = UnitCategoryPrivate::get(category);
+    const Unit one = plainUnit(StandardGravity, 1, "one", first.toUtf8().constData());
+    const Unit two = plainUnit(FeetPerSecondSquared, 2, "two", second.toUtf8().constData());
+    d->addUnit(one);
+    d->addUnit(two);
+    QCOMPARE(category.synonyms(one), firstSynonyms);
+    QCOMPARE(category.synonyms(two), secondSynonyms);
+    // Nothing for a unit the category does not have, nor from the null category.
+    QVERIFY(category.synonyms(Unit()).isEmpty());
+    QVERIFY(UnitCategory().synonyms(one).isEmpty());
+    const UnitCategory other = makeFixture();
+    QVERIFY(other.synonyms(one).isEmpty());
+}
+
+// Of every category, each unit's synonyms are the names that unit() takes to it: all of them,
+// each once, and none of another unit's.
+void tst_UnitCategory::synonymsAreWhatFindsTheUnit()
+{
+    const Converter converter;
+    int total = 0;
+    for (const UnitCategory &category : converter.categories()) {
+        const QStringList all = category.allUnits();
+        QStringList listed;
+        for (const Unit &unit : category.units()) {
+            const QStringList synonyms = category.synonyms(unit);
+            for (const QString &synonym : synonyms)
+                QVERIFY2(category.unit(synonym) == unit, qPrintable(synonym));
+            QCOMPARE(QSet<QString>(synonyms.cbegin(), synonyms.cend()).size(), synonyms.size());
+            listed += synonyms;
+        }
+        listed.sort();
+        QCOMPARE(listed, all);
+        total += all.size();
+    }
+    QVERIFY(total > 0);
 }
 
 QTEST_APPLESS_MAIN(tst_UnitCategory)

@@ -13,15 +13,13 @@ namespace Quantaro::Tool {
 
 namespace {
 
-// Texts longer than this are shortened in messages.
-constexpr int longestEchoedText = 80;
-
 /*!
     The amounts asked about are echoed with every digit they need to read back as the same
     number ("1234567 m", not "1.23457e+06 m"), whatever precision the results have, and in
     the notation people type them in: plain digits from 1e-5 up to 1e16 ("1000000 m", not
     "1e+06 m"), an exponent beyond. A whole amount below a million has at most six digits,
-    which the default precision writes as they are, and faster.
+    which the default precision writes as they are, and faster. The library's messages echo
+    amounts the same way, in symbols.
 */
 struct EchoFormat
 {
@@ -39,57 +37,6 @@ EchoFormat echoFormat(qreal amount)
     return {'g', int(QLocale::FloatingPointShortest)};
 }
 
-/*!
-    The scales' offsets are decimals that binary arithmetic rounds: absolute zero typed in
-    degrees Delisle, Newton or Réaumur comes out some 6e-14 K below zero. A nanokelvin is far
-    above that rounding and far below anything a thermometer tells.
-*/
-constexpr qreal kelvinRounding = 1e-9;
-
-} // namespace
-
-QString printable(const QString &text)
-{
-    QString shortened = text;
-    if (shortened.size() > longestEchoedText) {
-        int length = longestEchoedText - 3;
-        // Never half a surrogate pair.
-        if (shortened.at(length - 1).isHighSurrogate())
-            --length;
-        shortened = shortened.left(length) + QLatin1String("...");
-    }
-    // By code point: the format characters beyond the BMP (the tags of U+E0000) stand in a
-    // surrogate pair, and a pair is replaced by one character.
-    QString result;
-    result.reserve(shortened.size());
-    const int size = shortened.size();
-    for (int i = 0; i < size; ++i) {
-        const QChar c = shortened.at(i);
-        const bool isPair
-            = c.isHighSurrogate() && i + 1 < size && shortened.at(i + 1).isLowSurrogate();
-        const uint code = isPair ? QChar::surrogateToUcs4(c, shortened.at(i + 1)) : c.unicode();
-        const QChar::Category category = QChar::category(code);
-        if (category == QChar::Other_Control || category == QChar::Other_Format)
-            result += QChar(QChar::ReplacementCharacter);
-        else if (isPair)
-            result += shortened.midRef(i, 2);
-        else
-            result += c;
-        if (isPair)
-            ++i;
-    }
-    return result;
-}
-
-QString quoted(const QString &text)
-{
-    // Languages quote in their own marks: German writes „kJ“.
-    return toolText("command-line tool message: a name or text quoted inside a message", "'%1'")
-        .arg(printable(text));
-}
-
-namespace {
-
 Answer failure(const QString &message)
 {
     Answer answer;
@@ -98,126 +45,72 @@ Answer failure(const QString &message)
 }
 
 /*!
-    Why a currency conversion gave nothing: there is no rate table at all, or the one there is
-    lacks a rate of the two currencies (the bank has stopped quoting some).
+    A common unit that the amount overflows, as the library judges a target ("1e306 m" in
+    mm): finite amounts, and an infinite result, or a non-finite sum that is not a pole.
 */
-QString noRate(const QString &source, const QString &target)
+bool isOutOfRange(const QList<Value> &amounts, const Value &sum, const Value &result)
 {
-    const QDate date = Currency::conversionTableDate();
-    if (date.isNull()) {
-        if (qgetenv("TALVEN_NO_DOWNLOAD") == "1")
-            return toolText("command-line tool message",
-                            "no currency rate table is stored, and TALVEN_NO_DOWNLOAD=1 "
-                            "forbids downloading one");
-        return toolText("command-line tool message",
-                        "no currency rate table is stored, and none could be downloaded");
-    }
-    return toolText("command-line tool message",
-                    "the currency rate table of %1 has no rate between %2 and %3")
-        .arg(date.toString(Qt::ISODate), quoted(source), quoted(target));
+    if (std::isfinite(sum.number()) && !std::isinf(result.number()))
+        return false;
+    if (!std::all_of(amounts.cbegin(), amounts.cend(),
+                     [](const Value &amount) { return std::isfinite(amount.number()); }))
+        return false;
+    return !std::isfinite(sum.number()) || sum.number() != 0;
 }
 
 } // namespace
+
+QString printable(const QString &text)
+{
+    return Query::printable(text);
+}
+
+QString quoted(const QString &text)
+{
+    // The pattern of the library's messages: German writes „kJ“.
+    return toolText("command-line tool message: a name or text quoted inside a message", "'%1'")
+        .arg(printable(text));
+}
 
 Answerer::Answerer(const Converter &converter, const AnswerFormat &format)
     : m_converter(converter)
     , m_format(format)
 { }
 
-namespace {
-
-bool isCurrency(const Value &value)
-{
-    return value.unit().category().hasOnlineConversionTable();
-}
-
-/*!
-    A result that the arithmetic could not hold: finite amounts whose sum or conversion
-    overflows ("1e308 km in mm", or through the default unit, "1e300 Ym in Ym"). A sum of
-    zero is left alone: the reciprocal units and the levels have a pole there, and infinity
-    is their answer by rule (0 l/100 km is infinitely many mpg, 0 W is -inf dBm). So is a
-    NaN from a finite, nonzero sum: a negative power has no level, a negative wind speed no
-    Beaufort number.
-*/
-bool isOutOfRange(const Query &query, const Value &sum, const Value &result)
-{
-    // Finite in and out, as nearly every answer is: no need to look at the amounts.
-    if (std::isfinite(sum.number()) && !std::isinf(result.number()))
-        return false;
-    const QList<qreal> amounts = query.amounts();
-    if (!std::all_of(amounts.cbegin(), amounts.cend(), [](qreal x) { return std::isfinite(x); }))
-        return false;
-    return !std::isfinite(sum.number()) || sum.number() != 0;
-}
-
-QString outOfRange(const QString &source, const QString &target)
-{
-    return toolText("command-line tool message", "%1 in %2 is out of range").arg(source, target);
-}
-
-} // namespace
-
+// The query as the library read it: its message, or its amounts and results to render.
 Answer Answerer::answer(const QString &text) const
 {
     const Query query = m_converter.parse(text, m_userLocale);
-    if (!query.isValid())
-        return failure(query);
-    const Value value = query.value();
-    if (!value.isValid()) {
-        // Amounts in currencies that the stored rates cannot add up ("5 USD 3 EUR").
-        const QStringList names = query.sourceNames();
-        const QList<Unit> units = query.sourceUnits();
-        int other = 1;
-        while (other < units.size() - 1 && units.at(other) == units.first())
-            ++other;
-        return Tool::failure(noRate(names.value(0), names.value(other, names.value(0))));
-    }
-    if (isBelowAbsoluteZero(value)) {
-        return Tool::failure(
-            toolText("command-line tool message", "%1 is below absolute zero").arg(source(query)));
-    }
-    if (query.targetUnits().isEmpty())
-        return listCommonUnits(query);
+    // Unread, or read but without an answer (no rate, an overflow, below absolute zero).
+    if (query.error() != Query::NoError)
+        return failure(query.errorString());
+    // A query with its answer has a result for every target.
     const QList<Value> results = query.results();
+    if (results.isEmpty())
+        return listCommonUnits(query);
     Answer answer;
-    for (int i = 0; i < results.size(); ++i) {
-        const Value &result = results.at(i);
-        if (!result.isValid() && isCurrency(value))
-            return Tool::failure(noRate(query.sourceNames().first(), query.targetNames().at(i)));
-        if (isOutOfRange(query, value, result))
-            return Tool::failure(outOfRange(source(query), quoted(query.targetNames().at(i))));
-        answer.results.append(render(result, m_format.precision));
-    }
     answer.source = source(query);
+    for (const Value &result : results)
+        answer.results.append(render(result, m_format.precision));
     answer.hasTarget = true;
     return answer;
-}
-
-/*!
-    A temperature is a point on a scale, and no scale goes below absolute zero. Judged from
-    the amount in kelvins; a conversion that refuses such an amount outright (the invalid
-    value for a number) says the same.
-*/
-bool Answerer::isBelowAbsoluteZero(const Value &value) const
-{
-    if (!value.isValid() || value.unit().categoryId() != TemperatureCategory
-        || std::isnan(value.number()))
-        return false;
-    const Value kelvins = m_converter.convert(value, Kelvin);
-    return !kelvins.isValid() || kelvins.number() < -kelvinRounding;
 }
 
 // "5 ft 3 in" as typed, each amount in its unit's symbol or words.
 QString Answerer::source(const Query &query) const
 {
-    QStringList parts;
-    const QList<qreal> amounts = query.amounts();
-    const QList<Unit> units = query.sourceUnits();
-    for (int i = 0; i < amounts.size() && i < units.size(); ++i) {
-        const EchoFormat echo = echoFormat(amounts.at(i));
-        parts.append(render(Value(amounts.at(i), units.at(i)), echo.precision, echo.format));
+    QString text;
+    const QList<Value> amounts = query.sourceValues();
+    for (const Value &amount : amounts) {
+        const EchoFormat echo = echoFormat(amount.number());
+        if (text.isEmpty()) {
+            text = render(amount, echo.precision, echo.format);
+        } else {
+            text += QLatin1Char(' ');
+            text += render(amount, echo.precision, echo.format);
+        }
     }
-    return parts.join(QLatin1Char(' '));
+    return text;
 }
 
 Answer Answerer::listCommonUnits(const Query &query) const
@@ -226,6 +119,7 @@ Answer Answerer::listCommonUnits(const Query &query) const
     UnitCategory category = value.unit().category();
     Answer answer;
     answer.source = source(query);
+    const QList<Value> amounts = query.sourceValues();
     const QList<Unit> units = category.mostCommonUnits();
     bool isAnyOutOfRange = false;
     for (const Unit &unit : units) {
@@ -234,73 +128,21 @@ Answer Answerer::listCommonUnits(const Query &query) const
         // when none is left, the reason is the answer.
         if (!result.isValid() && category.hasOnlineConversionTable())
             continue;
-        if (isOutOfRange(query, value, result)) {
+        if (isOutOfRange(amounts, value, result)) {
             isAnyOutOfRange = true;
             continue;
         }
         answer.results.append(render(result, m_format.precision));
     }
     if (answer.results.isEmpty() && isAnyOutOfRange) {
-        return Tool::failure(
+        return failure(
             toolText("command-line tool message", "%1 is out of range in every common unit of %2")
                 .arg(answer.source, category.name()));
     }
     if (answer.results.isEmpty() && !units.isEmpty())
-        return Tool::failure(noRate(query.sourceNames().first(), units.first().symbol()));
+        return failure(
+            Currency::missingRateReason(query.sourceNames().first(), units.first().symbol()));
     return answer;
-}
-
-Answer Answerer::failure(const Query &query) const
-{
-    const QString text = query.errorText();
-    switch (query.error()) {
-    case Query::NoError:
-    case Query::MissingNumber:
-        break;
-    case Query::BadNumber:
-        return Tool::failure(
-            toolText("command-line tool message", "bad number %1").arg(quoted(text)));
-    case Query::MissingUnit:
-        if (text.isEmpty())
-            return Tool::failure(toolText("command-line tool message", "missing unit"));
-        return Tool::failure(
-            toolText("command-line tool message", "missing unit after %1").arg(quoted(text)));
-    case Query::UnknownUnit: {
-        QString message
-            = toolText("command-line tool message", "unknown unit %1").arg(quoted(text));
-        const QStringList suggestions = m_converter.suggestions(text, 3);
-        if (!suggestions.isEmpty()) {
-            message += toolText("command-line tool message", "; did you mean: %1")
-                           .arg(suggestions.join(QLatin1String(", ")));
-        }
-        return Tool::failure(message);
-    }
-    case Query::AmbiguousUnit: {
-        QString message
-            = toolText("command-line tool message", "ambiguous unit %1").arg(quoted(text));
-        const QList<Unit> candidates = m_converter.candidates(text);
-        for (int i = 0; i < candidates.size() && i < 5; ++i) {
-            const Unit &unit = candidates.at(i);
-            message += i == 0 ? QLatin1String(": ") : QLatin1String(", ");
-            message += unit.symbol() + QLatin1String(" (") + unit.description()
-                + QLatin1String(", ") + unit.category().name() + QLatin1Char(')');
-        }
-        if (candidates.size() > 5)
-            message += QLatin1String(", ...");
-        return Tool::failure(message);
-    }
-    case Query::IncompatibleUnits: {
-        const QStringList names = query.sourceNames() + query.targetNames();
-        const QList<Unit> units = query.sourceUnits() + query.targetUnits();
-        const int misfit = std::max(0, int(names.indexOf(text)));
-        return Tool::failure(toolText("command-line tool message",
-                                      "%1 (%2) and %3 (%4) measure different quantities")
-                                 .arg(quoted(names.value(0)), units.value(0).category().name(),
-                                      quoted(names.value(misfit)),
-                                      units.value(misfit).category().name()));
-    }
-    }
-    return Tool::failure(toolText("command-line tool message", "missing number"));
 }
 
 QString Answerer::render(const Value &value, int precision, char format) const

@@ -8,15 +8,15 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 namespace Quantaro::Tool {
 
-// Every text the tool echoes back to the user goes through these: control characters, an
-// escape sequence among them, and format characters, the bidirectional controls among them,
-// are replaced, and long texts are shortened, so a pasted paragraph or a hostile argument
-// does not come back whole, nor reach the terminal raw, nor reorder the rest of the line.
+// Every text the tool echoes back to the user goes through these, as the library's messages
+// quote what was typed (Query::printable()): a pasted paragraph or a hostile argument does not
+// come back whole, nor reach the terminal raw, nor reorder the rest of the line.
 [[nodiscard]] QString printable(const QString &text);
-// The same, between single quotes.
+// The same, between the language's quotation marks.
 [[nodiscard]] QString quoted(const QString &text);
 
 // One query answered: an error, or the amount asked about and what it converts to.
@@ -27,8 +27,8 @@ struct Answer
     QString error;
     QString source;
     // One result per target of "1 mi in km, m"; one per most common unit of the category for
-    // "5 kJ".
-    QStringList results;
+    // "5 kJ". Most queries have one target: no list to allocate.
+    QVarLengthArray<QString, 4> results;
     bool hasTarget = false;
 };
 
@@ -40,8 +40,9 @@ struct AnswerFormat
 };
 
 // Answers queries such as "5 kJ in kcal", "100 km/h to mph", "5 ft 3 in in cm" or "5 kJ"
-// against one converter, parsed by the library, in the words of the tool. Built once and
-// reused: every query only reads it.
+// against one converter. The library parses each, converts it and says what is wrong with
+// it; the tool renders what the query holds, and lists the common units of a query without
+// a target. Built once and reused: every query only reads it.
 class Answerer
 {
 public:
@@ -50,12 +51,9 @@ public:
     [[nodiscard]] Answer answer(const QString &text) const;
 
 private:
-    [[nodiscard]] Answer failure(const Query &query) const;
     [[nodiscard]] Answer listCommonUnits(const Query &query) const;
     [[nodiscard]] QString source(const Query &query) const;
     [[nodiscard]] QString render(const Value &value, int precision, char format = 'g') const;
-
-    [[nodiscard]] bool isBelowAbsoluteZero(const Value &value) const;
 
     Converter m_converter;
     AnswerFormat m_format;

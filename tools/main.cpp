@@ -33,10 +33,6 @@ constexpr int usageError = 1;
 constexpr int ioError = 1;
 constexpr int queryError = 2;
 
-// A double's exact decimal expansion has at most 767 significant digits: more change nothing,
-// and Qt's formatting aborts on a precision near INT_MAX.
-constexpr int mostDigits = 767;
-
 // Longer lines are refused, and only this much of one is ever held: no query comes near it.
 constexpr int longestLine = 1024 * 1024;
 
@@ -253,15 +249,27 @@ bool hasWriteFailed(QTextStream &out, QTextStream &err)
     return true;
 }
 
-void printAnswer(QTextStream &out, const Tool::Answer &answer, bool isBatch)
+// "5 kJ = 1.19423 kcal": all results on one line, or one line per result.
+void appendAnswer(QString &lines, const Tool::Answer &answer, bool isOneLine)
 {
-    const QString prefix = answer.source + QLatin1String(" = ");
-    if (answer.hasTarget || isBatch) {
-        out << prefix << answer.results.join(QLatin1String(", ")) << '\n';
-        return;
+    for (int i = 0; i < answer.results.size(); ++i) {
+        if (i == 0 || !isOneLine) {
+            lines += answer.source;
+            lines += QLatin1String(" = ");
+        } else {
+            lines += QLatin1String(", ");
+        }
+        lines += answer.results.at(i);
+        if (!isOneLine || i + 1 == answer.results.size())
+            lines += QLatin1Char('\n');
     }
-    for (const QString &result : answer.results)
-        out << prefix << result << '\n';
+}
+
+void printAnswer(QTextStream &out, const Tool::Answer &answer)
+{
+    QString lines;
+    appendAnswer(lines, answer, answer.hasTarget);
+    out << lines;
 }
 
 int listCategories(QTextStream &out, const Converter &converter)
@@ -283,14 +291,11 @@ int listUnits(QTextStream &out, QTextStream &err, const Converter &converter, co
             << '\n';
         return queryError;
     }
-    const QStringList synonyms = category.allUnits();
     const QList<Unit> units = category.units();
     for (const Unit &unit : units) {
-        QStringList names;
-        for (const QString &synonym : synonyms) {
-            if (category.unit(synonym) == unit)
-                names.append(synonym);
-        }
+        // Sorted, as allUnits() lists them all.
+        QStringList names = category.synonyms(unit);
+        names.sort();
         out << unit.symbol() << '\t' << unit.description() << '\t'
             << names.join(QLatin1String(", ")) << '\n';
     }
@@ -305,21 +310,67 @@ int answerOne(QTextStream &out, QTextStream &err, const Tool::Answerer &answerer
         err << "quantaro: " << answer.error << '\n';
         return queryError;
     }
-    printAnswer(out, answer, false);
+    printAnswer(out, answer);
     return 0;
+}
+
+Tool::Answer lineTooLong()
+{
+    Tool::Answer answer;
+    answer.error = Tool::toolText("command-line tool message", "line too long");
+    return answer;
+}
+
+// Whether text is empty or white space only: such a line asks nothing.
+bool isBlank(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+/*!
+    The line as UTF-8 into *text, whose storage is reused: a line of ASCII, as nearly every
+    query is, widens byte by byte; anything else goes through Qt's decoder.
+*/
+void decodeLine(const QByteArray &line, QString *text)
+{
+    const int size = line.size();
+    const char *bytes = line.constData();
+    if (!std::all_of(bytes, bytes + size, [](char c) { return uchar(c) < 0x80; })) {
+        *text = QString::fromUtf8(bytes, size);
+        return;
+    }
+    text->resize(size);
+    QChar *out = text->data();
+    for (int i = 0; i < size; ++i)
+        out[i] = QLatin1Char(bytes[i]);
 }
 
 /*!
     Output line N answers input line N: a failed line leaves an empty line on standard output
-    and its message, "quantaro: line N: ...", on standard error.
+    and its message, "quantaro: line N: ...", on standard error. The answers gather in one
+    text, handed to the stream a block at a time: the stream's conversion to UTF-8 then runs
+    once per block, not once per piece of every line.
 */
 int answerBatch(QTextStream &out, QTextStream &err, const Tool::Answerer &answerer)
 {
-    LineReader reader([&out, &err] {
+    // Flushed well before the stream's own buffer would flush itself.
+    constexpr int block = 8 * 1024;
+    QString lines;
+    lines.reserve(block + 1024);
+    const auto pass = [&out, &lines] {
+        if (lines.isEmpty())
+            return;
+        out << lines;
+        lines.resize(0);
+    };
+    LineReader reader([&out, &err, &pass] {
+        pass();
         out.flush();
         err.flush();
     });
     QByteArray line;
+    // Decoded into the same text every time: most lines need no allocation.
+    QString text;
     qint64 lineNumber = 0;
     bool hasFailed = false;
     for (;;) {
@@ -327,6 +378,7 @@ int answerBatch(QTextStream &out, QTextStream &err, const Tool::Answerer &answer
         if (status == LineReader::End)
             break;
         if (status == LineReader::Failed) {
+            pass();
             out.flush();
             err << Tool::toolText("command-line tool message", "quantaro: read error: %1")
                        .arg(QString::fromLocal8Bit(std::strerror(reader.error())))
@@ -336,29 +388,31 @@ int answerBatch(QTextStream &out, QTextStream &err, const Tool::Answerer &answer
         ++lineNumber;
         if (line.endsWith('\r'))
             line.chop(1);
-        Tool::Answer answer;
-        if (status == LineReader::TooLong) {
-            answer.error = Tool::toolText("command-line tool message", "line too long");
-        } else {
-            const QString text = QString::fromUtf8(line.constData(), line.size());
-            if (!text.trimmed().isEmpty())
-                answer = answerer.answer(text);
-        }
+        if (status != LineReader::TooLong)
+            decodeLine(line, &text);
+        const Tool::Answer answer = status == LineReader::TooLong ? lineTooLong()
+            : isBlank(text)                                       ? Tool::Answer()
+                                                                  : answerer.answer(text);
         if (answer.isError()) {
             hasFailed = true;
+            // The answers so far first, so that the two outputs interleave as before.
+            pass();
             err << Tool::toolText("command-line tool message", "quantaro: line %1: %2")
                        .arg(QString::number(lineNumber), answer.error)
                 << '\n';
-            out << '\n';
+            lines += QLatin1Char('\n');
         } else if (answer.results.isEmpty()) {
-            out << '\n';
+            lines += QLatin1Char('\n');
         } else {
-            printAnswer(out, answer, true);
+            appendAnswer(lines, answer, true);
         }
+        if (lines.size() >= block)
+            pass();
         // Said by the caller, which checks the output once more.
         if (out.status() != QTextStream::Ok)
             return ioError;
     }
+    pass();
     return hasFailed ? queryError : 0;
 }
 
@@ -425,7 +479,6 @@ int run(QTextStream &out, QTextStream &err)
                 << '\n';
             return usageError;
         }
-        format.precision = std::min(format.precision, mostDigits);
     }
 
     const Converter &converter = toolConverter();
