@@ -390,23 +390,27 @@ SYMBOLS = {
 MESSAGE = "command-line tool message"
 HELP = "command-line tool help"
 QUOTED = "command-line tool message: a name or text quoted inside a message"
+# The library's messages about a query and about the rates, which every program shows.
+QUERY = "message about a query"
+RATES = "message about currency rates"
+LIBRARY_QUOTED = "a name or text quoted inside a message"
 MESSAGES = {
-    (MESSAGE, "no currency rate table is stored, and TALVEN_NO_DOWNLOAD=1 forbids downloading one"):
+    (RATES, "no currency rate table is stored, and TALVEN_NO_DOWNLOAD=1 forbids downloading one"):
         "es ist keine Kurstabelle gespeichert, und TALVEN_NO_DOWNLOAD=1 verbietet das "
         "Herunterladen",
-    (MESSAGE, "no currency rate table is stored, and none could be downloaded"):
+    (RATES, "no currency rate table is stored, and none could be downloaded"):
         "es ist keine Kurstabelle gespeichert, und es ließ sich keine herunterladen",
-    (MESSAGE, "the currency rate table of %1 has no rate between %2 and %3"):
+    (RATES, "the currency rate table of %1 has no rate between %2 and %3"):
         "die Kurstabelle vom %1 enthält keinen Kurs zwischen %2 und %3",
-    (MESSAGE, "bad number %1"): "ungültige Zahl %1",
-    (MESSAGE, "missing unit"): "Einheit fehlt",
-    (MESSAGE, "missing unit after %1"): "nach %1 fehlt eine Einheit",
-    (MESSAGE, "unknown unit %1"): "unbekannte Einheit %1",
-    (MESSAGE, "; did you mean: %1"): "; meinten Sie: %1",
-    (MESSAGE, "ambiguous unit %1"): "mehrdeutige Einheit %1",
-    (MESSAGE, "%1 (%2) and %3 (%4) measure different quantities"):
+    (QUERY, "bad number %1"): "ungültige Zahl %1",
+    (QUERY, "missing unit"): "Einheit fehlt",
+    (QUERY, "missing unit after %1"): "nach %1 fehlt eine Einheit",
+    (QUERY, "unknown unit %1"): "unbekannte Einheit %1",
+    (QUERY, "; did you mean: %1"): "; meinten Sie: %1",
+    (QUERY, "ambiguous unit %1"): "mehrdeutige Einheit %1",
+    (QUERY, "%1 (%2) and %3 (%4) measure different quantities"):
         "%1 (%2) und %3 (%4) messen verschiedene Größen",
-    (MESSAGE, "missing number"): "Zahl fehlt",
+    (QUERY, "missing number"): "Zahl fehlt",
     (HELP, "Usage: quantaro [options] <number> <unit> [in|to|as|into|=] [<unit>[, <unit>...]]\n"
            "       quantaro [options] -\n"
            "       quantaro --list [<category>]\n"
@@ -489,11 +493,12 @@ MESSAGES = {
     (MESSAGE, "quantaro: read error: %1"): "quantaro: Lesefehler: %1",
     (MESSAGE, "line too long"): "Zeile zu lang",
     (MESSAGE, "quantaro: line %1: %2"): "quantaro: Zeile %1: %2",
-    (MESSAGE, "%1 in %2 is out of range"): "%1 in %2 liegt außerhalb des Zahlenbereichs",
+    (QUERY, "%1 in %2 is out of range"): "%1 in %2 liegt außerhalb des Zahlenbereichs",
     (MESSAGE, "%1 is out of range in every common unit of %2"):
         "%1 liegt in jeder gängigen Einheit der Kategorie %2 außerhalb des Zahlenbereichs",
-    (MESSAGE, "%1 is below absolute zero"): "%1 liegt unter dem absoluten Nullpunkt",
+    (QUERY, "%1 is below absolute zero"): "%1 liegt unter dem absoluten Nullpunkt",
     (QUOTED, "'%1'"): "„%1“",
+    (LIBRARY_QUOTED, "'%1'"): "„%1“",
     (MESSAGE, "quantaro: unknown option %1"): "quantaro: unbekannte Option %1",
     (MESSAGE, "Try 'quantaro --help' for the options."): "Die Optionen zeigt „quantaro --help“.",
     (MESSAGE, "quantaro: --precision takes a whole number of digits from 0 up, not %1"):

@@ -607,17 +607,17 @@ QString missingRateReason(const QString &source, const QString &target)
     const QDate date = conversionTableDate();
     if (date.isNull()) {
         if (qgetenv("TALVEN_NO_DOWNLOAD") == "1") {
-            return translate(domain, "command-line tool message",
+            return translate(domain, "message about currency rates",
                              "no currency rate table is stored, and TALVEN_NO_DOWNLOAD=1 "
                              "forbids downloading one")
                 .toString();
         }
-        return translate(domain, "command-line tool message",
+        return translate(domain, "message about currency rates",
                          "no currency rate table is stored, and none could be downloaded")
             .toString();
     }
     // The bank stops quoting a currency now and then: the table lacks it.
-    return translate(domain, "command-line tool message",
+    return translate(domain, "message about currency rates",
                      "the currency rate table of %1 has no rate between %2 and %3")
         .toString()
         .arg(date.toString(Qt::ISODate), quotedText(source), quotedText(target));

@@ -122,8 +122,8 @@ void QueryPrivate::evaluate()
 }
 
 /*!
-    The messages were the command-line tool's before they were the library's, and keep the
-    context it gave them: one catalogue entry serves the tool and every other program.
+    The words every program shows for the query's error, the tool among them; the typed parts
+    come quoted and printable.
 */
 QString QueryPrivate::describe() const
 {
@@ -143,28 +143,28 @@ QString QueryPrivate::describe() const
     case Query::MissingNumber:
         break;
     case Query::BadNumber:
-        return translate(domain, "command-line tool message", "bad number %1")
+        return translate(domain, "message about a query", "bad number %1")
             .toString()
             .arg(quotedText(errorText));
     case Query::MissingUnit:
         if (errorText.isEmpty())
-            return translate(domain, "command-line tool message", "missing unit").toString();
-        return translate(domain, "command-line tool message", "missing unit after %1")
+            return translate(domain, "message about a query", "missing unit").toString();
+        return translate(domain, "message about a query", "missing unit after %1")
             .toString()
             .arg(quotedText(errorText));
     case Query::UnknownUnit: {
-        QString text = translate(domain, "command-line tool message", "unknown unit %1")
+        QString text = translate(domain, "message about a query", "unknown unit %1")
                            .toString()
                            .arg(quotedText(errorText));
         const QStringList suggestions = index ? index->suggestions(errorText, 3) : QStringList();
         if (!suggestions.isEmpty())
-            text += translate(domain, "command-line tool message", "; did you mean: %1")
+            text += translate(domain, "message about a query", "; did you mean: %1")
                         .toString()
                         .arg(suggestions.join(QLatin1String(", ")));
         return text;
     }
     case Query::AmbiguousUnit: {
-        QString text = translate(domain, "command-line tool message", "ambiguous unit %1")
+        QString text = translate(domain, "message about a query", "ambiguous unit %1")
                            .toString()
                            .arg(quotedText(errorText));
         if (!index)
@@ -195,7 +195,7 @@ QString QueryPrivate::describe() const
             return QString();
         if (!misfit)
             misfit = firstPart;
-        return translate(domain, "command-line tool message",
+        return translate(domain, "message about a query",
                          "%1 (%2) and %3 (%4) measure different quantities")
             .toString()
             .arg(quotedText(nameOf(*firstPart)), firstPart->unit->category().name(),
@@ -207,15 +207,15 @@ QString QueryPrivate::describe() const
         return Currency::missingRateReason(nameOf(from).toString(), nameOf(to).toString());
     }
     case Query::OutOfRange:
-        return translate(domain, "command-line tool message", "%1 in %2 is out of range")
+        return translate(domain, "message about a query", "%1 in %2 is out of range")
             .toString()
             .arg(source(), quotedText(nameOf(targets.at(failedAt))));
     case Query::BelowAbsoluteZero:
-        return translate(domain, "command-line tool message", "%1 is below absolute zero")
+        return translate(domain, "message about a query", "%1 is below absolute zero")
             .toString()
             .arg(source());
     }
-    return translate(domain, "command-line tool message", "missing number").toString();
+    return translate(domain, "message about a query", "missing number").toString();
 }
 
 Query::Query()
