@@ -49,8 +49,7 @@ QString printableText(const QString &text)
 QString quotedText(QStringView text)
 {
     // Languages quote in their own marks: German writes „kJ“.
-    return translate(domain, "a name or text quoted inside a message",
-                     "'%1'")
+    return translate(domain, "a name or text quoted inside a message", "'%1'")
         .toString()
         .arg(printableText(text.toString()));
 }
