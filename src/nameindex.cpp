@@ -1,5 +1,6 @@
 #include "nameindex_p.h"
 
+#include "catalogue_p.h"
 #include "converter_p.h"
 #include "unitcategory.h"
 #include "unit_p.h"
@@ -184,13 +185,18 @@ void addStart(QChar c, quint64 *asciiStarts, QString &otherStarts)
 } // namespace
 
 NameIndex::NameIndex(const ConverterPrivate &converter)
-    : m_categories(converter.m_categories)
+    : m_categories(Catalogue::idCount)
 {
+    for (int id = 0; id < Catalogue::idCount; ++id) {
+        if (const UnitCategory *const category = converter.categoryFor(id))
+            m_categories[id] = *category;
+    }
     // The exact and normalised steps only: what an exact query needs.
-    int synonymCount = converter.m_unitsBySymbol.size();
-    for (const UnitCategory &category : qAsConst(m_categories))
-        synonymCount
-            += category.isNull() ? 0 : UnitCategoryPrivate::get(category)->m_unitMap.size();
+    int synonymCount = 0;
+    for (const UnitCategory &category : qAsConst(m_categories)) {
+        if (const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(category))
+            synonymCount += data->m_unitMap.size() + data->m_units.size() / 8;
+    }
     m_listed.reserve(size_t(synonymCount));
     for (const UnitCategory &category : qAsConst(m_categories)) {
         const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(category);
@@ -213,10 +219,10 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
             list(it.key(), it.value());
         // The symbols that the converter knows beside the category's synonyms.
         for (const Unit &unit : data->m_units) {
-            const auto unlisted
-                = converter.m_unitsBySymbol.constFind(qMakePair(categoryId, unit.symbol()));
-            if (unlisted != converter.m_unitsBySymbol.constEnd() && *unlisted == unit)
-                list(unit.symbol(), unit);
+            const QString symbol = unit.symbol();
+            const Unit *const unlisted = converter.m_categories->unlistedSymbol(categoryId, symbol);
+            if (unlisted && *unlisted == unit)
+                list(symbol, unit);
         }
     }
     // Most names are their own normal form; a few names have several words.
@@ -257,7 +263,7 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
         UnitsByName::UnitList &normalised = lists[1];
         // An exact name resolves as the converter resolves it.
         if (listed.size() > 1) {
-            const Unit *resolved = converter.m_unitsByName.find(key);
+            const Unit *resolved = converter.unitByName(key);
             const int at = resolved ? listed.indexOf(*resolved) : -1;
             if (at > 0)
                 std::rotate(listed.begin(), listed.begin() + at, listed.begin() + at + 1);
@@ -275,6 +281,43 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
     });
     m_byText.finish();
     m_firstWords.finish();
+}
+
+NameIndex::ExactTables NameIndex::exactTables() const
+{
+    ExactTables tables;
+    tables.byText = m_byText.table();
+    tables.firstWords = m_firstWords.table();
+    std::copy(std::begin(m_firstWordBits), std::end(m_firstWordBits), tables.firstWordBits);
+    std::copy(std::begin(m_asciiStarts), std::end(m_asciiStarts), tables.asciiStarts);
+    tables.otherStarts = m_otherStarts;
+    tables.mostWords = m_mostWords;
+    // Each unit by its place in its category's registration order.
+    QHash<const UnitPrivate *, int> indexOf;
+    for (const UnitCategory &category : m_categories) {
+        const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(category);
+        if (!data)
+            continue;
+        for (int i = 0; i < data->m_units.size(); ++i) {
+            const Unit &unit = data->m_units.at(i);
+            indexOf.insert(UnitPrivate::get(unit), i);
+            tables.unitsById.push_back(
+                {qint16(category.id()), qint16(i), int(UnitPrivate::get(unit)->m_id)});
+        }
+    }
+    std::sort(tables.unitsById.begin(), tables.unitsById.end(),
+              [](const GeneratedNames::UnitRef &a, const GeneratedNames::UnitRef &b) {
+                  return a.unitId < b.unitId;
+              });
+    const UnitsByName::Units all = m_byText.allUnits();
+    for (int i = 0; i < all.count; ++i) {
+        const Unit &unit = all.first[i];
+        tables.units.push_back({qint16(unit.categoryId()),
+                                qint16(indexOf.value(UnitPrivate::get(unit), -1)),
+                                int(UnitPrivate::get(unit)->m_id)});
+        tables.categoryIds.push_back(all.categoryIds[i]);
+    }
+    return tables;
 }
 
 void NameIndex::buildFolded() const
