@@ -4,6 +4,7 @@
 #include "converter_p.h"
 #include "unitcategory.h"
 #include "unit_p.h"
+#include "translatabletext_p.h"
 #include "unitcategory_p.h"
 
 #include <QVarLengthArray>
@@ -318,6 +319,13 @@ NameIndex::ExactTables NameIndex::exactTables() const
         tables.categoryIds.push_back(all.categoryIds[i]);
     }
     return tables;
+}
+
+NameIndex::ExactTables NameIndex::sourceTextTables()
+{
+    const TranslatableText::SourceTextScope sourceTexts;
+    const ConverterPrivate converter(ConverterPrivate::Names::Eager);
+    return NameIndex(converter).exactTables();
 }
 
 void NameIndex::buildFolded() const

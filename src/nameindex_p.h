@@ -135,6 +135,9 @@ public:
         std::vector<GeneratedNames::UnitRef> unitsById;
     };
     [[nodiscard]] ExactTables exactTables() const;
+    // The tables of an index of every category built now in its source texts, whatever the
+    // current language: what GeneratedNames::tables must hold.
+    [[nodiscard]] static ExactTables sourceTextTables();
 
     // Whether the case-folded keys, or the sorted names, have been built (for tests).
     [[nodiscard]] bool hasFoldedKeys() const
