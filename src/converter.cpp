@@ -209,6 +209,7 @@ bool ConverterCategories::startsLongName(QStringView word, MatchKind last) const
 ConverterPrivate::ConverterPrivate(Names names)
     : m_categories(std::make_shared<const ConverterCategories>(
         names == Names::Decide && !tables.byText.isEmpty() && !TranslatableText::hasCatalogue()))
+    , m_categoriesKeeper(m_categories)
 {
     if (m_categories->isGenerated())
         return;

@@ -120,6 +120,8 @@ public:
 
     // Keeps the categories, and the units the generated names found, alive.
     std::shared_ptr<const ConverterCategories> m_categories;
+    // The same share, in the type a query keeps, so a parse copies no pointer of its own.
+    std::shared_ptr<const void> m_categoriesKeeper;
     // Where the names are not generated: every synonym of every category, resolved as the
     // class documentation says, and every unit by id.
     SynonymIndex m_unitsByName;

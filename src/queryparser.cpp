@@ -518,9 +518,8 @@ Query Converter::parse(const QString &text, const QLocale &locale) const
     const ConverterPrivate *const data = d.constData();
     if (data->hasGeneratedNames()) {
         // Exact names need neither the name index nor any category but their units' own.
-        const std::shared_ptr<const void> keeper = data->m_categories;
         bool needsIndex = false;
-        Parser exact(*data->m_categories, keeper, locale, true);
+        Parser exact(*data->m_categories, data->m_categoriesKeeper, locale, true);
         Query query = exact.parse(text, &needsIndex);
         if (!needsIndex)
             return query;
