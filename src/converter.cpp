@@ -30,10 +30,57 @@ bool isAscii(QStringView text)
 
 } // namespace
 
-ConverterCategories::ConverterCategories(bool isGenerated)
-    : m_isGenerated(isGenerated)
-    , m_units(isGenerated ? size_t(tables.unitCount) : 0)
+struct TranslatedTablesHolder
+{
+    std::unique_ptr<NameIndex::TranslatedTables> tables;
+};
+
+ConverterCategories::ConverterCategories(Mode mode)
+    : m_mode(mode)
+    , m_units(mode == Mode::Generated ? size_t(tables.unitCount) : 0)
 { }
+
+ConverterCategories::~ConverterCategories() = default;
+
+const GeneratedNames::Tables &ConverterCategories::names() const
+{
+    return m_mode == Mode::Generated ? tables : translatedNames();
+}
+
+const GeneratedNames::Tables &ConverterCategories::translatedNames() const
+{
+    if (!m_translatedBuilt.load(std::memory_order_acquire)) {
+        std::call_once(m_translatedOnce, [this] {
+            std::unique_ptr<NameIndex::TranslatedTables> translated
+                = NameIndex::translatedTables([this](int id) { return category(id); });
+            // Categories built before the tables get their units filled here, those built
+            // after in build(): the mutex orders the two.
+            const std::lock_guard<std::mutex> lock(m_fillMutex);
+            m_units.resize(size_t(translated->view.unitCount));
+            m_translated.reset(new TranslatedTablesHolder {std::move(translated)});
+            for (int id = 0; id < Catalogue::idCount; ++id)
+                fillUnits(m_translated->tables->view, id);
+            m_translatedBuilt.store(true, std::memory_order_release);
+        });
+    }
+    return m_translated->tables->view;
+}
+
+void ConverterCategories::fillUnits(const GeneratedNames::Tables &names, int id) const
+{
+    const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(m_slots[id].category);
+    if (!data)
+        return;
+    // Each thread fills the units of its own category: no two write one element.
+    for (int i = 0; i < names.unitCount; ++i) {
+        if (names.categoryIds[i] != id)
+            continue;
+        const GeneratedNames::UnitRef &ref = names.units[i];
+        if (ref.index >= 0 && ref.index < data->m_units.size())
+            m_units[size_t(i)] = data->m_units.at(ref.index);
+        Q_ASSERT(UnitPrivate::get(m_units[size_t(i)])->m_id == ref.unitId);
+    }
+}
 
 void ConverterCategories::build(int id) const
 {
@@ -42,7 +89,7 @@ void ConverterCategories::build(int id) const
     UnitCategory category;
     {
         std::optional<TranslatableText::SourceTextScope> sourceTexts;
-        if (m_isGenerated)
+        if (m_mode == Mode::Generated)
             sourceTexts.emplace();
         category = entry.makeCategory();
     }
@@ -56,18 +103,16 @@ void ConverterCategories::build(int id) const
         if (!symbol.isEmpty() && !data->m_unitIndex.find(symbol))
             slot.unlisted.insert(symbol, unit);
     }
-    if (m_isGenerated) {
-        // Each thread fills the units of its own category: no two write one element.
-        for (int i = 0; i < tables.unitCount; ++i) {
-            if (tables.categoryIds[i] != id)
-                continue;
-            const GeneratedNames::UnitRef &ref = tables.units[i];
-            if (ref.index >= 0 && ref.index < data->m_units.size())
-                m_units[size_t(i)] = data->m_units.at(ref.index);
-            Q_ASSERT(UnitPrivate::get(m_units[size_t(i)])->m_id == ref.unitId);
-        }
+    if (m_mode == Mode::Translated) {
+        const std::lock_guard<std::mutex> lock(m_fillMutex);
+        slot.category = std::move(category);
+        if (m_translated)
+            fillUnits(m_translated->tables->view, id);
+        return;
     }
     slot.category = std::move(category);
+    if (m_mode == Mode::Generated)
+        fillUnits(tables, id);
 }
 
 const ConverterCategories::Slot &ConverterCategories::builtSlot(int id) const
@@ -105,6 +150,7 @@ const Unit *ConverterCategories::unlistedSymbol(int id, QStringView symbol) cons
 
 const Unit *ConverterCategories::unitByName(QStringView name) const
 {
+    const GeneratedNames::Tables &tables = names();
     const ConstantNameTable<NameEntry>::Slot *const slot = tables.byText.findSlot(name);
     if (!slot || slot->value.count[0] == 0)
         return nullptr;
@@ -113,6 +159,7 @@ const Unit *ConverterCategories::unitByName(QStringView name) const
     return &m_units[size_t(at)];
 }
 
+// Units by id are the same in every language: no translated table is needed.
 const Unit *ConverterCategories::unitById(int unitId) const
 {
     const GeneratedNames::UnitRef *const begin = tables.unitsById;
@@ -135,6 +182,7 @@ NameLookup::Hit ConverterCategories::hitOf(MatchKind kind, const NameEntry &entr
     Hit hit;
     if (entry.count[list] == 0)
         return hit;
+    const GeneratedNames::Tables &tables = names();
     const int first = entry.first[list];
     for (int i = first; i < first + entry.count[list]; ++i)
         builtSlot(tables.categoryIds[i]);
@@ -151,6 +199,7 @@ NameLookup::Hit ConverterCategories::find(QStringView text, MatchKind last) cons
 {
     if (text.isEmpty())
         return Hit();
+    const GeneratedNames::Tables &tables = names();
     const auto *const byText = tables.byText.findSlot(text);
     if (byText) {
         const Hit exact = hitOf(MatchKind::Exact, byText->value, 0);
@@ -176,6 +225,7 @@ NameLookup::Hit ConverterCategories::find(QStringView text, MatchKind last) cons
 
 bool ConverterCategories::canStartName(QChar c) const
 {
+    const GeneratedNames::Tables &tables = names();
     const ushort u = c.unicode();
     if (u < 128)
         return tables.asciiStarts[u / 64] >> (u % 64) & 1;
@@ -184,13 +234,14 @@ bool ConverterCategories::canStartName(QChar c) const
 
 int ConverterCategories::mostWords() const
 {
-    return tables.mostWords;
+    return names().mostWords;
 }
 
 bool ConverterCategories::startsLongName(QStringView word, MatchKind last) const
 {
     Q_UNUSED(last);
-    const auto isFirstWord = [](QStringView text) {
+    const GeneratedNames::Tables &tables = names();
+    const auto isFirstWord = [&tables](QStringView text) {
         const uint bit = NameTable<NameEntry>::hashOf(text) % 4096;
         if (!(tables.firstWordBits[bit / 64] >> (bit % 64) & 1))
             return false;
@@ -208,7 +259,9 @@ bool ConverterCategories::startsLongName(QStringView word, MatchKind last) const
 
 ConverterPrivate::ConverterPrivate(Names names)
     : m_categories(std::make_shared<const ConverterCategories>(
-        names == Names::Decide && !tables.byText.isEmpty() && !TranslatableText::hasCatalogue()))
+        names == Names::Eager || tables.byText.isEmpty() ? ConverterCategories::Mode::Eager
+            : TranslatableText::hasCatalogue()           ? ConverterCategories::Mode::Translated
+                                                         : ConverterCategories::Mode::Generated))
     , m_categoriesKeeper(m_categories)
 {
     if (m_categories->isGenerated())

@@ -20,6 +20,7 @@
 namespace Quantaro {
 
 class NameIndex;
+struct TranslatedTablesHolder;
 
 // The conversions are not const on the handle, but they only read: the converter's
 // categories, and the name index's copies of them, are never modified after they are built.
@@ -47,9 +48,21 @@ inline const UnitCategory *categoryAt(const QVector<UnitCategory> &categories, i
 class ConverterCategories final : public NameLookup
 {
 public:
-    explicit ConverterCategories(bool isGenerated);
+    enum class Mode {
+        // Every category built at once; names found by ConverterPrivate's own tables.
+        Eager,
+        // Names from the generated tables, categories built on use in their source texts.
+        Generated,
+        // Names from the generated texts translated on the first lookup, categories built on
+        // use in the language current then.
+        Translated,
+    };
+    explicit ConverterCategories(Mode mode);
+    ~ConverterCategories() override;
 
-    [[nodiscard]] bool isGenerated() const { return m_isGenerated; }
+    [[nodiscard]] Mode mode() const { return m_mode; }
+    // Whether names are found in name tables rather than in every category built at once.
+    [[nodiscard]] bool isGenerated() const { return m_mode != Mode::Eager; }
     // Builds the category on first use; null for an id the library has no category for.
     [[nodiscard]] const UnitCategory *category(int id) const override;
     // Whether the category has been built, without building it (for tests).
@@ -79,13 +92,23 @@ private:
     };
     void build(int id) const;
     const Slot &builtSlot(int id) const;
+    // The generated tables, or those of the translated texts, built on first use.
+    const GeneratedNames::Tables &names() const;
+    const GeneratedNames::Tables &translatedNames() const;
+    // Fills the units of the tables' lists that are of the category (under m_fillMutex).
+    void fillUnits(const GeneratedNames::Tables &tables, int id) const;
     // Builds the categories of the units of the entry's list, and returns those units.
     Hit hitOf(MatchKind kind, const NameEntry &entry, int list) const;
 
-    const bool m_isGenerated;
+    const Mode m_mode;
     mutable Slot m_slots[Catalogue::idCount];
-    // The units of the generated tables' lists, each filled when its category is built.
+    // The units of the tables' lists, each filled when its category is built (or, for a
+    // category built before the translated tables, when they are).
     mutable std::vector<Unit> m_units;
+    mutable std::once_flag m_translatedOnce;
+    mutable std::atomic<bool> m_translatedBuilt {false};
+    mutable std::unique_ptr<TranslatedTablesHolder> m_translated;
+    mutable std::mutex m_fillMutex;
 };
 
 class ConverterPrivate : public QSharedData

@@ -51,9 +51,36 @@ struct Tables
     int unitByIdCount;
 };
 
+// The texts of a unit's symbol and synonyms (domain quantaro5), by the unit's place in its
+// category; a null context is none.
+struct UnitTexts
+{
+    qint16 categoryId;
+    qint16 index;
+    int unitId;
+    const char *symbolContext;
+    const char *symbol;
+    const char *synonymsContext;
+    const char *synonyms;
+};
+
+/*!
+    Where the current language has a catalogue, the converter translates these and resolves
+    the names as the generator did in the source texts, without building a category. The
+    units of a category are here, in registration order, only where every one of them came
+    from such texts: a bit in categories says so.
+*/
+struct Texts
+{
+    const UnitTexts *units;
+    int count;
+    quint32 categories;
+};
+
 // Written by the generator (the build target quantaro_generate_names); empty tables make the
 // converter build every category at once.
 extern const Tables tables;
+extern const Texts texts;
 
 } // namespace GeneratedNames
 } // namespace Quantaro

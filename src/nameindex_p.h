@@ -17,6 +17,8 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <atomic>
 #include <mutex>
 #include <vector>
@@ -133,8 +135,38 @@ public:
         int mostWords;
         // Every unit of every category, by unit id.
         std::vector<GeneratedNames::UnitRef> unitsById;
+        // The texts of the names of each unit of the categories in textCategories, in
+        // category and registration order.
+        struct Texts
+        {
+            GeneratedNames::UnitRef unit;
+            TranslatableText symbol;
+            TranslatableText synonyms;
+        };
+        std::vector<Texts> texts;
+        quint32 textCategories = 0;
     };
     [[nodiscard]] ExactTables exactTables() const;
+    /*!
+        The generated tables' part for the current language: the names of generated texts
+        translated now, and of the categories without such texts, built by category(id), as
+        an index of every category built now would hold them. The view points into the
+        object.
+    */
+    struct TranslatedTables
+    {
+        NameTable<NameEntry> byText;
+        std::vector<GeneratedNames::UnitRef> units;
+        std::vector<int> categoryIds;
+        NameTable<NameEntry> firstWords;
+        quint64 firstWordBits[64] = {};
+        quint64 asciiStarts[2] = {};
+        QString otherStarts;
+        GeneratedNames::Tables view;
+    };
+    [[nodiscard]] static std::unique_ptr<TranslatedTables>
+    translatedTables(const std::function<const UnitCategory *(int)> &category);
+
     // The tables of an index of every category built now in its source texts, whatever the
     // current language: what GeneratedNames::tables must hold.
     [[nodiscard]] static ExactTables sourceTextTables();

@@ -175,8 +175,8 @@ public:
 
     constexpr ConstantNameTable() = default;
     // slotCount is a power of two, the table at most half full.
-    constexpr ConstantNameTable(const Slot *slots, int slotCount, const char16_t *keys)
-        : m_slots(slots)
+    constexpr ConstantNameTable(const Slot *slotArray, int slotCount, const char16_t *keys)
+        : m_slots(slotArray)
         , m_mask(slotCount - 1)
         , m_keys(keys)
     { }

@@ -42,9 +42,10 @@ std::vector<GeneratedNames::UnitRef> listOf(const NameIndex::ExactTables &tables
     return {tables.units.begin() + entry.first[list],
             tables.units.begin() + entry.first[list] + entry.count[list]};
 }
-std::vector<GeneratedNames::UnitRef> compiledListOf(const NameEntry &entry, int list)
+std::vector<GeneratedNames::UnitRef> compiledListOf(const GeneratedNames::Tables &tables,
+                                                    const NameEntry &entry, int list)
 {
-    const GeneratedNames::UnitRef *const first = GeneratedNames::tables.units + entry.first[list];
+    const GeneratedNames::UnitRef *const first = tables.units + entry.first[list];
     return {first, first + entry.count[list]};
 }
 
@@ -74,40 +75,10 @@ QString unitText(const Unit &unit)
                                .arg(int(unit.categoryId()));
 }
 
-} // namespace
-
-class tst_GeneratedNames : public QObject
+// Entry by entry: the tables of the categories built now against those the converter reads.
+void compareTables(const NameIndex::ExactTables &built, const GeneratedNames::Tables &compiled,
+                   const char *stale)
 {
-    Q_OBJECT
-
-private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void tablesMatchTheFactories();
-    void lookupsAsBuiltAtOnce_data();
-    void lookupsAsBuiltAtOnce();
-    void languageChangedAfterConstruction();
-    void firstLookupsUnderRace();
-};
-
-void tst_GeneratedNames::initTestCase()
-{
-    const char *locale = setlocale(LC_ALL, "");
-    QVERIFY2(locale && qstrcmp(locale, "C") != 0, "needs LC_ALL=C.UTF-8 (or another UTF-8 locale)");
-    QVERIFY(bindCatalogues(QUANTARO_BUILD_LOCALE_DIR));
-    useLanguage(nullptr);
-    QVERIFY2(!GeneratedNames::tables.byText.isEmpty(), stale);
-}
-
-void tst_GeneratedNames::cleanupTestCase()
-{
-    useLanguage(nullptr);
-}
-
-void tst_GeneratedNames::tablesMatchTheFactories()
-{
-    const NameIndex::ExactTables built = NameIndex::sourceTextTables();
-    const GeneratedNames::Tables &compiled = GeneratedNames::tables;
 
     // Entry by entry: every key with the same units in both lists, and no key more.
     int names = 0;
@@ -123,7 +94,7 @@ void tst_GeneratedNames::tablesMatchTheFactories()
         }
         for (int list = 0; list < 2; ++list) {
             const QString builtUnits = describe(listOf(built, entry, list));
-            const QString compiledUnits = describe(compiledListOf(slot->value, list));
+            const QString compiledUnits = describe(compiledListOf(compiled, slot->value, list));
             QVERIFY2(builtUnits == compiledUnits
                          && entry.categories[list] == slot->value.categories[list],
                      qPrintable(QStringLiteral("\"%1\" finds %2, generated %3: %4")
@@ -159,26 +130,98 @@ void tst_GeneratedNames::tablesMatchTheFactories()
              stale);
 }
 
+} // namespace
+
+class tst_GeneratedNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void tablesMatchTheFactories();
+    void translatedTablesMatchTheCategories();
+    void lookupsAsBuiltAtOnce_data();
+    void lookupsAsBuiltAtOnce();
+    void languageChangedAfterConstruction();
+    void firstLookupsUnderRace();
+};
+
+void tst_GeneratedNames::initTestCase()
+{
+    const char *locale = setlocale(LC_ALL, "");
+    QVERIFY2(locale && qstrcmp(locale, "C") != 0, "needs LC_ALL=C.UTF-8 (or another UTF-8 locale)");
+    QVERIFY(bindCatalogues(QUANTARO_BUILD_LOCALE_DIR));
+    useLanguage(nullptr);
+    QVERIFY2(!GeneratedNames::tables.byText.isEmpty(), stale);
+}
+
+void tst_GeneratedNames::cleanupTestCase()
+{
+    useLanguage(nullptr);
+}
+
+void tst_GeneratedNames::tablesMatchTheFactories()
+{
+    compareTables(NameIndex::sourceTextTables(), GeneratedNames::tables, stale);
+    // Every unit of every category has the texts of its names there.
+    QCOMPARE(GeneratedNames::texts.categories, (quint32(1) << Catalogue::idCount) - 1);
+    const NameIndex::ExactTables built = NameIndex::sourceTextTables();
+    QVERIFY2(int(built.texts.size()) == GeneratedNames::texts.count, stale);
+    for (int i = 0; i < GeneratedNames::texts.count; ++i) {
+        const GeneratedNames::UnitTexts &compiled = GeneratedNames::texts.units[i];
+        const NameIndex::ExactTables::Texts &row = built.texts[size_t(i)];
+        QVERIFY2(compiled.categoryId == row.unit.categoryId && compiled.index == row.unit.index
+                     && compiled.unitId == row.unit.unitId
+                     && qstrcmp(compiled.symbolContext, row.symbol.context()) == 0
+                     && qstrcmp(compiled.symbol, row.symbol.text()) == 0
+                     && qstrcmp(compiled.synonymsContext, row.synonyms.context()) == 0
+                     && qstrcmp(compiled.synonyms, row.synonyms.text()) == 0,
+                 qPrintable(QStringLiteral("texts of unit %1: %2")
+                                .arg(row.unit.unitId)
+                                .arg(QLatin1String(stale))));
+    }
+}
+
+void tst_GeneratedNames::translatedTablesMatchTheCategories()
+{
+    // In German, the names the converter translates without building a category are laid
+    // out as an index of every category built in German has them.
+    useLanguage("de");
+    const ConverterPrivate eager(ConverterPrivate::Names::Eager);
+    QCOMPARE(eager.categoryFor(EnergyCategory)->name(), QStringLiteral("Energie"));
+    const NameIndex::ExactTables built = NameIndex(eager).exactTables();
+    int categoriesAsked = 0;
+    const std::unique_ptr<NameIndex::TranslatedTables> translated
+        = NameIndex::translatedTables([&categoriesAsked, &eager](int id) {
+              ++categoriesAsked;
+              return eager.categoryFor(id);
+          });
+    QCOMPARE(categoriesAsked, 0);
+    compareTables(built, translated->view, "the translated tables differ from the categories");
+    useLanguage(nullptr);
+}
+
 void tst_GeneratedNames::lookupsAsBuiltAtOnce_data()
 {
     QTest::addColumn<QByteArray>("language");
-    QTest::addColumn<bool>("isGenerated");
+    QTest::addColumn<int>("mode");
 
     // Without a catalogue the converter reads the generated tables; with one, it resolves
     // the translated names.
-    QTest::newRow("source texts") << QByteArray() << true;
-    QTest::newRow("German") << QByteArray("de") << false;
+    QTest::newRow("source texts") << QByteArray() << int(ConverterCategories::Mode::Generated);
+    QTest::newRow("German") << QByteArray("de") << int(ConverterCategories::Mode::Translated);
 }
 
 void tst_GeneratedNames::lookupsAsBuiltAtOnce()
 {
     QFETCH(QByteArray, language);
-    QFETCH(bool, isGenerated);
+    QFETCH(int, mode);
 
     useLanguage(language.isEmpty() ? nullptr : language.constData());
     const ConverterPrivate eager(ConverterPrivate::Names::Eager);
     const Converter converter;
-    QCOMPARE(ConverterPrivate::get(converter)->hasGeneratedNames(), isGenerated);
+    QCOMPARE(int(ConverterPrivate::get(converter)->m_categories->mode()), mode);
     // The English synonym that German keeps, as a check that the language took.
     QCOMPARE(eager.categoryFor(EnergyCategory)->name(),
              QString::fromUtf8(language.isEmpty() ? "Energy" : "Energie"));

@@ -37,6 +37,33 @@ QString literal(QStringView text)
     return result + QLatin1Char('"');
 }
 
+// A C++ literal of the UTF-8 text, or nullptr; bytes past ASCII stay as they are.
+QString narrowLiteral(const char *text)
+{
+    if (!text)
+        return QStringLiteral("nullptr");
+    QString result = QStringLiteral("\"");
+    QByteArray bytes;
+    for (const char *c = text; *c; ++c) {
+        if (*c == '\\' || *c == '"')
+            result += QLatin1Char('\\') + QString(QLatin1Char(*c));
+        else if (*c == '?')
+            result += QStringLiteral("\\?");
+        else if (static_cast<unsigned char>(*c) < 0x20)
+            result += QStringLiteral("\\%1").arg(uint(static_cast<unsigned char>(*c)), 3, 8,
+                                                 QLatin1Char('0'));
+        else
+            bytes += *c;
+        if (static_cast<unsigned char>(*c) < 0x80
+            || !(static_cast<unsigned char>(c[1]) >= 0x80
+                 && static_cast<unsigned char>(c[1]) < 0xc0)) {
+            result += QString::fromUtf8(bytes);
+            bytes.clear();
+        }
+    }
+    return result + QString::fromUtf8(bytes) + QLatin1Char('"');
+}
+
 QString entryText(const NameEntry &entry)
 {
     return QStringLiteral("{{%1, %2}, {%3, %4}, {0x%5u, 0x%6u}}")
@@ -151,6 +178,15 @@ int main(int argc, char **argv)
     writeWords(out, "asciiStarts", tables.asciiStarts, 2);
     out << "const char16_t otherStarts[] = " << literal(tables.otherStarts) << ";\n\n";
     writeRefs(out, "unitsById", tables.unitsById);
+    out << "\nconst UnitTexts unitTexts[" << qMax(size_t(1), tables.texts.size()) << "] = {\n";
+    for (const NameIndex::ExactTables::Texts &row : tables.texts) {
+        out << "    {" << row.unit.categoryId << ", " << row.unit.index << ", " << row.unit.unitId
+            << ",\n     " << narrowLiteral(row.symbol.context()) << ", "
+            << narrowLiteral(row.symbol.text()) << ",\n     "
+            << narrowLiteral(row.synonyms.context()) << ", " << narrowLiteral(row.synonyms.text())
+            << "},\n";
+    }
+    out << "};\n";
     out << "\n} // namespace\n\n"
            "const Tables tables = {\n"
            "    {byTextSlots, "
@@ -172,6 +208,9 @@ int main(int argc, char **argv)
         << tables.unitsById.size()
         << ",\n"
            "};\n\n"
+           "const Texts texts = {unitTexts, "
+        << tables.texts.size() << ", 0x" << QString::number(tables.textCategories, 16)
+        << "u};\n\n"
            "} // namespace GeneratedNames\n"
            "} // namespace Quantaro\n";
     out.flush();
