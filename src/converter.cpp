@@ -38,18 +38,14 @@ struct TranslatedTablesHolder
 ConverterCategories::ConverterCategories(Mode mode)
     : m_mode(mode)
     , m_units(mode == Mode::Generated ? size_t(tables.unitCount) : 0)
+    , m_names(mode == Mode::Generated ? &tables : nullptr)
 { }
 
 ConverterCategories::~ConverterCategories() = default;
 
-const GeneratedNames::Tables &ConverterCategories::names() const
-{
-    return m_mode == Mode::Generated ? tables : translatedNames();
-}
-
 const GeneratedNames::Tables &ConverterCategories::translatedNames() const
 {
-    if (!m_translatedBuilt.load(std::memory_order_acquire)) {
+    if (!m_names.load(std::memory_order_acquire)) {
         std::call_once(m_translatedOnce, [this] {
             std::unique_ptr<NameIndex::TranslatedTables> translated
                 = NameIndex::translatedTables([this](int id) { return category(id); });
@@ -60,7 +56,7 @@ const GeneratedNames::Tables &ConverterCategories::translatedNames() const
             m_translated.reset(new TranslatedTablesHolder {std::move(translated)});
             for (int id = 0; id < Catalogue::idCount; ++id)
                 fillUnits(m_translated->tables->view, id);
-            m_translatedBuilt.store(true, std::memory_order_release);
+            m_names.store(&m_translated->tables->view, std::memory_order_release);
         });
     }
     return m_translated->tables->view;

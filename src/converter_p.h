@@ -93,8 +93,12 @@ private:
     void build(int id) const;
     const Slot &builtSlot(int id) const;
     // The generated tables, or those of the translated texts, built on first use.
-    const GeneratedNames::Tables &names() const;
-    const GeneratedNames::Tables &translatedNames() const;
+    const GeneratedNames::Tables &names() const
+    {
+        const GeneratedNames::Tables *const tables = m_names.load(std::memory_order_acquire);
+        return Q_LIKELY(tables) ? *tables : translatedNames();
+    }
+    [[gnu::noinline]] const GeneratedNames::Tables &translatedNames() const;
     // Fills the units of the tables' lists that are of the category (under m_fillMutex).
     void fillUnits(const GeneratedNames::Tables &tables, int id) const;
     // Builds the categories of the units of the entry's list, and returns those units.
@@ -105,8 +109,9 @@ private:
     // The units of the tables' lists, each filled when its category is built (or, for a
     // category built before the translated tables, when they are).
     mutable std::vector<Unit> m_units;
+    // The tables names() gives, once there are any.
+    mutable std::atomic<const GeneratedNames::Tables *> m_names {nullptr};
     mutable std::once_flag m_translatedOnce;
-    mutable std::atomic<bool> m_translatedBuilt {false};
     mutable std::unique_ptr<TranslatedTablesHolder> m_translated;
     mutable std::mutex m_fillMutex;
 };
