@@ -111,16 +111,13 @@ void ConverterCategories::build(int id) const
         fillUnits(tables, id);
 }
 
-const ConverterCategories::Slot &ConverterCategories::builtSlot(int id) const
+void ConverterCategories::buildOnce(int id) const
 {
     Slot &slot = m_slots[id];
-    if (!slot.isBuilt.load(std::memory_order_acquire)) {
-        std::call_once(slot.once, [this, id, &slot] {
-            build(id);
-            slot.isBuilt.store(true, std::memory_order_release);
-        });
-    }
-    return slot;
+    std::call_once(slot.once, [this, id, &slot] {
+        build(id);
+        slot.isBuilt.store(true, std::memory_order_release);
+    });
 }
 
 const UnitCategory *ConverterCategories::category(int id) const
@@ -142,17 +139,6 @@ const Unit *ConverterCategories::unlistedSymbol(int id, QStringView symbol) cons
     if (id < 0 || id >= Catalogue::idCount)
         return nullptr;
     return builtSlot(id).unlisted.find(symbol);
-}
-
-const Unit *ConverterCategories::unitByName(QStringView name) const
-{
-    const GeneratedNames::Tables &tables = names();
-    const ConstantNameTable<NameEntry>::Slot *const slot = tables.byText.findSlot(name);
-    if (!slot || slot->value.count[0] == 0)
-        return nullptr;
-    const int at = slot->value.first[0];
-    builtSlot(tables.categoryIds[at]);
-    return &m_units[size_t(at)];
 }
 
 // Units by id are the same in every language: no translated table is needed.
@@ -299,11 +285,6 @@ ConverterPrivate::ConverterPrivate(Names names)
                 m_unitsByName.insert(symbol, unit);
         }
     }
-}
-
-const Unit *ConverterPrivate::unitByName(QStringView name) const
-{
-    return m_categories->isGenerated() ? m_categories->unitByName(name) : m_unitsByName.find(name);
 }
 
 const Unit *ConverterPrivate::unitById(int unitId) const

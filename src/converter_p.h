@@ -71,8 +71,18 @@ public:
     // synonym ("J/mol"), or null.
     [[nodiscard]] const Unit *unlistedSymbol(int id, QStringView symbol) const;
 
-    // With generated names only: the unit that Converter::unit() gives, or null.
-    [[nodiscard]] const Unit *unitByName(QStringView name) const;
+    // With generated names only: the unit that Converter::unit() gives, or null. Inline: it
+    // is the whole of that lookup.
+    [[nodiscard]] const Unit *unitByName(QStringView name) const
+    {
+        const GeneratedNames::Tables &tables = names();
+        const ConstantNameTable<NameEntry>::Slot *const slot = tables.byText.findSlot(name);
+        if (!slot || slot->value.count[0] == 0)
+            return nullptr;
+        const int at = slot->value.first[0];
+        builtSlot(tables.categoryIds[at]);
+        return &m_units[size_t(at)];
+    }
     [[nodiscard]] const Unit *unitById(int unitId) const;
 
     // With generated names only, and the exact and normalised steps only.
@@ -91,7 +101,14 @@ private:
         SynonymIndex unlisted;
     };
     void build(int id) const;
-    const Slot &builtSlot(int id) const;
+    const Slot &builtSlot(int id) const
+    {
+        const Slot &slot = m_slots[id];
+        if (Q_UNLIKELY(!slot.isBuilt.load(std::memory_order_acquire)))
+            buildOnce(id);
+        return slot;
+    }
+    [[gnu::noinline]] void buildOnce(int id) const;
     // The generated tables, or those of the translated texts, built on first use.
     const GeneratedNames::Tables &names() const
     {
@@ -143,7 +160,11 @@ public:
     bool hasGeneratedNames() const { return m_categories->isGenerated(); }
 
     // The unit of that synonym, resolved as the class documentation says, or null.
-    const Unit *unitByName(QStringView name) const;
+    const Unit *unitByName(QStringView name) const
+    {
+        return m_categories->isGenerated() ? m_categories->unitByName(name)
+                                           : m_unitsByName.find(name);
+    }
     const Unit *unitById(int unitId) const;
 
     // Keeps the categories, and the units the generated names found, alive.
