@@ -458,9 +458,10 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
 
     // The names as NameIndex lists them: each category's synonyms in order, then the symbols
     // it lists as none.
+    // The texts are views of the symbols and the synonym tables' keys, which stay put now.
     struct Listed
     {
-        QString text;
+        QStringView text;
         int unit;
         bool isAscii;
         int spaces;
@@ -476,16 +477,19 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
             isAsciiName = isAsciiName && c.unicode() < 0x80;
             spaces += c == QLatin1Char(' ');
         }
-        listed.push_back({name.toString(), unit, isAsciiName, spaces});
+        listed.push_back({name, unit, isAsciiName, spaces});
     };
     for (int id = 0; id < Catalogue::idCount; ++id) {
         std::vector<std::pair<QStringView, int>> synonyms;
         synonyms.reserve(size_t(synonymsOf[size_t(id)].size()));
         synonymsOf[size_t(id)].forEach(
             [&synonyms](QStringView name, int unit) { synonyms.emplace_back(name, unit); });
+        // QString's order, by UTF-16 code units, as the category's ordered map has it.
         std::sort(synonyms.begin(), synonyms.end(),
                   [](const std::pair<QStringView, int> &a, const std::pair<QStringView, int> &b) {
-                      return a.first.compare(b.first) < 0;
+                      return std::lexicographical_compare(
+                          a.first.utf16(), a.first.utf16() + a.first.size(), b.first.utf16(),
+                          b.first.utf16() + b.first.size());
                   });
         for (const auto &synonym : synonyms)
             list(synonym.first, synonym.second);
@@ -508,7 +512,7 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
     byTextLists.reserve(listed.size() + listed.size() / 4);
     firstWords.reserve(int(listed.size() / 8));
     for (const Listed &name : listed) {
-        const QString &text = name.text;
+        const QStringView text = name.text;
         addRef(byText, byTextLists, text, 0, name.unit);
         addStart(text.at(0), tables->asciiStarts, tables->otherStarts);
         QString normalised;
@@ -517,7 +521,7 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
             addStart(QChar(c >= 'A' && c <= 'Z' ? ushort(c + ('a' - 'A')) : c), tables->asciiStarts,
                      tables->otherStarts);
         } else {
-            normalised = text.normalized(QString::NormalizationForm_KC);
+            normalised = text.toString().normalized(QString::NormalizationForm_KC);
             if (normalised != text)
                 addRef(byText, byTextLists, normalised, 1, name.unit);
             addStart(normalised.toCaseFolded().at(0), tables->asciiStarts, tables->otherStarts);
@@ -525,11 +529,11 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
         mostWords = std::max(mostWords, name.spaces + 1);
         if (name.spaces == 0 && name.isAscii)
             continue;
-        for (const QString *form : std::initializer_list<const QString *> {&text, &normalised}) {
-            const int formSpace = form->indexOf(QLatin1Char(' '));
+        for (const QStringView form : {text, QStringView(normalised)}) {
+            const qsizetype formSpace = form.indexOf(QLatin1Char(' '));
             if (formSpace <= 0)
                 continue;
-            const QStringView word = QStringView(*form).left(formSpace);
+            const QStringView word = form.left(formSpace);
             addRef(firstWords, firstWordLists, word, 0, name.unit);
             const uint bit = hashOf(word) % 4096;
             tables->firstWordBits[bit / 64] |= quint64(1) << (bit % 64);
