@@ -381,8 +381,9 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
     // registration leaves them (a later unit takes a synonym over).
     std::vector<UnitRef> all;
     std::vector<QString> symbols;
-    std::vector<std::pair<int, int>> unitsOfCategory(size_t(Catalogue::idCount), {0, 0});
-    std::vector<NameTable<int>> synonymsOf(size_t(Catalogue::idCount));
+    std::vector<std::pair<int, int>> unitsOfCategory(static_cast<size_t>(Catalogue::idCount),
+                                                     {0, 0});
+    std::vector<NameTable<int>> synonymsOf(static_cast<size_t>(Catalogue::idCount));
     all.reserve(size_t(texts.count));
     symbols.reserve(size_t(texts.count));
     int text = 0;
@@ -427,7 +428,7 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
 
     // The converter's resolution, as ConverterPrivate resolves built categories.
     NameTable<int> resolved;
-    std::vector<NameTable<int>> unlistedOf(size_t(Catalogue::idCount));
+    std::vector<NameTable<int>> unlistedOf(static_cast<size_t>(Catalogue::idCount));
     for (int id = 0; id < Catalogue::idCount; ++id) {
         synonymsOf[size_t(id)].forEach([&resolved](QStringView name, int unit) {
             bool added = false;
