@@ -6,29 +6,260 @@
 #include "value_p.h"
 
 #include "catalogue_p.h"
+#include "generatednames_p.h"
 #include "nameindex_p.h"
+#include "translatabletext_p.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace Quantaro {
 
-ConverterPrivate::ConverterPrivate()
-    : m_categories(Catalogue::idCount)
+namespace {
+
+using GeneratedNames::tables;
+
+bool isAscii(QStringView text)
 {
-    for (const Catalogue::Entry &entry : Catalogue::entries) {
-        UnitCategory category = entry.makeCategory();
-        Q_ASSERT_X(category.id() == entry.id, entry.name, "the factory built another category");
-        if (category.id() == entry.id)
-            m_categories[entry.id] = std::move(category);
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
     }
-    int synonymCount = 0;
-    for (const UnitCategory &category : qAsConst(m_categories))
-        synonymCount
-            += category.isNull() ? 0 : UnitCategoryPrivate::get(category)->m_unitMap.size();
-    m_unitsByName.reserve(synonymCount);
-    // First the lowest CategoryId claims each synonym.
-    for (const UnitCategory &category : qAsConst(m_categories)) {
-        const UnitCategoryPrivate *data = UnitCategoryPrivate::get(category);
-        if (!data)
+    return true;
+}
+
+} // namespace
+
+struct TranslatedTablesHolder
+{
+    std::unique_ptr<NameIndex::TranslatedTables> tables;
+};
+
+ConverterCategories::ConverterCategories(Mode mode)
+    : m_mode(mode)
+    , m_units(mode == Mode::Generated ? size_t(tables.unitCount) : 0)
+    , m_names(mode == Mode::Generated ? &tables : nullptr)
+{ }
+
+ConverterCategories::~ConverterCategories() = default;
+
+const GeneratedNames::Tables &ConverterCategories::translatedNames() const
+{
+    if (!m_names.load(std::memory_order_acquire)) {
+        std::call_once(m_translatedOnce, [this] {
+            std::unique_ptr<NameIndex::TranslatedTables> translated
+                = NameIndex::translatedTables([this](int id) { return category(id); });
+            // Categories built before the tables get their units filled here, those built
+            // after in build(): the mutex orders the two.
+            const std::lock_guard<std::mutex> lock(m_fillMutex);
+            m_units.resize(size_t(translated->view.unitCount));
+            m_translated.reset(new TranslatedTablesHolder {std::move(translated)});
+            for (int id = 0; id < Catalogue::idCount; ++id)
+                fillUnits(m_translated->tables->view, id);
+            m_names.store(&m_translated->tables->view, std::memory_order_release);
+        });
+    }
+    return m_translated->tables->view;
+}
+
+void ConverterCategories::fillUnits(const GeneratedNames::Tables &names, int id) const
+{
+    const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(m_slots[id].category);
+    if (!data)
+        return;
+    // Each thread fills the units of its own category: no two write one element.
+    for (int i = 0; i < names.unitCount; ++i) {
+        if (names.categoryIds[i] != id)
             continue;
+        const GeneratedNames::UnitRef &ref = names.units[i];
+        if (ref.index >= 0 && ref.index < data->m_units.size())
+            m_units[size_t(i)] = data->m_units.at(ref.index);
+        Q_ASSERT(UnitPrivate::get(m_units[size_t(i)])->m_id == ref.unitId);
+    }
+}
+
+void ConverterCategories::build(int id) const
+{
+    Slot &slot = m_slots[id];
+    const Catalogue::Entry &entry = Catalogue::entries[id];
+    UnitCategory category;
+    {
+        std::optional<TranslatableText::SourceTextScope> sourceTexts;
+        if (m_mode == Mode::Generated)
+            sourceTexts.emplace();
+        category = entry.makeCategory();
+    }
+    Q_ASSERT_X(category.id() == entry.id, entry.name, "the factory built another category");
+    const UnitCategoryPrivate *const data
+        = category.id() == entry.id ? UnitCategoryPrivate::get(category) : nullptr;
+    if (!data)
+        return;
+    for (const Unit &unit : data->m_units) {
+        const QString symbol = unit.symbol();
+        if (!symbol.isEmpty() && !data->m_unitIndex.find(symbol))
+            slot.unlisted.insert(symbol, unit);
+    }
+    if (m_mode == Mode::Translated) {
+        const std::lock_guard<std::mutex> lock(m_fillMutex);
+        slot.category = std::move(category);
+        if (m_translated)
+            fillUnits(m_translated->tables->view, id);
+        return;
+    }
+    slot.category = std::move(category);
+    if (m_mode == Mode::Generated)
+        fillUnits(tables, id);
+}
+
+void ConverterCategories::buildOnce(int id) const
+{
+    Slot &slot = m_slots[id];
+    std::call_once(slot.once, [this, id, &slot] {
+        build(id);
+        slot.isBuilt.store(true, std::memory_order_release);
+    });
+}
+
+const UnitCategory *ConverterCategories::category(int id) const
+{
+    if (id < 0 || id >= Catalogue::idCount)
+        return nullptr;
+    const Slot &slot = builtSlot(id);
+    return slot.category.isNull() ? nullptr : &slot.category;
+}
+
+bool ConverterCategories::isBuilt(int id) const
+{
+    return id >= 0 && id < Catalogue::idCount
+        && m_slots[id].isBuilt.load(std::memory_order_acquire);
+}
+
+const Unit *ConverterCategories::unlistedSymbol(int id, QStringView symbol) const
+{
+    if (id < 0 || id >= Catalogue::idCount)
+        return nullptr;
+    return builtSlot(id).unlisted.find(symbol);
+}
+
+// Units by id are the same in every language: no translated table is needed.
+const Unit *ConverterCategories::unitById(int unitId) const
+{
+    const GeneratedNames::UnitRef *const begin = tables.unitsById;
+    const GeneratedNames::UnitRef *const end = begin + tables.unitByIdCount;
+    const GeneratedNames::UnitRef *const found
+        = std::lower_bound(begin, end, unitId, [](const GeneratedNames::UnitRef &ref, int id) {
+              return ref.unitId < id;
+          });
+    if (found == end || found->unitId != unitId)
+        return nullptr;
+    const UnitCategory *const category = this->category(found->categoryId);
+    if (!category)
+        return nullptr;
+    const QList<Unit> &units = UnitCategoryPrivate::get(*category)->m_units;
+    return found->index < units.size() ? &units.at(found->index) : nullptr;
+}
+
+NameLookup::Hit ConverterCategories::hitOf(MatchKind kind, const NameEntry &entry, int list) const
+{
+    Hit hit;
+    if (entry.count[list] == 0)
+        return hit;
+    const GeneratedNames::Tables &tables = names();
+    const int first = entry.first[list];
+    for (int i = first; i < first + entry.count[list]; ++i)
+        builtSlot(tables.categoryIds[i]);
+    hit.kind = kind;
+    hit.first = m_units.data() + first;
+    hit.categoryIds = tables.categoryIds + first;
+    hit.categories = entry.categories[list];
+    hit.count = entry.count[list];
+    return hit;
+}
+
+// The exact and normalised steps of NameIndex::find(), on the generated tables.
+NameLookup::Hit ConverterCategories::find(QStringView text, MatchKind last) const
+{
+    if (text.isEmpty())
+        return Hit();
+    const GeneratedNames::Tables &tables = names();
+    const auto *const byText = tables.byText.findSlot(text);
+    if (byText) {
+        const Hit exact = hitOf(MatchKind::Exact, byText->value, 0);
+        if (!exact.isEmpty() || last < MatchKind::Normalised)
+            return exact;
+    } else if (last < MatchKind::Normalised) {
+        return Hit();
+    }
+    if (!isAscii(text)) {
+        const QString normalised = text.toString().normalized(QString::NormalizationForm_KC);
+        if (normalised != text) {
+            if (const auto *const byNormalForm = tables.byText.findSlot(normalised)) {
+                Hit hit = hitOf(MatchKind::Normalised, byNormalForm->value, 1);
+                if (hit.isEmpty())
+                    hit = hitOf(MatchKind::Normalised, byNormalForm->value, 0);
+                if (!hit.isEmpty())
+                    return hit;
+            }
+        }
+    }
+    return byText ? hitOf(MatchKind::Normalised, byText->value, 1) : Hit();
+}
+
+bool ConverterCategories::canStartName(QChar c) const
+{
+    const GeneratedNames::Tables &tables = names();
+    const ushort u = c.unicode();
+    if (u < 128)
+        return tables.asciiStarts[u / 64] >> (u % 64) & 1;
+    return QStringView(tables.otherStarts, tables.otherStartCount).contains(c);
+}
+
+int ConverterCategories::mostWords() const
+{
+    return names().mostWords;
+}
+
+bool ConverterCategories::startsLongName(QStringView word, MatchKind last) const
+{
+    Q_UNUSED(last);
+    const GeneratedNames::Tables &tables = names();
+    const auto isFirstWord = [&tables](QStringView text) {
+        const uint bit = NameTable<NameEntry>::hashOf(text) % 4096;
+        if (!(tables.firstWordBits[bit / 64] >> (bit % 64) & 1))
+            return false;
+        const auto *const slot = tables.firstWords.findSlot(text);
+        return slot && slot->value.count[0] > 0;
+    };
+    if (isFirstWord(word))
+        return true;
+    if (isAscii(word))
+        return false;
+    const QString normalised = word.toString().normalized(QString::NormalizationForm_KC);
+    const int space = normalised.indexOf(QLatin1Char(' '));
+    return isFirstWord(space > 0 ? QStringView(normalised).left(space) : normalised);
+}
+
+ConverterPrivate::ConverterPrivate(Names names)
+    : m_categories(std::make_shared<const ConverterCategories>(
+        names == Names::Eager || tables.byText.isEmpty() ? ConverterCategories::Mode::Eager
+            : TranslatableText::hasCatalogue()           ? ConverterCategories::Mode::Translated
+                                                         : ConverterCategories::Mode::Generated))
+    , m_categoriesKeeper(m_categories)
+{
+    if (m_categories->isGenerated())
+        return;
+    const ConverterCategories &categories = *m_categories;
+    int synonymCount = 0;
+    for (int id = 0; id < Catalogue::idCount; ++id) {
+        if (const UnitCategory *category = categories.category(id))
+            synonymCount += UnitCategoryPrivate::get(*category)->m_unitMap.size();
+    }
+    m_unitsByName.reserve(synonymCount);
+    for (int id = 0; id < Catalogue::idCount; ++id) {
+        const UnitCategory *const category = categories.category(id);
+        if (!category)
+            continue;
+        const UnitCategoryPrivate *data = UnitCategoryPrivate::get(*category);
         for (auto it = data->m_unitMap.constBegin(); it != data->m_unitMap.constEnd(); ++it) {
             if (!m_unitsByName.find(it.key()))
                 m_unitsByName.insert(it.key(), it.value());
@@ -36,13 +267,11 @@ ConverterPrivate::ConverterPrivate()
         for (auto it = data->m_idMap.constBegin(); it != data->m_idMap.constEnd(); ++it)
             m_unitsById.insert(it.key(), it.value());
     }
-    // Every symbol a list shows can be typed back. A unit claims its own symbol where its
-    // category lists it; where the category lists it as no synonym ("J/mol", "W/m²"), the
-    // converter still knows it, and the category's own lookups stay as they are.
-    for (const UnitCategory &category : qAsConst(m_categories)) {
-        const UnitCategoryPrivate *data = UnitCategoryPrivate::get(category);
-        if (!data)
+    for (int id = 0; id < Catalogue::idCount; ++id) {
+        const UnitCategory *const category = categories.category(id);
+        if (!category)
             continue;
+        const UnitCategoryPrivate *data = UnitCategoryPrivate::get(*category);
         for (const Unit &unit : data->m_units) {
             const QString symbol = unit.symbol();
             if (symbol.isEmpty())
@@ -52,16 +281,18 @@ ConverterPrivate::ConverterPrivate()
                     m_unitsByName.insert(symbol, unit);
                 continue;
             }
-            m_unitsBySymbol.insert(qMakePair(int(category.id()), symbol), unit);
             if (!m_unitsByName.find(symbol))
                 m_unitsByName.insert(symbol, unit);
         }
     }
 }
 
-const UnitCategory *ConverterPrivate::categoryFor(CategoryId id) const
+const Unit *ConverterPrivate::unitById(int unitId) const
 {
-    return categoryAt(m_categories, id);
+    if (m_categories->isGenerated())
+        return m_categories->unitById(unitId);
+    const auto found = m_unitsById.constFind(unitId);
+    return found == m_unitsById.constEnd() ? nullptr : &*found;
 }
 
 const Converter &ConverterPrivate::processConverter()
@@ -113,14 +344,16 @@ UnitCategory Converter::category(CategoryId categoryId) const
 
 UnitCategory Converter::category(const QString &name) const
 {
-    const QVector<UnitCategory> &categories = d.constData()->m_categories;
-    for (const UnitCategory &category : categories) {
-        if (!category.isNull() && category.name() == name)
-            return category;
+    const ConverterPrivate *const data = d.constData();
+    for (int id = 0; id < Catalogue::idCount; ++id) {
+        const UnitCategory *const category = data->categoryFor(id);
+        if (category && category->name() == name)
+            return *category;
     }
-    for (const UnitCategory &category : categories) {
-        if (!category.isNull() && category.name().compare(name, Qt::CaseInsensitive) == 0)
-            return category;
+    for (int id = 0; id < Catalogue::idCount; ++id) {
+        const UnitCategory *const category = data->categoryFor(id);
+        if (category && category->name().compare(name, Qt::CaseInsensitive) == 0)
+            return *category;
     }
     return UnitCategory();
 }
@@ -133,22 +366,23 @@ UnitCategory Converter::categoryForUnit(const QString &unit) const
 QList<UnitCategory> Converter::categories() const
 {
     QList<UnitCategory> result;
-    for (const UnitCategory &category : d.constData()->m_categories) {
-        if (!category.isNull())
-            result.append(category);
+    for (int id = 0; id < Catalogue::idCount; ++id) {
+        if (const UnitCategory *const category = d.constData()->categoryFor(id))
+            result.append(*category);
     }
     return result;
 }
 
 Unit Converter::unit(const QString &unit) const
 {
-    const Unit *found = d.constData()->m_unitsByName.find(unit);
+    const Unit *found = d.constData()->unitByName(unit);
     return found ? *found : Unit();
 }
 
 Unit Converter::unit(UnitId unitId) const
 {
-    return d.constData()->m_unitsById.value(unitId);
+    const Unit *found = d.constData()->unitById(unitId);
+    return found ? *found : Unit();
 }
 
 Value Converter::convert(const Value &value, const QString &toUnit) const
@@ -163,11 +397,9 @@ Value Converter::convert(const Value &value, const QString &toUnit) const
     // units' symbols.
     const Unit *target = UnitCategoryPrivate::get(*category)->m_unitIndex.find(toUnit);
     if (!target) {
-        const auto &bySymbol = d.constData()->m_unitsBySymbol;
-        const auto found = bySymbol.constFind(qMakePair(int(categoryId), toUnit));
-        if (found == bySymbol.constEnd())
+        target = d.constData()->m_categories->unlistedSymbol(categoryId, toUnit);
+        if (!target)
             return Value();
-        target = &*found;
     }
     return mutableCategory(*category).convert(value, *target);
 }
@@ -188,9 +420,24 @@ Value Converter::convert(const Value &value, const Unit &toUnit) const
     return category ? mutableCategory(*category).convert(value, toUnit) : Value();
 }
 
+namespace {
+
+// The generated names answer the exact and normalised steps without building the index.
+NameHit findName(const ConverterPrivate *data, QStringView text)
+{
+    if (data->hasGeneratedNames()) {
+        const NameHit hit = data->m_categories->find(text, MatchKind::Normalised);
+        if (!hit.isEmpty())
+            return hit;
+    }
+    return data->nameIndex().find(text);
+}
+
+} // namespace
+
 UnitMatch Converter::match(const QString &text) const
 {
-    const NameIndex::Hit hit = d.constData()->nameIndex().find(text);
+    const NameHit hit = findName(d.constData(), text);
     UnitMatch result;
     // Past the exact step, ignoring case must not choose between units.
     if (hit.isEmpty()
@@ -204,7 +451,7 @@ UnitMatch Converter::match(const QString &text) const
 
 QList<Unit> Converter::candidates(const QString &text) const
 {
-    const NameIndex::Hit hit = d.constData()->nameIndex().find(text);
+    const NameHit hit = findName(d.constData(), text);
     return QList<Unit>(hit.begin(), hit.end());
 }
 

@@ -21,9 +21,12 @@ class Query;
 /*!
     \brief Every category of the library, and the questions that span them.
 
-    Constructing a converter builds each category afresh, with names, symbols and synonyms in
-    the language current then; copies share those categories. All operations are const and
-    may be called from many threads at once on one object.
+    A converter builds each of its categories afresh, once, on the first call that needs it,
+    and copies share those categories. In a language without a catalogue the names, symbols
+    and synonyms are those of the language current when the converter was constructed; in one
+    with a catalogue, the names are translated on the first lookup and each category when it
+    is built. All operations are const and may be called from many threads at once on one
+    object.
 
     A synonym known to several categories (for example "ms": millisecond in time, meter per
     second in speed) resolves to the unit whose symbol it is, if there is one ("ms" is the
@@ -45,7 +48,7 @@ class Query;
 class QUANTARO_EXPORT Converter
 {
 public:
-    /*! Builds every category of the library. */
+    /*! Constructs a converter of every category of the library, each built on first use. */
     Converter();
     /*! Constructs a converter that shares the categories of \a other. */
     Converter(const Converter &other);

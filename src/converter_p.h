@@ -2,24 +2,28 @@
 #ifndef QUANTARO_CONVERTER_P_H
 #define QUANTARO_CONVERTER_P_H
 
+#include "catalogue_p.h"
 #include "converter.h"
+#include "generatednames_p.h"
+#include "namelookup_p.h"
 #include "unitcategory_p.h"
 
 #include <QHash>
-#include <QPair>
 #include <QSharedData>
 #include <QVector>
 
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace Quantaro {
 
 class NameIndex;
+struct TranslatedTablesHolder;
 
 // The conversions are not const on the handle, but they only read: the converter's
-// categories, and the name index's copies of them, are never modified after construction.
+// categories, and the name index's copies of them, are never modified after they are built.
 inline UnitCategory &mutableCategory(const UnitCategory &category)
 {
     return const_cast<UnitCategory &>(category);
@@ -33,10 +37,112 @@ inline const UnitCategory *categoryAt(const QVector<UnitCategory> &categories, i
     return categories.constData() + id;
 }
 
+/*!
+    The categories of one converter, each built on the first call that needs it, once,
+    whichever thread makes it, and never changed after. Where the names come from the
+    generated tables (a language without a catalogue), the categories are built in their
+    source texts whatever language is current when they are built, as they would have been
+    when the converter was made, and the exact and normalised names are found in those tables:
+    a name costs only its units' categories.
+*/
+class ConverterCategories final : public NameLookup
+{
+public:
+    enum class Mode {
+        // Every category built at once; names found by ConverterPrivate's own tables.
+        Eager,
+        // Names from the generated tables, categories built on use in their source texts.
+        Generated,
+        // Names from the generated texts translated on the first lookup, categories built on
+        // use in the language current then.
+        Translated,
+    };
+    explicit ConverterCategories(Mode mode);
+    ~ConverterCategories() override;
+
+    [[nodiscard]] Mode mode() const { return m_mode; }
+    // Whether names are found in name tables rather than in every category built at once.
+    [[nodiscard]] bool isGenerated() const { return m_mode != Mode::Eager; }
+    // Builds the category on first use; null for an id the library has no category for.
+    [[nodiscard]] const UnitCategory *category(int id) const override;
+    // Whether the category has been built, without building it (for tests).
+    [[nodiscard]] bool isBuilt(int id) const;
+    // The unit of that category whose symbol it is where the category lists the symbol as no
+    // synonym ("J/mol"), or null.
+    [[nodiscard]] const Unit *unlistedSymbol(int id, QStringView symbol) const;
+
+    // With generated names only: the unit that Converter::unit() gives, or null. Inline: it
+    // is the whole of that lookup.
+    [[nodiscard]] const Unit *unitByName(QStringView name) const
+    {
+        const GeneratedNames::Tables &tables = names();
+        const ConstantNameTable<NameEntry>::Slot *const slot = tables.byText.findSlot(name);
+        if (!slot || slot->value.count[0] == 0)
+            return nullptr;
+        const int at = slot->value.first[0];
+        builtSlot(tables.categoryIds[at]);
+        return &m_units[size_t(at)];
+    }
+    [[nodiscard]] const Unit *unitById(int unitId) const;
+
+    // With generated names only, and the exact and normalised steps only.
+    [[nodiscard]] Hit find(QStringView text, MatchKind last) const override;
+    [[nodiscard]] bool canStartName(QChar c) const override;
+    [[nodiscard]] int mostWords() const override;
+    [[nodiscard]] bool startsLongName(QStringView word, MatchKind last) const override;
+
+private:
+    struct Slot
+    {
+        std::once_flag once;
+        std::atomic<bool> isBuilt {false};
+        UnitCategory category;
+        // The symbols that the category lists as no synonym, to their units.
+        SynonymIndex unlisted;
+    };
+    void build(int id) const;
+    const Slot &builtSlot(int id) const
+    {
+        const Slot &slot = m_slots[id];
+        if (Q_UNLIKELY(!slot.isBuilt.load(std::memory_order_acquire)))
+            buildOnce(id);
+        return slot;
+    }
+    [[gnu::noinline]] void buildOnce(int id) const;
+    // The generated tables, or those of the translated texts, built on first use.
+    const GeneratedNames::Tables &names() const
+    {
+        const GeneratedNames::Tables *const tables = m_names.load(std::memory_order_acquire);
+        return Q_LIKELY(tables) ? *tables : translatedNames();
+    }
+    [[gnu::noinline]] const GeneratedNames::Tables &translatedNames() const;
+    // Fills the units of the tables' lists that are of the category (under m_fillMutex).
+    void fillUnits(const GeneratedNames::Tables &tables, int id) const;
+    // Builds the categories of the units of the entry's list, and returns those units.
+    Hit hitOf(MatchKind kind, const NameEntry &entry, int list) const;
+
+    const Mode m_mode;
+    mutable Slot m_slots[Catalogue::idCount];
+    // The units of the tables' lists, each filled when its category is built (or, for a
+    // category built before the translated tables, when they are).
+    mutable std::vector<Unit> m_units;
+    // The tables names() gives, once there are any.
+    mutable std::atomic<const GeneratedNames::Tables *> m_names {nullptr};
+    mutable std::once_flag m_translatedOnce;
+    mutable std::unique_ptr<TranslatedTablesHolder> m_translated;
+    mutable std::mutex m_fillMutex;
+};
+
 class ConverterPrivate : public QSharedData
 {
 public:
-    ConverterPrivate();
+    enum class Names {
+        // Generated names where the current language has no catalogue, else Eager.
+        Decide,
+        // Every category built now, in the current language, and the names resolved from them.
+        Eager,
+    };
+    explicit ConverterPrivate(Names names = Names::Decide);
 
     static const ConverterPrivate *get(const Converter &converter)
     {
@@ -46,16 +152,29 @@ public:
     // Built on first use; thread-safe. Serves Value's constructors and convertTo().
     static const Converter &processConverter();
 
-    // The category with that id, or null; no handle is copied.
-    const UnitCategory *categoryFor(CategoryId id) const;
+    // The category with that id, built on first use, or null; no handle is copied.
+    const UnitCategory *categoryFor(CategoryId id) const { return m_categories->category(id); }
+    const UnitCategory *categoryFor(int id) const { return m_categories->category(id); }
+    // Whether the category has been built, without building it (for tests).
+    bool isCategoryBuilt(int id) const { return m_categories->isBuilt(id); }
+    bool hasGeneratedNames() const { return m_categories->isGenerated(); }
 
-    // Indexed by CategoryId; null where the library has no such category.
-    QVector<UnitCategory> m_categories;
-    // Every synonym of every category, resolved as the class documentation says.
+    // The unit of that synonym, resolved as the class documentation says, or null.
+    const Unit *unitByName(QStringView name) const
+    {
+        return m_categories->isGenerated() ? m_categories->unitByName(name)
+                                           : m_unitsByName.find(name);
+    }
+    const Unit *unitById(int unitId) const;
+
+    // Keeps the categories, and the units the generated names found, alive.
+    std::shared_ptr<const ConverterCategories> m_categories;
+    // The same share, in the type a query keeps, so a parse copies no pointer of its own.
+    std::shared_ptr<const void> m_categoriesKeeper;
+    // Where the names are not generated: every synonym of every category, resolved as the
+    // class documentation says, and every unit by id.
     SynonymIndex m_unitsByName;
     QHash<int, Unit> m_unitsById;
-    // Symbols that their category lists as no synonym, by category id and symbol.
-    QHash<QPair<int, QString>, Unit> m_unitsBySymbol;
 
     // Forgiving lookups, suggestions and completion (NameIndex, nameindex.cpp): the index is
     // built on the first call that needs it, once, whichever thread makes it.

@@ -1,8 +1,11 @@
 #include "nameindex_p.h"
 
+#include "catalogue_p.h"
 #include "converter_p.h"
 #include "unitcategory.h"
 #include "unit_p.h"
+#include "translatabletext_p.h"
+#include "unitbuilder_p.h"
 #include "unitcategory_p.h"
 
 #include <QVarLengthArray>
@@ -184,13 +187,18 @@ void addStart(QChar c, quint64 *asciiStarts, QString &otherStarts)
 } // namespace
 
 NameIndex::NameIndex(const ConverterPrivate &converter)
-    : m_categories(converter.m_categories)
+    : m_categories(Catalogue::idCount)
 {
+    for (int id = 0; id < Catalogue::idCount; ++id) {
+        if (const UnitCategory *const category = converter.categoryFor(id))
+            m_categories[id] = *category;
+    }
     // The exact and normalised steps only: what an exact query needs.
-    int synonymCount = converter.m_unitsBySymbol.size();
-    for (const UnitCategory &category : qAsConst(m_categories))
-        synonymCount
-            += category.isNull() ? 0 : UnitCategoryPrivate::get(category)->m_unitMap.size();
+    int synonymCount = 0;
+    for (const UnitCategory &category : qAsConst(m_categories)) {
+        if (const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(category))
+            synonymCount += data->m_unitMap.size() + data->m_units.size() / 8;
+    }
     m_listed.reserve(size_t(synonymCount));
     for (const UnitCategory &category : qAsConst(m_categories)) {
         const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(category);
@@ -213,10 +221,10 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
             list(it.key(), it.value());
         // The symbols that the converter knows beside the category's synonyms.
         for (const Unit &unit : data->m_units) {
-            const auto unlisted
-                = converter.m_unitsBySymbol.constFind(qMakePair(categoryId, unit.symbol()));
-            if (unlisted != converter.m_unitsBySymbol.constEnd() && *unlisted == unit)
-                list(unit.symbol(), unit);
+            const QString symbol = unit.symbol();
+            const Unit *const unlisted = converter.m_categories->unlistedSymbol(categoryId, symbol);
+            if (unlisted && *unlisted == unit)
+                list(symbol, unit);
         }
     }
     // Most names are their own normal form; a few names have several words.
@@ -257,7 +265,7 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
         UnitsByName::UnitList &normalised = lists[1];
         // An exact name resolves as the converter resolves it.
         if (listed.size() > 1) {
-            const Unit *resolved = converter.m_unitsByName.find(key);
+            const Unit *resolved = converter.unitByName(key);
             const int at = resolved ? listed.indexOf(*resolved) : -1;
             if (at > 0)
                 std::rotate(listed.begin(), listed.begin() + at, listed.begin() + at + 1);
@@ -275,6 +283,344 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
     });
     m_byText.finish();
     m_firstWords.finish();
+}
+
+NameIndex::ExactTables NameIndex::exactTables() const
+{
+    ExactTables tables;
+    tables.byText = m_byText.table();
+    tables.firstWords = m_firstWords.table();
+    std::copy(std::begin(m_firstWordBits), std::end(m_firstWordBits), tables.firstWordBits);
+    std::copy(std::begin(m_asciiStarts), std::end(m_asciiStarts), tables.asciiStarts);
+    tables.otherStarts = m_otherStarts;
+    tables.mostWords = m_mostWords;
+    // Each unit by its place in its category's registration order.
+    QHash<const UnitPrivate *, int> indexOf;
+    for (const UnitCategory &category : m_categories) {
+        const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(category);
+        if (!data)
+            continue;
+        for (int i = 0; i < data->m_units.size(); ++i) {
+            const Unit &unit = data->m_units.at(i);
+            indexOf.insert(UnitPrivate::get(unit), i);
+            tables.unitsById.push_back(
+                {qint16(category.id()), qint16(i), int(UnitPrivate::get(unit)->m_id)});
+        }
+    }
+    std::sort(tables.unitsById.begin(), tables.unitsById.end(),
+              [](const GeneratedNames::UnitRef &a, const GeneratedNames::UnitRef &b) {
+                  return a.unitId < b.unitId;
+              });
+    const UnitsByName::Units all = m_byText.allUnits();
+    for (int i = 0; i < all.count; ++i) {
+        const Unit &unit = all.first[i];
+        tables.units.push_back({qint16(unit.categoryId()),
+                                qint16(indexOf.value(UnitPrivate::get(unit), -1)),
+                                int(UnitPrivate::get(unit)->m_id)});
+        tables.categoryIds.push_back(all.categoryIds[i]);
+    }
+    return tables;
+}
+
+namespace {
+
+// The units of a name in two lists while building, by their number among all units.
+struct RefLists
+{
+    QVarLengthArray<int, 2> lists[2];
+};
+
+// UnitsByName::add() for units by number.
+void addRef(NameTable<int> &table, std::vector<RefLists> &lists, QStringView key, int list,
+            int unit)
+{
+    bool added = false;
+    int &at = table.insert(key, &added);
+    if (added) {
+        at = int(lists.size());
+        lists.emplace_back();
+    }
+    QVarLengthArray<int, 2> &units = lists[size_t(at)].lists[list];
+    if (!units.contains(unit))
+        units.append(unit);
+}
+
+// UnitsByName::finish() for units by number: the entries in slot order, each list a run.
+void finishRefs(const NameTable<int> &table, const std::vector<RefLists> &lists,
+                const std::vector<GeneratedNames::UnitRef> &all, NameTable<NameEntry> &into,
+                std::vector<GeneratedNames::UnitRef> *units, std::vector<int> *categoryIds)
+{
+    into.reserve(table.size());
+    table.forEach([&](QStringView key, int at) {
+        NameEntry &entry = into.insert(key);
+        for (int list = 0; list < 2; ++list) {
+            const QVarLengthArray<int, 2> &refs = lists[size_t(at)].lists[list];
+            entry.first[list] = units ? int(units->size()) : 0;
+            entry.count[list] = refs.size();
+            for (const int unit : refs) {
+                const int id = all[size_t(unit)].categoryId;
+                if (id >= 0 && id < 64)
+                    entry.categories[list] |= quint64(1) << id;
+                if (units) {
+                    units->push_back(all[size_t(unit)]);
+                    categoryIds->push_back(id);
+                }
+            }
+        }
+    });
+}
+
+} // namespace
+
+std::unique_ptr<NameIndex::TranslatedTables>
+NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &category)
+{
+    using GeneratedNames::UnitRef;
+    const GeneratedNames::Texts &texts = GeneratedNames::texts;
+    // Every unit by number, with its symbol, and each category's synonyms to units as its
+    // registration leaves them (a later unit takes a synonym over).
+    std::vector<UnitRef> all;
+    std::vector<QString> symbols;
+    std::vector<std::pair<int, int>> unitsOfCategory(static_cast<size_t>(Catalogue::idCount),
+                                                     {0, 0});
+    std::vector<NameTable<int>> synonymsOf(static_cast<size_t>(Catalogue::idCount));
+    all.reserve(size_t(texts.count));
+    symbols.reserve(size_t(texts.count));
+    int text = 0;
+    for (int id = 0; id < Catalogue::idCount; ++id) {
+        unitsOfCategory[size_t(id)].first = int(all.size());
+        NameTable<int> &synonyms = synonymsOf[size_t(id)];
+        const auto add
+            = [&](const UnitRef &ref, const QString &symbol, const QString &matchString) {
+                  const int number = int(all.size());
+                  all.push_back(ref);
+                  symbols.push_back(symbol);
+                  const QChar *const characters = matchString.constData();
+                  const int length = matchString.size();
+                  for (int start = 0; start < length;) {
+                      int end = start;
+                      while (end < length && characters[end] != QLatin1Char(';'))
+                          ++end;
+                      if (end > start)
+                          synonyms.insert(QStringView(characters + start, end - start)) = number;
+                      start = end + 1;
+                  }
+              };
+        while (text < texts.count && texts.units[text].categoryId < id)
+            ++text;
+        if (texts.categories >> id & 1) {
+            for (; text < texts.count && texts.units[text].categoryId == id; ++text) {
+                const GeneratedNames::UnitTexts &unit = texts.units[text];
+                add({unit.categoryId, unit.index, unit.unitId},
+                    TranslatableText(domain, unit.symbolContext, unit.symbol).toString(),
+                    TranslatableText(domain, unit.synonymsContext, unit.synonyms).toString());
+            }
+        } else if (const UnitCategory *const built = category(id)) {
+            const QList<Unit> &units = UnitCategoryPrivate::get(*built)->m_units;
+            for (int i = 0; i < units.size(); ++i) {
+                const UnitPrivate *const unit = UnitPrivate::get(units.at(i));
+                add({qint16(id), qint16(i), int(unit->m_id)}, units.at(i).symbol(),
+                    unit->m_matchString);
+            }
+        }
+        unitsOfCategory[size_t(id)].second = int(all.size());
+    }
+
+    // The converter's resolution, as ConverterPrivate resolves built categories.
+    NameTable<int> resolved;
+    std::vector<NameTable<int>> unlistedOf(static_cast<size_t>(Catalogue::idCount));
+    for (int id = 0; id < Catalogue::idCount; ++id) {
+        synonymsOf[size_t(id)].forEach([&resolved](QStringView name, int unit) {
+            bool added = false;
+            int &at = resolved.insert(name, &added);
+            if (added)
+                at = unit;
+        });
+    }
+    for (int id = 0; id < Catalogue::idCount; ++id) {
+        for (int unit = unitsOfCategory[size_t(id)].first;
+             unit < unitsOfCategory[size_t(id)].second; ++unit) {
+            const QString &symbol = symbols[size_t(unit)];
+            if (symbol.isEmpty())
+                continue;
+            if (const int *listed = synonymsOf[size_t(id)].find(symbol)) {
+                int &at = resolved.insert(symbol);
+                if (*listed == unit && symbols[size_t(at)] != symbol)
+                    at = unit;
+                continue;
+            }
+            unlistedOf[size_t(id)].insert(symbol) = unit;
+            bool added = false;
+            int &at = resolved.insert(symbol, &added);
+            if (added)
+                at = unit;
+        }
+    }
+
+    // The names as NameIndex lists them: each category's synonyms in order, then the symbols
+    // it lists as none.
+    // The texts are views of the symbols and the synonym tables' keys, which stay put now.
+    struct Listed
+    {
+        QStringView text;
+        int unit;
+        bool isAscii;
+        int spaces;
+    };
+    std::vector<Listed> listed;
+    listed.reserve(all.size() * 5);
+    const auto list = [&listed](QStringView name, int unit) {
+        if (name.isEmpty())
+            return;
+        bool isAsciiName = true;
+        int spaces = 0;
+        for (const QChar c : name) {
+            isAsciiName = isAsciiName && c.unicode() < 0x80;
+            spaces += c == QLatin1Char(' ');
+        }
+        listed.push_back({name, unit, isAsciiName, spaces});
+    };
+    for (int id = 0; id < Catalogue::idCount; ++id) {
+        std::vector<std::pair<QStringView, int>> synonyms;
+        synonyms.reserve(size_t(synonymsOf[size_t(id)].size()));
+        synonymsOf[size_t(id)].forEach(
+            [&synonyms](QStringView name, int unit) { synonyms.emplace_back(name, unit); });
+        // QString's order, by UTF-16 code units, as the category's ordered map has it.
+        std::sort(synonyms.begin(), synonyms.end(),
+                  [](const std::pair<QStringView, int> &a, const std::pair<QStringView, int> &b) {
+                      return std::lexicographical_compare(
+                          a.first.utf16(), a.first.utf16() + a.first.size(), b.first.utf16(),
+                          b.first.utf16() + b.first.size());
+                  });
+        for (const auto &synonym : synonyms)
+            list(synonym.first, synonym.second);
+        for (int unit = unitsOfCategory[size_t(id)].first;
+             unit < unitsOfCategory[size_t(id)].second; ++unit) {
+            const int *const unlisted = unlistedOf[size_t(id)].find(symbols[size_t(unit)]);
+            if (unlisted && *unlisted == unit)
+                list(symbols[size_t(unit)], unit);
+        }
+    }
+
+    // The exact and normalised steps of the constructor, on numbers for units.
+    auto tables = std::make_unique<TranslatedTables>();
+    NameTable<int> byText;
+    std::vector<RefLists> byTextLists;
+    NameTable<int> firstWords;
+    std::vector<RefLists> firstWordLists;
+    int mostWords = 1;
+    byText.reserve(int(listed.size() + listed.size() / 4));
+    byTextLists.reserve(listed.size() + listed.size() / 4);
+    firstWords.reserve(int(listed.size() / 8));
+    for (const Listed &name : listed) {
+        const QStringView text = name.text;
+        addRef(byText, byTextLists, text, 0, name.unit);
+        addStart(text.at(0), tables->asciiStarts, tables->otherStarts);
+        QString normalised;
+        if (name.isAscii) {
+            const ushort c = text.at(0).unicode();
+            addStart(QChar(c >= 'A' && c <= 'Z' ? ushort(c + ('a' - 'A')) : c), tables->asciiStarts,
+                     tables->otherStarts);
+        } else {
+            normalised = text.toString().normalized(QString::NormalizationForm_KC);
+            if (normalised != text)
+                addRef(byText, byTextLists, normalised, 1, name.unit);
+            addStart(normalised.toCaseFolded().at(0), tables->asciiStarts, tables->otherStarts);
+        }
+        mostWords = std::max(mostWords, name.spaces + 1);
+        if (name.spaces == 0 && name.isAscii)
+            continue;
+        for (const QStringView form : {text, QStringView(normalised)}) {
+            const qsizetype formSpace = form.indexOf(QLatin1Char(' '));
+            if (formSpace <= 0)
+                continue;
+            const QStringView word = form.left(formSpace);
+            addRef(firstWords, firstWordLists, word, 0, name.unit);
+            const uint bit = hashOf(word) % 4096;
+            tables->firstWordBits[bit / 64] |= quint64(1) << (bit % 64);
+        }
+    }
+    byText.forEach([&](QStringView key, int at) {
+        QVarLengthArray<int, 2> &exact = byTextLists[size_t(at)].lists[0];
+        QVarLengthArray<int, 2> &normalisedUnits = byTextLists[size_t(at)].lists[1];
+        if (exact.size() > 1) {
+            const int *const unit = resolved.find(key);
+            const int position = unit ? exact.indexOf(*unit) : -1;
+            if (position > 0)
+                std::rotate(exact.begin(), exact.begin() + position, exact.begin() + position + 1);
+        }
+        if (!exact.isEmpty() && !normalisedUnits.isEmpty()) {
+            QVarLengthArray<int, 2> units = exact;
+            for (const int unit : qAsConst(normalisedUnits)) {
+                if (!units.contains(unit))
+                    units.append(unit);
+            }
+            normalisedUnits = units;
+        }
+    });
+    tables->units.reserve(all.size() * 6);
+    tables->categoryIds.reserve(all.size() * 6);
+    finishRefs(byText, byTextLists, all, tables->byText, &tables->units, &tables->categoryIds);
+    finishRefs(firstWords, firstWordLists, all, tables->firstWords, nullptr, nullptr);
+
+    const GeneratedNames::Tables &generated = GeneratedNames::tables;
+    GeneratedNames::Tables &view = tables->view;
+    const auto viewOf = [](const NameTable<NameEntry> &table) {
+        return table.size() == 0 ? ConstantNameTable<NameEntry>()
+                                 : ConstantNameTable<NameEntry>(
+                                     table.slotTable().constData(), table.slotTable().size(),
+                                     reinterpret_cast<const char16_t *>(table.keys().utf16()));
+    };
+    view.byText = viewOf(tables->byText);
+    view.units = tables->units.data();
+    view.categoryIds = tables->categoryIds.data();
+    view.unitCount = int(tables->units.size());
+    view.firstWords = viewOf(tables->firstWords);
+    view.firstWordBits = tables->firstWordBits;
+    view.asciiStarts = tables->asciiStarts;
+    view.otherStarts = reinterpret_cast<const char16_t *>(tables->otherStarts.utf16());
+    view.otherStartCount = tables->otherStarts.size();
+    view.mostWords = mostWords;
+    view.unitsById = generated.unitsById;
+    view.unitByIdCount = generated.unitByIdCount;
+    return tables;
+}
+
+NameIndex::ExactTables NameIndex::sourceTextTables()
+{
+    const TranslatableText::SourceTextScope sourceTexts;
+    std::vector<UnitNameTexts> records;
+    unitNameRecorder = &records;
+    const ConverterPrivate converter(ConverterPrivate::Names::Eager);
+    unitNameRecorder = nullptr;
+    ExactTables tables = NameIndex(converter).exactTables();
+    // A category's texts serve only where each of its units, in registration order, came
+    // from texts of the library's domain.
+    for (int id = 0; id < Catalogue::idCount; ++id) {
+        const UnitCategory *const category = converter.categoryFor(id);
+        if (!category)
+            continue;
+        const QList<Unit> &units = UnitCategoryPrivate::get(*category)->m_units;
+        std::vector<ExactTables::Texts> rows;
+        for (int i = 0; i < units.size(); ++i) {
+            const UnitId unitId = UnitPrivate::get(units.at(i))->m_id;
+            const auto found = std::find_if(
+                records.rbegin(), records.rend(), [id, unitId](const UnitNameTexts &record) {
+                    return record.categoryId == id && record.id == unitId;
+                });
+            if (found == records.rend() || qstrcmp(found->symbol.domainName(), domain) != 0
+                || qstrcmp(found->synonyms.domainName(), domain) != 0
+                || found->symbol.toString() != units.at(i).symbol()
+                || found->synonyms.toString() != UnitPrivate::get(units.at(i))->m_matchString)
+                break;
+            rows.push_back({{qint16(id), qint16(i), int(unitId)}, found->symbol, found->synonyms});
+        }
+        if (int(rows.size()) != units.size())
+            continue;
+        tables.texts.insert(tables.texts.end(), rows.begin(), rows.end());
+        tables.textCategories |= quint32(1) << id;
+    }
+    return tables;
 }
 
 void NameIndex::buildFolded() const

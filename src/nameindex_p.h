@@ -3,6 +3,8 @@
 #define QUANTARO_NAMEINDEX_P_H
 
 #include "converter_p.h"
+#include "generatednames_p.h"
+#include "namelookup_p.h"
 #include "nametable_p.h"
 #include "unitcategory.h"
 #include "unitmatch.h"
@@ -15,6 +17,8 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <atomic>
 #include <mutex>
 #include <vector>
@@ -42,13 +46,8 @@ public:
     using UnitList = QVarLengthArray<Unit, 2>;
     using Lists = std::array<UnitList, 2>;
 
-    struct Entry
-    {
-        // While building, first[0] is the index of the name's lists.
-        int first[2] = {0, 0};
-        int count[2] = {0, 0};
-        quint64 categories[2] = {0, 0};
-    };
+    // While building, first[0] is the index of the name's lists.
+    using Entry = NameEntry;
     using Slot = NameTable<Entry>::Slot;
 
     // Building: adds unit to list of key, once, in the order given. Returns the number of
@@ -70,6 +69,12 @@ public:
     // The slot of name, or null where the table does not know it.
     [[nodiscard]] const Slot *find(QStringView name) const { return m_table.findSlot(name); }
     [[nodiscard]] int size() const { return m_table.size(); }
+    [[nodiscard]] const NameTable<Entry> &table() const { return m_table; }
+    // Every list's units one after another, as the entries' first and count index them.
+    [[nodiscard]] Units allUnits() const
+    {
+        return {m_units.constData(), m_categoryIds.data(), 0, m_units.size()};
+    }
     // List 0 or 1 of a slot; empty for the null slot.
     [[nodiscard]] Units units(const Slot *slot, int list) const
     {
@@ -96,45 +101,75 @@ private:
     with the index, the case-folded and space-free keys on the first lookup that goes that far,
     the sorted names for suggestions and completion on the first of those.
 */
-class NameIndex
+class NameIndex final : public NameLookup
 {
 public:
+    // Builds every category of the converter.
     explicit NameIndex(const ConverterPrivate &converter);
-    NameIndex(const NameIndex &) = delete;
-    NameIndex &operator=(const NameIndex &) = delete;
 
-    // The units a step found, in the order of resolution, one per category. They point into
-    // the index, which outlives every hit.
-    struct Hit
-    {
-        MatchKind kind = MatchKind::NoMatch;
-        const Unit *first = nullptr;
-        const int *categoryIds = nullptr;
-        quint64 categories = 0;
-        int count = 0;
-
-        [[nodiscard]] bool isEmpty() const { return count == 0; }
-        [[nodiscard]] const Unit *begin() const { return first; }
-        [[nodiscard]] const Unit *end() const { return first + count; }
-    };
-    // The units of the first step that finds any; exact names resolve as Converter::unit().
-    // Steps after last are not tried.
-    [[nodiscard]] Hit find(QStringView text, MatchKind last = MatchKind::SpacesRemoved) const;
+    [[nodiscard]] Hit find(QStringView text,
+                           MatchKind last = MatchKind::SpacesRemoved) const override;
     [[nodiscard]] QStringList suggestions(const QString &text, int count) const;
     [[nodiscard]] QStringList completions(const QString &prefix, int count) const;
-    // Whether a name may start with c: a number glued to anything else is a bad number.
-    [[nodiscard]] bool canStartName(QChar c) const;
-    // No name has more words than this.
-    [[nodiscard]] int mostWords() const { return m_mostWords; }
-    // Whether some name of several words may start with word, by the steps up to last: most
-    // windows of several words of a query can be passed over without looking them up.
-    [[nodiscard]] bool startsLongName(QStringView word, MatchKind last) const;
-
-    // The converter's category of that id, or null.
-    [[nodiscard]] const UnitCategory *category(int id) const
+    [[nodiscard]] bool canStartName(QChar c) const override;
+    [[nodiscard]] int mostWords() const override { return m_mostWords; }
+    [[nodiscard]] bool startsLongName(QStringView word, MatchKind last) const override;
+    [[nodiscard]] const UnitCategory *category(int id) const override
     {
         return categoryAt(m_categories, id);
     }
+
+    /*!
+        The exact and normalised parts of the index as plain rows: what the generator writes
+        out as GeneratedNames::tables, and what its test compares them with.
+    */
+    struct ExactTables
+    {
+        NameTable<NameEntry> byText;
+        std::vector<GeneratedNames::UnitRef> units;
+        std::vector<int> categoryIds;
+        NameTable<NameEntry> firstWords;
+        quint64 firstWordBits[64];
+        quint64 asciiStarts[2];
+        QString otherStarts;
+        int mostWords;
+        // Every unit of every category, by unit id.
+        std::vector<GeneratedNames::UnitRef> unitsById;
+        // The texts of the names of each unit of the categories in textCategories, in
+        // category and registration order.
+        struct Texts
+        {
+            GeneratedNames::UnitRef unit;
+            TranslatableText symbol;
+            TranslatableText synonyms;
+        };
+        std::vector<Texts> texts;
+        quint32 textCategories = 0;
+    };
+    [[nodiscard]] ExactTables exactTables() const;
+    /*!
+        The generated tables' part for the current language: the names of generated texts
+        translated now, and of the categories without such texts, built by category(id), as
+        an index of every category built now would hold them. The view points into the
+        object.
+    */
+    struct TranslatedTables
+    {
+        NameTable<NameEntry> byText;
+        std::vector<GeneratedNames::UnitRef> units;
+        std::vector<int> categoryIds;
+        NameTable<NameEntry> firstWords;
+        quint64 firstWordBits[64] = {};
+        quint64 asciiStarts[2] = {};
+        QString otherStarts;
+        GeneratedNames::Tables view;
+    };
+    [[nodiscard]] static std::unique_ptr<TranslatedTables>
+    translatedTables(const std::function<const UnitCategory *(int)> &category);
+
+    // The tables of an index of every category built now in its source texts, whatever the
+    // current language: what GeneratedNames::tables must hold.
+    [[nodiscard]] static ExactTables sourceTextTables();
 
     // Whether the case-folded keys, or the sorted names, have been built (for tests).
     [[nodiscard]] bool hasFoldedKeys() const

@@ -40,6 +40,29 @@ public:
         return hash;
     }
 
+    // The slot of key in table (a power of two in size, mask one less, at most half full),
+    // or the empty one where it would go; keys holds the characters the slots point into.
+    // The one probing code of every table, also of those laid out at compile time.
+    [[nodiscard]] static int probe(const Slot *table, int mask, const QChar *keys, QStringView key,
+                                   uint hash)
+    {
+        const QChar *const characters = key.data();
+        const qsizetype length = key.size();
+        for (int i = int(hash) & mask;; i = (i + 1) & mask) {
+            const Slot &slot = table[i];
+            if (slot.keyOffset < 0)
+                return i;
+            if (slot.hash != hash || slot.keyLength != length)
+                continue;
+            const QChar *const text = keys + slot.keyOffset;
+            qsizetype at = 0;
+            while (at < length && text[at] == characters[at])
+                ++at;
+            if (at == length)
+                return i;
+        }
+    }
+
     [[nodiscard]] int size() const { return m_size; }
 
     // Sizes the table for count names at once instead of growing it step by step.
@@ -108,28 +131,14 @@ public:
         }
     }
 
+    // The slots and characters as laid out, for writing them out as a constant table.
+    [[nodiscard]] const QVector<Slot> &slotTable() const { return m_slots; }
+    [[nodiscard]] const QString &keys() const { return m_keys; }
+
 private:
-    // The slot of key, or the empty one where it would go.
     [[nodiscard]] int slotOf(QStringView key, uint hash) const
     {
-        const int mask = m_slots.size() - 1;
-        const Slot *const table = m_slots.constData();
-        const QChar *const keys = m_keys.constData();
-        const QChar *const characters = key.data();
-        const qsizetype length = key.size();
-        for (int i = int(hash) & mask;; i = (i + 1) & mask) {
-            const Slot &slot = table[i];
-            if (slot.keyOffset < 0)
-                return i;
-            if (slot.hash != hash || slot.keyLength != length)
-                continue;
-            const QChar *const text = keys + slot.keyOffset;
-            qsizetype at = 0;
-            while (at < length && text[at] == characters[at])
-                ++at;
-            if (at == length)
-                return i;
-        }
+        return probe(m_slots.constData(), m_slots.size() - 1, m_keys.constData(), key, hash);
     }
 
     void rehash(int tableSize)
@@ -152,6 +161,53 @@ private:
     QVector<Slot> m_slots; // a power of two in size, at most half full, or empty
     QString m_keys; // every key, one after another
     int m_size = 0;
+};
+
+/*!
+    A name table laid out at compile time (a generated source writes its slots and
+    characters), probed by the same code as NameTable. Empty until given its arrays.
+*/
+template<typename Value>
+class ConstantNameTable
+{
+public:
+    using Slot = typename NameTable<Value>::Slot;
+
+    constexpr ConstantNameTable() = default;
+    // slotCount is a power of two, the table at most half full.
+    constexpr ConstantNameTable(const Slot *slotArray, int slotCount, const char16_t *keys)
+        : m_slots(slotArray)
+        , m_mask(slotCount - 1)
+        , m_keys(keys)
+    { }
+
+    [[nodiscard]] bool isEmpty() const { return m_slots == nullptr; }
+    [[nodiscard]] const Slot *findSlot(QStringView key) const
+    {
+        if (!m_slots)
+            return nullptr;
+        const QChar *const keys = reinterpret_cast<const QChar *>(m_keys);
+        const Slot &slot = m_slots[NameTable<Value>::probe(m_slots, m_mask, keys, key,
+                                                           NameTable<Value>::hashOf(key))];
+        return slot.keyOffset < 0 ? nullptr : &slot;
+    }
+    [[nodiscard]] QStringView keyOf(const Slot &slot) const
+    {
+        return QStringView(m_keys + slot.keyOffset, slot.keyLength);
+    }
+    template<typename Visit>
+    void forEach(Visit visit) const
+    {
+        for (int i = 0; m_slots && i <= m_mask; ++i) {
+            if (m_slots[i].keyOffset >= 0)
+                visit(keyOf(m_slots[i]), m_slots[i].value);
+        }
+    }
+
+private:
+    const Slot *m_slots = nullptr;
+    int m_mask = 0;
+    const char16_t *m_keys = nullptr;
 };
 
 } // namespace Quantaro

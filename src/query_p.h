@@ -120,7 +120,7 @@ public:
     Parts targets;
     QVarLengthArray<char16_t, 32> names;
     // Holds the units and the category that the parts point to.
-    std::shared_ptr<const NameIndex> index;
+    std::shared_ptr<const void> index;
     // The category of a valid query's units, as the converter that parsed it has it: its
     // rate table converts them. Null for an invalid query.
     const UnitCategory *category = nullptr;

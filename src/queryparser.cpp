@@ -36,7 +36,7 @@ bool isSpace(QChar c)
 struct FoundName
 {
     View text;
-    NameIndex::Hit hit;
+    NameHit hit;
     // The unit of the query's category, once chosen.
     const Unit *unit;
     // The amount before a source name.
@@ -119,13 +119,18 @@ View joined(const View *begin, const View *end, Joined &buffer)
 class Parser
 {
 public:
-    Parser(const std::shared_ptr<const NameIndex> &index, const QLocale &locale)
-        : m_sharedIndex(index)
-        , m_index(*index)
+    // With isExactOnly, index answers the exact and normalised steps only: a text that the
+    // parser would read more loosely sets *needsIndex instead, and the query it returns is
+    // not used.
+    Parser(const NameLookup &index, const std::shared_ptr<const void> &keeper,
+           const QLocale &locale, bool isExactOnly = false)
+        : m_sharedIndex(keeper)
+        , m_index(index)
         , m_locale(locale)
+        , m_isExactOnly(isExactOnly)
     { }
 
-    Query parse(const QString &text);
+    Query parse(const QString &text, bool *needsIndex = nullptr);
 
 private:
     using Name = FoundName;
@@ -138,9 +143,10 @@ private:
     void fail(Query::Error error, View text, int progress, int targetsRead = 0);
     static Query failure(Query::Error error, View text = View());
 
-    const std::shared_ptr<const NameIndex> &m_sharedIndex;
-    const NameIndex &m_index;
+    const std::shared_ptr<const void> &m_sharedIndex;
+    const NameLookup &m_index;
     const QLocale &m_locale;
+    const bool m_isExactOnly;
     Words m_tokens;
     MatchKind m_last = MatchKind::Exact;
     QVarLengthArray<Name, mostAmounts> m_sources;
@@ -222,7 +228,7 @@ void Parser::fail(Query::Error error, View text, int progress, int targetsRead)
     }
 }
 
-Query Parser::parse(const QString &text)
+Query Parser::parse(const QString &text, bool *needsIndex)
 {
     const QChar *const end = text.constData() + text.size();
     for (const QChar *at = text.constData(); at != end;) {
@@ -252,6 +258,10 @@ Query Parser::parse(const QString &text)
         // is a temperature and a power, whatever "kw" would find.
         if (m_failure && m_failure->error == Query::IncompatibleUnits)
             break;
+        if (m_isExactOnly) {
+            *needsIndex = true;
+            return Query();
+        }
     }
     // Every reading that fails records why.
     Q_ASSERT(m_failure);
@@ -289,7 +299,7 @@ bool Parser::solve(int token, const Amount &amount)
         if (k > 1 && startsLongName == No)
             continue;
         const View text = joined(first, more, k - 1, buffer);
-        const NameIndex::Hit hit = m_index.find(text, m_last);
+        const NameHit hit = m_index.find(text, m_last);
         if (hit.isEmpty())
             continue;
         isAnyKnown = true;
@@ -355,7 +365,7 @@ bool Parser::solveTargets(int token)
                 isKnown = false;
                 break;
             }
-            const NameIndex::Hit hit = m_index.find(name, m_last);
+            const NameHit hit = m_index.find(name, m_last);
             if (hit.isEmpty()) {
                 if (separated && begin == token && count == token + 1)
                     fail(Query::MissingUnit, m_tokens.at(token), begin);
@@ -507,7 +517,17 @@ void Parser::diagnose(const Words &words, int progress)
 
 Query Converter::parse(const QString &text, const QLocale &locale) const
 {
-    Parser parser(d.constData()->sharedNameIndex(), locale);
+    const ConverterPrivate *const data = d.constData();
+    if (data->hasGeneratedNames()) {
+        // Exact names need neither the name index nor any category but their units' own.
+        bool needsIndex = false;
+        Parser exact(*data->m_categories, data->m_categoriesKeeper, locale, true);
+        Query query = exact.parse(text, &needsIndex);
+        if (!needsIndex)
+            return query;
+    }
+    const std::shared_ptr<const void> keeper = data->sharedNameIndex();
+    Parser parser(*data->sharedNameIndex(), keeper, locale);
     return parser.parse(text);
 }
 

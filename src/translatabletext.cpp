@@ -195,6 +195,7 @@ LookupCache *lookupCache()
 [[maybe_unused]] constexpr TranslatableText constantText(domain, "context", "text", "texts");
 
 thread_local quint64 lookups = 0;
+thread_local bool isSourceTextOnly = false;
 
 // False when gettext would answer every text of domain with itself.
 bool hasCatalogue(const char *domain)
@@ -242,11 +243,31 @@ QString TranslatableText::cachedString() const
 {
     if (isEmpty())
         return QString();
+    // Source texts stay out of the cache, which keeps the current language's.
+    if (isSourceTextOnly)
+        return lookUp();
 #ifdef __GLIBC__
     if (LookupCache *cache = lookupCache())
         return cache->text({m_domain, m_context, m_text, nullptr, 0}, [this] { return lookUp(); });
 #endif
     return lookUp();
+}
+
+bool TranslatableText::hasCatalogue()
+{
+    bindDomain();
+    return Quantaro::hasCatalogue(domain);
+}
+
+TranslatableText::SourceTextScope::SourceTextScope()
+    : m_wasActive(isSourceTextOnly)
+{
+    isSourceTextOnly = true;
+}
+
+TranslatableText::SourceTextScope::~SourceTextScope()
+{
+    isSourceTextOnly = m_wasActive;
 }
 
 quint64 TranslatableText::lookupCount()
@@ -257,8 +278,10 @@ quint64 TranslatableText::lookupCount()
 QString TranslatableText::lookUp() const
 {
     ++lookups;
+    if (isSourceTextOnly)
+        return QString::fromUtf8(m_text);
     bindDomain();
-    if (!hasCatalogue(m_domain))
+    if (!Quantaro::hasCatalogue(m_domain))
         return QString::fromUtf8(m_text);
     if (!m_context)
         return QString::fromUtf8(dgettext(m_domain, m_text));
@@ -299,6 +322,8 @@ QString TranslatableText::cachedString(qint64 amount) const
     if (isEmpty())
         return QString();
     const unsigned long magnitude = magnitudeOf(amount);
+    if (isSourceTextOnly)
+        return lookUp(magnitude);
 #ifdef __GLIBC__
     if (LookupCache *cache = lookupCache()) {
         return cache->text({m_domain, m_context, m_text, m_plural, magnitude},
@@ -311,8 +336,10 @@ QString TranslatableText::cachedString(qint64 amount) const
 QString TranslatableText::lookUp(unsigned long magnitude) const
 {
     ++lookups;
+    if (isSourceTextOnly)
+        return QString::fromUtf8(magnitude == 1 ? m_text : m_plural);
     bindDomain();
-    if (!hasCatalogue(m_domain))
+    if (!Quantaro::hasCatalogue(m_domain))
         return QString::fromUtf8(magnitude == 1 ? m_text : m_plural);
     if (!m_context)
         return QString::fromUtf8(dngettext(m_domain, m_text, m_plural, magnitude));

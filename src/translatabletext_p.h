@@ -55,6 +55,25 @@ public:
     // it; a program that binds the domain itself afterwards keeps its own binding.
     static void bindDomain();
 
+    // Whether the current language has a catalogue of the library's domain: without one,
+    // every text renders as its source text.
+    static bool hasCatalogue();
+
+    // While one lives, toString() on this thread renders every text as its source text, as
+    // in a language without a catalogue: categories built on use in a converter that decided
+    // on the source texts keep them whatever language is current by then.
+    class SourceTextScope
+    {
+    public:
+        SourceTextScope();
+        ~SourceTextScope();
+        SourceTextScope(const SourceTextScope &) = delete;
+        SourceTextScope &operator=(const SourceTextScope &) = delete;
+
+    private:
+        const bool m_wasActive;
+    };
+
     // How many renderings this thread has looked up rather than found in its cache, so tests
     // see that the cache keeps what it looked up.
     static quint64 lookupCount();

@@ -8,8 +8,22 @@
 #include "unitcategory_p.h"
 
 #include <utility>
+#include <vector>
 
 namespace Quantaro {
+
+// The texts a unit's names come from, as the factory gave them to its builder.
+struct UnitNameTexts
+{
+    CategoryId categoryId;
+    UnitId id;
+    TranslatableText symbol;
+    TranslatableText synonyms;
+};
+
+// Where a builder records the texts of each unit it makes: set only by the generator of the
+// name tables (NameIndex::sourceTextTables()), on its own thread, while it builds.
+inline thread_local std::vector<UnitNameTexts> *unitNameRecorder = nullptr;
 
 // What every unit of one category shares: the category id and the symbol-string format.
 // A call renders the unit's symbol, description and synonyms in the current language, keeps
@@ -26,6 +40,7 @@ public:
                     const TranslatableText &description, const TranslatableText &synonyms,
                     const TranslatableText &realString, const TranslatableText &integerString) const
     {
+        record(id, symbol, synonyms);
         return UnitPrivate::makeUnit(m_categoryId, id, multiplier, symbol.toString(),
                                      description.toString(), synonyms.toString(), m_symbolString,
                                      realString, integerString);
@@ -38,6 +53,7 @@ public:
               const TranslatableText &realString, const TranslatableText &integerString,
               Extra &&...extra) const
     {
+        record(id, symbol, synonyms);
         return UnitPrivate::makeUnit(new Kind(m_categoryId, id, multiplier, symbol.toString(),
                                               description.toString(), synonyms.toString(),
                                               m_symbolString, realString, integerString,
@@ -45,6 +61,12 @@ public:
     }
 
 private:
+    void record(UnitId id, const TranslatableText &symbol, const TranslatableText &synonyms) const
+    {
+        if (unitNameRecorder)
+            unitNameRecorder->push_back({m_categoryId, id, symbol, synonyms});
+    }
+
     const CategoryId m_categoryId;
     const TranslatableText m_symbolString;
 };

@@ -1,3 +1,4 @@
+#include "catalogue_p.h"
 #include "converter.h"
 #include "converter_p.h"
 #include "currencytest.h"
@@ -723,6 +724,15 @@ namespace {
 
 enum class Call { Parse, Match, Suggest, Complete };
 
+// The names of every category's factory, in CategoryId order.
+QString allCategoryNames()
+{
+    QStringList names;
+    for (const Catalogue::Entry &entry : Catalogue::entries)
+        names.append(QString::fromLatin1(entry.name));
+    return names.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Call)
@@ -733,29 +743,57 @@ void tst_Query::indexPartsBuiltOnUse_data()
     QTest::addColumn<QString>("text");
     // What the call must give, so a part left unbuilt cannot pass by answering nothing.
     QTest::addColumn<QString>("answer");
+    // The categories built by the call, by their factories' names; "all" with the index.
+    QTest::addColumn<QString>("built");
+    QTest::addColumn<bool>("hasNameIndex");
     QTest::addColumn<bool>("hasFoldedKeys");
     QTest::addColumn<bool>("hasSortedNames");
 
+    // Exact and normalised names come from the generated tables: no index, and only the
+    // categories of the units the names find ("ms" is a time and a speed).
     QTest::newRow("exact query") << Call::Parse << "5 kJ kcal"
-                                 << "kcal" << false << false;
+                                 << "kcal"
+                                 << "Energy" << false << false << false;
+    QTest::newRow("exact query with a separator") << Call::Parse << "1 mi in km"
+                                                  << "km"
+                                                  << "Length" << false << false << false;
+    QTest::newRow("name of two categories") << Call::Parse << "1 ms ms"
+                                            << "ms"
+                                            << "Velocity Time" << false << false << false;
     QTest::newRow("exact name of two words") << Call::Parse << "8 l/100 km mpg"
-                                             << "mpg" << false << false;
+                                             << "mpg"
+                                             << "FuelEfficiency" << false << false << false;
     QTest::newRow("non-ASCII first word") << Call::Parse << "1 °F in °C"
-                                          << "°C" << false << false;
+                                          << "°C"
+                                          << "Temperature" << false << false << false;
     QTest::newRow("normal form") << Call::Parse << "1 m２ ft²"
-                                 << "ft²" << false << false;
+                                 << "ft²"
+                                 << "Area" << false << false << false;
     QTest::newRow("exact match") << Call::Match << "km"
-                                 << "km" << false << false;
+                                 << "km"
+                                 << "Length" << false << false << false;
+    QTest::newRow("normalised match") << Call::Match << "\u03bcm"
+                                      << "µm"
+                                      << "Length" << false << false << false;
+    // Anything looser builds the index, and with it every category.
+    QTest::newRow("unknown name") << Call::Parse << "5 kJ kcalx"
+                                  << ""
+                                  << "all" << true << true << false;
     QTest::newRow("case-folded query") << Call::Parse << "5 KJ kcal"
-                                       << "kcal" << true << false;
+                                       << "kcal"
+                                       << "all" << true << true << false;
     QTest::newRow("spaces removed") << Call::Parse << "8 l/100km mpg"
-                                    << "mpg" << true << false;
+                                    << "mpg"
+                                    << "all" << true << true << false;
     QTest::newRow("case-folded match") << Call::Match << "KM"
-                                       << "km" << true << false;
+                                       << "km"
+                                       << "all" << true << true << false;
     QTest::newRow("suggestion") << Call::Suggest << "kilometr"
-                                << "kilometer" << true << true;
+                                << "kilometer"
+                                << "all" << true << true << true;
     QTest::newRow("completion") << Call::Complete << "kc"
-                                << "kcal" << true << true;
+                                << "kcal"
+                                << "all" << true << true << true;
 }
 
 void tst_Query::indexPartsBuiltOnUse()
@@ -763,18 +801,27 @@ void tst_Query::indexPartsBuiltOnUse()
     QFETCH(Call, call);
     QFETCH(const QString, text);
     QFETCH(QString, answer);
+    QFETCH(QString, built);
+    QFETCH(bool, hasNameIndex);
     QFETCH(bool, hasFoldedKeys);
     QFETCH(bool, hasSortedNames);
 
     // A converter of its own: the one the test class shares has built every part long ago.
     const Converter converter;
     const ConverterPrivate *const data = ConverterPrivate::get(converter);
+    QVERIFY2(data->hasGeneratedNames(), "the tests run in a language without a catalogue");
     QVERIFY(!data->hasNameIndex());
+    for (const Catalogue::Entry &entry : Catalogue::entries)
+        QVERIFY2(!data->isCategoryBuilt(entry.id), entry.name);
     switch (call) {
     case Call::Parse: {
         const Query query = converter.parse(text, QLocale::c());
-        QVERIFY2(query.isValid(), qPrintable(query.errorText()));
-        QCOMPARE(query.result().unit().symbol(), answer);
+        if (answer.isEmpty()) {
+            QCOMPARE(query.error(), Query::UnknownUnit);
+        } else {
+            QVERIFY2(query.isValid(), qPrintable(query.errorText()));
+            QCOMPARE(query.result().unit().symbol(), answer);
+        }
         break;
     }
     case Call::Match:
@@ -787,9 +834,18 @@ void tst_Query::indexPartsBuiltOnUse()
         QCOMPARE(converter.completions(text, 1).value(0), answer);
         break;
     }
-    QVERIFY(data->hasNameIndex());
-    QCOMPARE(data->nameIndex().hasFoldedKeys(), hasFoldedKeys);
-    QCOMPARE(data->nameIndex().hasSortedNames(), hasSortedNames);
+    QStringList builtNames;
+    for (const Catalogue::Entry &entry : Catalogue::entries) {
+        if (data->isCategoryBuilt(entry.id))
+            builtNames.append(QString::fromLatin1(entry.name));
+    }
+    QCOMPARE(builtNames.join(QLatin1Char(' ')),
+             built == QLatin1String("all") ? allCategoryNames() : built);
+    QCOMPARE(data->hasNameIndex(), hasNameIndex);
+    if (hasNameIndex) {
+        QCOMPARE(data->nameIndex().hasFoldedKeys(), hasFoldedKeys);
+        QCOMPARE(data->nameIndex().hasSortedNames(), hasSortedNames);
+    }
 }
 
 void tst_Query::indexPartsBuiltOnceUnderRace()
