@@ -156,7 +156,8 @@ QString QueryPrivate::describe() const
         QString text = translate(domain, "message about a query", "unknown unit %1")
                            .toString()
                            .arg(quotedText(errorText));
-        const QStringList suggestions = index ? index->suggestions(errorText, 3) : QStringList();
+        const QStringList suggestions
+            = forgiving ? forgiving->suggestions(errorText, 3) : QStringList();
         if (!suggestions.isEmpty())
             text += translate(domain, "message about a query", "; did you mean: %1")
                         .toString()
@@ -167,10 +168,10 @@ QString QueryPrivate::describe() const
         QString text = translate(domain, "message about a query", "ambiguous unit %1")
                            .toString()
                            .arg(quotedText(errorText));
-        if (!index)
+        if (!forgiving)
             return text;
         // The first few units the name finds, each as a list shows it.
-        const NameIndex::Hit hit = index->find(errorText);
+        const NameIndex::Hit hit = forgiving->find(errorText);
         for (int i = 0; i < hit.count && i < 5; ++i) {
             const Unit &unit = hit.first[i];
             text += i == 0 ? QLatin1String(": ") : QLatin1String(", ");

@@ -121,6 +121,10 @@ public:
     QVarLengthArray<char16_t, 32> names;
     // Holds the units and the category that the parts point to.
     std::shared_ptr<const void> index;
+    // The converter's name index where the query was read through it (every name that no
+    // exact step finds is), for the suggestions and candidates of its message; index keeps
+    // it alive. Null for a query read from the exact names alone.
+    const NameIndex *forgiving = nullptr;
     // The category of a valid query's units, as the converter that parsed it has it: its
     // rate table converts them. Null for an invalid query.
     const UnitCategory *category = nullptr;

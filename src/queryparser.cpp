@@ -119,15 +119,23 @@ View joined(const View *begin, const View *end, Joined &buffer)
 class Parser
 {
 public:
-    // With isExactOnly, index answers the exact and normalised steps only: a text that the
-    // parser would read more loosely sets *needsIndex instead, and the query it returns is
-    // not used.
-    Parser(const NameLookup &index, const std::shared_ptr<const void> &keeper,
-           const QLocale &locale, bool isExactOnly = false)
+    // Reads through the converter's name index, every step of it.
+    Parser(const NameIndex &index, const std::shared_ptr<const void> &keeper, const QLocale &locale)
         : m_sharedIndex(keeper)
         , m_index(index)
+        , m_forgiving(&index)
         , m_locale(locale)
-        , m_isExactOnly(isExactOnly)
+        , m_isExactOnly(false)
+    { }
+    // Reads through exact, which answers the exact and normalised steps only: a text that the
+    // parser would read more loosely sets *needsIndex instead, and the query it returns is
+    // not used.
+    Parser(const NameLookup &exact, const std::shared_ptr<const void> &keeper,
+           const QLocale &locale)
+        : m_sharedIndex(keeper)
+        , m_index(exact)
+        , m_locale(locale)
+        , m_isExactOnly(true)
     { }
 
     Query parse(const QString &text, bool *needsIndex = nullptr);
@@ -145,6 +153,7 @@ private:
 
     const std::shared_ptr<const void> &m_sharedIndex;
     const NameLookup &m_index;
+    const NameIndex *const m_forgiving = nullptr;
     const QLocale &m_locale;
     const bool m_isExactOnly;
     Words m_tokens;
@@ -220,6 +229,7 @@ void Parser::fail(Query::Error error, View text, int progress, int targetsRead)
     m_failure->error = error;
     m_failure->errorText = text.toString();
     m_failure->index = m_sharedIndex;
+    m_failure->forgiving = m_forgiving;
     if (error == Query::IncompatibleUnits) {
         for (const Name &source : qAsConst(m_sources))
             m_failure->append(m_failure->sources, source.amount, source.hit.first, source.text);
@@ -474,6 +484,7 @@ bool Parser::finish()
     auto *result = new QueryPrivate;
     result->error = Query::NoError;
     result->index = m_sharedIndex;
+    result->forgiving = m_forgiving;
     result->category = m_index.category(category);
     for (const Name &source : qAsConst(m_sources))
         result->append(result->sources, source.amount, source.unit, source.text);
@@ -521,7 +532,7 @@ Query Converter::parse(const QString &text, const QLocale &locale) const
     if (data->hasGeneratedNames()) {
         // Exact names need neither the name index nor any category but their units' own.
         bool needsIndex = false;
-        Parser exact(*data->m_categories, data->m_categoriesKeeper, locale, true);
+        Parser exact(*data->m_categories, data->m_categoriesKeeper, locale);
         Query query = exact.parse(text, &needsIndex);
         if (!needsIndex)
             return query;
