@@ -457,12 +457,12 @@ QList<Unit> Converter::candidates(const QString &text) const
 
 QStringList Converter::suggestions(const QString &text, int count) const
 {
-    return d.constData()->nameIndex().suggestions(text, count);
+    return NameIndex::suggestions(*d.constData(), text, count);
 }
 
 QStringList Converter::completions(const QString &prefix, int count) const
 {
-    return d.constData()->nameIndex().completions(prefix, count);
+    return NameIndex::completions(*d.constData(), prefix, count);
 }
 
 } // namespace Quantaro

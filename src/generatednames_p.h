@@ -77,10 +77,62 @@ struct Texts
     quint32 categories;
 };
 
+// A unit as a name's exact lookup finds it: two units are one where these are equal.
+struct UnitKey
+{
+    int categoryId;
+    int unitId;
+};
+
+// A run of SortedNames::prefixNames.
+struct NameRun
+{
+    int first = 0;
+    int count = 0;
+};
+
+// A name as suggestions and completion read it.
+struct SortedName
+{
+    // The name as listed, in SortedNames::texts.
+    int textOffset;
+    int textLength;
+    // Its NFKC-normalised and case-folded form, in SortedNames::folded.
+    int foldedOffset;
+    int foldedLength;
+    // A bit for each character of the folded form, by its code modulo 64: a cheap bound on
+    // the edit distance.
+    quint64 characters;
+    // The units its exact lookup finds, in SortedNames::units.
+    int firstUnit;
+    int unitCount;
+};
+
+/*!
+    Every name once, most common units first, then shorter names, then by category and
+    alphabetically: the order of suggestions of one distance, and of completions. byPrefix
+    gives, for the first one or two characters of a folded form, the names whose folded form
+    starts with them, in that order. In the generated tables, the texts are the exact table's
+    keys.
+*/
+struct SortedNames
+{
+    const SortedName *names;
+    int count;
+    const char16_t *texts;
+    const char16_t *folded;
+    const UnitKey *units;
+    ConstantNameTable<NameRun> byPrefix;
+    const int *prefixNames;
+};
+
 // Written by the generator (the build target quantaro_generate_names); empty tables make the
 // converter build every category at once.
 extern const Tables tables;
 extern const Texts texts;
+// The names of tables for suggestions and completion; no names makes the first of those
+// build every category.
+extern const SortedNames sortedNames;
 
 } // namespace GeneratedNames
 } // namespace Quantaro

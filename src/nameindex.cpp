@@ -44,14 +44,6 @@ QString asciiLower(const QString &text)
     return lower;
 }
 
-// The key of the names that start with the first one or two characters of a folded text.
-quint64 prefixKey(const QString &text, int length)
-{
-    if (length < 2)
-        return text.at(0).unicode();
-    return text.at(0).unicode() | quint64(text.at(1).unicode()) << 16 | quint64(1) << 32;
-}
-
 QString withoutSpaces(QString text)
 {
     text.remove(QLatin1Char(' '));
@@ -176,6 +168,14 @@ void UnitsByName::finish()
 
 namespace {
 
+// Whether the converter's categories are built in their source texts, whose sorted names
+// are generated.
+bool readsGeneratedSorted(const ConverterPrivate &converter)
+{
+    return converter.m_categories->mode() == ConverterCategories::Mode::Generated
+        && GeneratedNames::sortedNames.count > 0;
+}
+
 void addStart(QChar c, quint64 *asciiStarts, QString &otherStarts)
 {
     if (c.unicode() < 128)
@@ -187,7 +187,8 @@ void addStart(QChar c, quint64 *asciiStarts, QString &otherStarts)
 } // namespace
 
 NameIndex::NameIndex(const ConverterPrivate &converter)
-    : m_categories(Catalogue::idCount)
+    : m_generatedSorted(readsGeneratedSorted(converter))
+    , m_categories(Catalogue::idCount)
 {
     for (int id = 0; id < Catalogue::idCount; ++id) {
         if (const UnitCategory *const category = converter.categoryFor(id))
@@ -593,7 +594,9 @@ NameIndex::ExactTables NameIndex::sourceTextTables()
     unitNameRecorder = &records;
     const ConverterPrivate converter(ConverterPrivate::Names::Eager);
     unitNameRecorder = nullptr;
-    ExactTables tables = NameIndex(converter).exactTables();
+    const NameIndex index(converter);
+    ExactTables tables = index.exactTables();
+    tables.sorted = index.builtSortedTables();
     // A category's texts serve only where each of its units, in registration order, came
     // from texts of the library's domain.
     for (int id = 0; id < Catalogue::idCount; ++id) {
@@ -728,27 +731,70 @@ void NameIndex::buildSorted() const
                       : aText.compare(bText, Qt::CaseInsensitive);
                   return order != 0 ? order < 0 : compareEqualLength(aText, bText) < 0;
               });
-    Sorted &sorted = m_sorted;
-    sorted.names.reserve(entries.size());
-    sorted.foldedChars.reserve(8 * entries.size());
+    SortedTables &tables = m_sorted.tables;
+    tables.names.reserve(entries.size());
+    tables.folded.reserve(8 * entries.size());
+    tables.units.reserve(entries.size() + entries.size() / 4);
+    tables.byPrefix.reserve(int(entries.size() / 4));
     for (const Entry &entry : entries) {
         const QString &caseFolded = forms[size_t(entry.listed)];
-        Name name;
-        name.text = m_listed[size_t(entry.listed)].text;
-        name.offset = int(sorted.foldedChars.size());
-        name.length = caseFolded.size();
+        // The name's text is its key in the exact table, and its units those it finds there.
+        const UnitsByName::Slot *const slot = m_byText.find(m_listed[size_t(entry.listed)].text);
+        const UnitsByName::Units units = m_byText.units(slot, 0);
+        GeneratedNames::SortedName name;
+        name.textOffset = slot->keyOffset;
+        name.textLength = slot->keyLength;
+        name.foldedOffset = int(tables.folded.size());
+        name.foldedLength = caseFolded.size();
         for (const QChar c : caseFolded)
-            sorted.foldedChars.push_back(char16_t(c.unicode()));
-        name.characters = characterBits(sorted.foldedChars.data() + name.offset, name.length);
-        const int index = int(sorted.names.size());
-        sorted.names.push_back(name);
-        sorted.namesByPrefix[prefixKey(caseFolded, 1)].push_back(index);
+            tables.folded.push_back(char16_t(c.unicode()));
+        name.characters
+            = characterBits(tables.folded.data() + name.foldedOffset, name.foldedLength);
+        name.firstUnit = int(tables.units.size());
+        name.unitCount = units.count;
+        for (int i = 0; i < units.count; ++i) {
+            const Unit &unit = units.first[i];
+            tables.units.push_back({int(unit.categoryId()), int(UnitPrivate::get(unit)->m_id)});
+        }
+        tables.names.push_back(name);
+        ++tables.byPrefix.insert(QStringView(caseFolded).left(1)).count;
         if (caseFolded.size() >= 2)
-            sorted.namesByPrefix[prefixKey(caseFolded, 2)].push_back(index);
+            ++tables.byPrefix.insert(QStringView(caseFolded).left(2)).count;
     }
+    // Each prefix's names one run, in the order of the names.
+    int runs = 0;
+    tables.byPrefix.forEachValue([&runs](QStringView, GeneratedNames::NameRun &run) {
+        run.first = runs;
+        runs += run.count;
+        run.count = 0;
+    });
+    tables.prefixNames.resize(size_t(runs));
+    for (int i = 0; i < int(tables.names.size()); ++i) {
+        const GeneratedNames::SortedName &name = tables.names[size_t(i)];
+        const QStringView caseFolded(tables.folded.data() + name.foldedOffset, name.foldedLength);
+        for (int length = 1; length <= std::min(2, name.foldedLength); ++length) {
+            GeneratedNames::NameRun &run = tables.byPrefix.insert(caseFolded.left(length));
+            tables.prefixNames[size_t(run.first + run.count++)] = i;
+        }
+    }
+
+    GeneratedNames::SortedNames &view = m_sorted.view;
+    view.names = tables.names.data();
+    view.count = int(tables.names.size());
+    view.texts = reinterpret_cast<const char16_t *>(m_byText.table().keys().utf16());
+    view.folded = tables.folded.data();
+    view.units = tables.units.data();
+    const QVector<NameTable<GeneratedNames::NameRun>::Slot> &prefixSlots
+        = tables.byPrefix.slotTable();
+    view.byPrefix = prefixSlots.isEmpty()
+        ? ConstantNameTable<GeneratedNames::NameRun>()
+        : ConstantNameTable<GeneratedNames::NameRun>(
+            prefixSlots.constData(), prefixSlots.size(),
+            reinterpret_cast<const char16_t *>(tables.byPrefix.keys().utf16()));
+    view.prefixNames = tables.prefixNames.data();
 }
 
-const NameIndex::Sorted &NameIndex::sortedNames() const
+const NameIndex::Sorted &NameIndex::builtSorted() const
 {
     if (!m_sortedBuilt.load(std::memory_order_acquire)) {
         std::call_once(m_sortedOnce, [this] {
@@ -757,6 +803,16 @@ const NameIndex::Sorted &NameIndex::sortedNames() const
         });
     }
     return m_sorted;
+}
+
+const NameIndex::SortedTables &NameIndex::builtSortedTables() const
+{
+    return builtSorted().tables;
+}
+
+const GeneratedNames::SortedNames &NameIndex::sortedNames() const
+{
+    return m_generatedSorted ? GeneratedNames::sortedNames : builtSorted().view;
 }
 
 namespace {
@@ -850,14 +906,49 @@ bool NameIndex::startsLongName(QStringView word, MatchKind last) const
         > 0;
 }
 
+namespace {
+
+QString textOf(const GeneratedNames::SortedNames &sorted, const GeneratedNames::SortedName &name)
+{
+    return QString(reinterpret_cast<const QChar *>(sorted.texts + name.textOffset),
+                   name.textLength);
+}
+
+} // namespace
+
+// What asks for nothing builds nothing.
 QStringList NameIndex::suggestions(const QString &text, int count) const
+{
+    return count <= 0 || text.isEmpty() ? QStringList() : suggestionsIn(sortedNames(), text, count);
+}
+
+QStringList NameIndex::completions(const QString &prefix, int count) const
+{
+    return count == 0 ? QStringList() : completionsIn(sortedNames(), prefix, count);
+}
+
+QStringList NameIndex::suggestions(const ConverterPrivate &converter, const QString &text,
+                                   int count)
+{
+    return readsGeneratedSorted(converter) ? suggestionsIn(GeneratedNames::sortedNames, text, count)
+                                           : converter.nameIndex().suggestions(text, count);
+}
+
+QStringList NameIndex::completions(const ConverterPrivate &converter, const QString &prefix,
+                                   int count)
+{
+    return readsGeneratedSorted(converter)
+        ? completionsIn(GeneratedNames::sortedNames, prefix, count)
+        : converter.nameIndex().completions(prefix, count);
+}
+
+QStringList NameIndex::suggestionsIn(const GeneratedNames::SortedNames &sorted, const QString &text,
+                                     int count)
 {
     QStringList result;
     if (count <= 0 || text.isEmpty())
         return result;
-    const Sorted &sorted = sortedNames();
-    const std::vector<Name> &names = sorted.names;
-    const std::vector<char16_t> &foldedChars = sorted.foldedChars;
+    const GeneratedNames::SortedName *const names = sorted.names;
     const QString caseFolded = folded(text);
     const auto *chars = reinterpret_cast<const char16_t *>(caseFolded.utf16());
     const int length = caseFolded.size();
@@ -866,14 +957,14 @@ QStringList NameIndex::suggestions(const QString &text, int count) const
     std::vector<int> rows;
     std::vector<int> best;
     int bestDistance = limit + 1;
-    for (int i = 0; i < int(names.size()); ++i) {
-        const Name &name = names[size_t(i)];
+    for (int i = 0; i < sorted.count; ++i) {
+        const GeneratedNames::SortedName &name = names[i];
         // Each edit removes at most one of the text's characters.
-        if (std::abs(name.length - length) > limit
+        if (std::abs(name.foldedLength - length) > limit
             || int(qPopulationCount(bits & ~name.characters)) > limit)
             continue;
-        const int d
-            = distance(chars, length, foldedChars.data() + name.offset, name.length, limit, rows);
+        const int d = distance(chars, length, sorted.folded + name.foldedOffset, name.foldedLength,
+                               limit, rows);
         if (d > limit)
             continue;
         // Only the closest names: a nearer one drops those found before it.
@@ -893,13 +984,15 @@ QStringList NameIndex::suggestions(const QString &text, int count) const
         const QString typed = isAscii(text) ? text : text.normalized(QString::NormalizationForm_KC);
         const auto *typedChars = reinterpret_cast<const char16_t *>(typed.utf16());
         for (size_t k = 0; k < best.size(); ++k) {
-            const QString &name = names[size_t(best[k])].text;
-            const QString spelled
-                = isAscii(name) ? name : name.normalized(QString::NormalizationForm_KC);
-            const int n = spelled.size();
-            const int d = distance(typedChars, typed.size(),
-                                   reinterpret_cast<const char16_t *>(spelled.utf16()), n,
-                                   typed.size() + n, rows);
+            const GeneratedNames::SortedName &name = names[best[k]];
+            const QStringView listed(sorted.texts + name.textOffset, name.textLength);
+            QString normalised;
+            if (!isAscii(listed))
+                normalised = listed.toString().normalized(QString::NormalizationForm_KC);
+            const QStringView spelled = normalised.isNull() ? listed : QStringView(normalised);
+            const int n = int(spelled.size());
+            const int d
+                = distance(typedChars, typed.size(), spelled.utf16(), n, typed.size() + n, rows);
             byTypedDistance.emplace_back(d, int(k));
         }
         std::sort(byTypedDistance.begin(), byTypedDistance.end());
@@ -908,56 +1001,55 @@ QStringList NameIndex::suggestions(const QString &text, int count) const
     }
     // A name's units are those its exact lookup finds, in every category.
     std::vector<bool> isKept(best.size(), false);
-    QVarLengthArray<const Unit *, 16> named;
+    QVarLengthArray<const GeneratedNames::UnitKey *, 16> named;
     for (const auto &candidate : byTypedDistance) {
-        const QString &name = names[size_t(best[size_t(candidate.second)])].text;
-        const UnitsByName::Units units = m_byText.units(m_byText.find(name), 0);
-        const auto isNamed = [&named](const Unit &unit) {
-            return std::any_of(named.cbegin(), named.cend(),
-                               [&unit](const Unit *other) { return *other == unit; });
+        const GeneratedNames::SortedName &name = names[best[size_t(candidate.second)]];
+        const GeneratedNames::UnitKey *const units = sorted.units + name.firstUnit;
+        const auto isNamed = [&named](const GeneratedNames::UnitKey &unit) {
+            return std::any_of(
+                named.cbegin(), named.cend(), [&unit](const GeneratedNames::UnitKey *other) {
+                    return other->categoryId == unit.categoryId && other->unitId == unit.unitId;
+                });
         };
-        if (std::any_of(units.first, units.first + units.count, isNamed))
+        if (std::any_of(units, units + name.unitCount, isNamed))
             continue;
         isKept[size_t(candidate.second)] = true;
-        for (int i = 0; i < units.count; ++i)
-            named.append(units.first + i);
+        for (int i = 0; i < name.unitCount; ++i)
+            named.append(units + i);
     }
     for (size_t k = 0; k < best.size() && result.size() < count; ++k) {
         if (isKept[k])
-            result.append(names[size_t(best[k])].text);
+            result.append(textOf(sorted, names[best[k]]));
     }
     return result;
 }
 
-QStringList NameIndex::completions(const QString &prefix, int count) const
+QStringList NameIndex::completionsIn(const GeneratedNames::SortedNames &sorted,
+                                     const QString &prefix, int count)
 {
     QStringList result;
     if (count == 0)
         return result;
     const auto wanted = [count, &result] { return count < 0 || result.size() < count; };
-    const Sorted &sorted = sortedNames();
-    const std::vector<Name> &ordered = sorted.names;
     const QString caseFolded = folded(prefix);
     if (caseFolded.isEmpty()) {
-        for (size_t i = 0; i < ordered.size() && wanted(); ++i)
-            result.append(ordered[i].text);
+        for (int i = 0; i < sorted.count && wanted(); ++i)
+            result.append(textOf(sorted, sorted.names[i]));
         return result;
     }
-    const auto names = sorted.namesByPrefix.constFind(prefixKey(caseFolded, caseFolded.size()));
-    if (names == sorted.namesByPrefix.constEnd())
+    // The table holds the first two characters; the rest are compared.
+    const auto *const slot = sorted.byPrefix.findSlot(QStringView(caseFolded).left(2));
+    if (!slot)
         return result;
     const auto *chars = reinterpret_cast<const char16_t *>(caseFolded.utf16());
     const int length = caseFolded.size();
-    // The index holds the first two characters; the rest are compared.
     const int known = std::min(length, 2);
-    for (const int i : names.value()) {
-        if (!wanted())
-            break;
-        const Name &name = ordered[size_t(i)];
-        if (name.length >= length
-            && std::equal(chars + known, chars + length,
-                          sorted.foldedChars.data() + name.offset + known))
-            result.append(name.text);
+    const int *const first = sorted.prefixNames + slot->value.first;
+    for (const int *at = first; at != first + slot->value.count && wanted(); ++at) {
+        const GeneratedNames::SortedName &name = sorted.names[*at];
+        if (name.foldedLength >= length
+            && std::equal(chars + known, chars + length, sorted.folded + name.foldedOffset + known))
+            result.append(textOf(sorted, name));
     }
     return result;
 }

@@ -111,6 +111,12 @@ public:
                            MatchKind last = MatchKind::SpacesRemoved) const override;
     [[nodiscard]] QStringList suggestions(const QString &text, int count) const;
     [[nodiscard]] QStringList completions(const QString &prefix, int count) const;
+    // The same for a converter: where it reads the generated names, from the generated sorted
+    // names, without building the index or any category.
+    [[nodiscard]] static QStringList suggestions(const ConverterPrivate &converter,
+                                                 const QString &text, int count);
+    [[nodiscard]] static QStringList completions(const ConverterPrivate &converter,
+                                                 const QString &prefix, int count);
     [[nodiscard]] bool canStartName(QChar c) const override;
     [[nodiscard]] int mostWords() const override { return m_mostWords; }
     [[nodiscard]] bool startsLongName(QStringView word, MatchKind last) const override;
@@ -118,6 +124,23 @@ public:
     {
         return categoryAt(m_categories, id);
     }
+
+    /*!
+        The sorted names and the prefix table as plain rows (GeneratedNames::SortedNames
+        without the texts, which are the keys of the exact table): what the generator writes
+        out as GeneratedNames::sortedNames, and what its test compares them with.
+    */
+    struct SortedTables
+    {
+        std::vector<GeneratedNames::SortedName> names;
+        std::vector<char16_t> folded;
+        std::vector<GeneratedNames::UnitKey> units;
+        NameTable<GeneratedNames::NameRun> byPrefix;
+        std::vector<int> prefixNames;
+    };
+    // The sorted names as this index builds them from its categories, built now if they
+    // are not yet, even where it reads the generated ones.
+    [[nodiscard]] const SortedTables &builtSortedTables() const;
 
     /*!
         The exact and normalised parts of the index as plain rows: what the generator writes
@@ -145,6 +168,8 @@ public:
         };
         std::vector<Texts> texts;
         quint32 textCategories = 0;
+        // The sorted names, filled by sourceTextTables() only; their texts are byText's keys.
+        SortedTables sorted;
     };
     [[nodiscard]] ExactTables exactTables() const;
     /*!
@@ -171,7 +196,8 @@ public:
     // current language: what GeneratedNames::tables must hold.
     [[nodiscard]] static ExactTables sourceTextTables();
 
-    // Whether the case-folded keys, or the sorted names, have been built (for tests).
+    // Whether the case-folded keys, or the sorted names, have been built (for tests); the
+    // generated sorted names are never built.
     [[nodiscard]] bool hasFoldedKeys() const
     {
         return m_foldedBuilt.load(std::memory_order_acquire);
@@ -208,31 +234,23 @@ private:
         // The folded form of each listed name, in the order of m_listed.
         std::vector<QString> forms;
     };
-    struct Name
-    {
-        QString text;
-        // Offset and length of the folded form in m_foldedChars.
-        int offset;
-        int length;
-        // A hash of the characters of the folded form, one bit each: a cheap bound on the
-        // edit distance.
-        quint64 characters;
-    };
     struct Sorted
     {
-        // Every name once, most common units first, then shorter names, then by category
-        // and alphabetically: the order of suggestions of one distance, and of completions.
-        std::vector<Name> names;
-        std::vector<char16_t> foldedChars;
-        // The names whose folded form starts with a folded prefix of one or two characters,
-        // in the order of names; keyed by those characters and how many they are.
-        QHash<quint64, std::vector<int>> namesByPrefix;
+        SortedTables tables;
+        GeneratedNames::SortedNames view;
     };
 
     const Folded &foldedKeys() const;
-    const Sorted &sortedNames() const;
-    void buildFolded() const;
+    // The generated sorted names where the converter reads generated names, else those built
+    // on first use.
+    const GeneratedNames::SortedNames &sortedNames() const;
+    const Sorted &builtSorted() const;
     void buildSorted() const;
+    void buildFolded() const;
+    static QStringList suggestionsIn(const GeneratedNames::SortedNames &sorted, const QString &text,
+                                     int count);
+    static QStringList completionsIn(const GeneratedNames::SortedNames &sorted,
+                                     const QString &prefix, int count);
 
     std::vector<Listed> m_listed;
     // By the name as listed, then by the normal form of names that differ from it, with the
@@ -248,6 +266,9 @@ private:
     quint64 m_asciiStarts[2] = {};
     QString m_otherStarts;
     int m_mostWords = 1;
+    // Whether the converter reads the generated names: its categories are built in their
+    // source texts, whose sorted names are generated.
+    bool m_generatedSorted = false;
     // The converter's table, indexed by CategoryId and shared with it: a query keeps the
     // categories through the index.
     QVector<UnitCategory> m_categories;

@@ -49,11 +49,69 @@ std::vector<GeneratedNames::UnitRef> compiledListOf(const GeneratedNames::Tables
     return {first, first + entry.count[list]};
 }
 
-int compiledSize(const ConstantNameTable<NameEntry> &table)
+template<typename Value>
+int compiledSize(const ConstantNameTable<Value> &table)
 {
     int size = 0;
-    table.forEach([&size](QStringView, const NameEntry &) { ++size; });
+    table.forEach([&size](QStringView, const Value &) { ++size; });
     return size;
+}
+
+QString describe(const GeneratedNames::UnitKey *units, int count)
+{
+    QStringList parts;
+    for (const GeneratedNames::UnitKey *unit = units; unit != units + count; ++unit)
+        parts.append(QStringLiteral("%1/%2").arg(unit->categoryId).arg(unit->unitId));
+    return parts.join(QLatin1Char(' '));
+}
+
+// Entry by entry: the sorted names of the categories built now against the generated ones,
+// and the names of each prefix.
+void compareSorted(const NameIndex::ExactTables &built, const GeneratedNames::SortedNames &compiled)
+{
+    const NameIndex::SortedTables &sorted = built.sorted;
+    const QString &keys = built.byText.keys();
+    QVERIFY2(int(sorted.names.size()) > 1500, qPrintable(QString::number(sorted.names.size())));
+    QVERIFY2(compiled.count == int(sorted.names.size()), stale);
+    for (int i = 0; i < compiled.count; ++i) {
+        const GeneratedNames::SortedName &name = sorted.names[size_t(i)];
+        const GeneratedNames::SortedName &generated = compiled.names[i];
+        const QStringView text = QStringView(keys).mid(name.textOffset, name.textLength);
+        const QStringView folded(sorted.folded.data() + name.foldedOffset, name.foldedLength);
+        const QString units = describe(sorted.units.data() + name.firstUnit, name.unitCount);
+        const QStringView generatedText(compiled.texts + generated.textOffset,
+                                        generated.textLength);
+        const QStringView generatedFolded(compiled.folded + generated.foldedOffset,
+                                          generated.foldedLength);
+        const QString generatedUnits
+            = describe(compiled.units + generated.firstUnit, generated.unitCount);
+        QVERIFY2(text == generatedText && folded == generatedFolded
+                     && name.characters == generated.characters && units == generatedUnits,
+                 qPrintable(QStringLiteral("name %1 is \"%2\" (\"%3\", units %4), generated "
+                                           "\"%5\" (\"%6\", units %7): %8")
+                                .arg(i)
+                                .arg(text, folded, units, generatedText, generatedFolded,
+                                     generatedUnits, QLatin1String(stale))));
+    }
+
+    int prefixes = 0;
+    sorted.byPrefix.forEach([&](QStringView prefix, const GeneratedNames::NameRun &run) {
+        ++prefixes;
+        if (QTest::currentTestFailed())
+            return;
+        const auto *const slot = compiled.byPrefix.findSlot(prefix);
+        const std::vector<int> names(sorted.prefixNames.begin() + run.first,
+                                     sorted.prefixNames.begin() + run.first + run.count);
+        const std::vector<int> generated = slot
+            ? std::vector<int>(compiled.prefixNames + slot->value.first,
+                               compiled.prefixNames + slot->value.first + slot->value.count)
+            : std::vector<int>();
+        QVERIFY2(!names.empty() && names == generated,
+                 qPrintable(QStringLiteral("the names that start with \"%1\": %2")
+                                .arg(prefix)
+                                .arg(QLatin1String(stale))));
+    });
+    QVERIFY2(prefixes > 100 && prefixes == compiledSize(compiled.byPrefix), stale);
 }
 
 // Every name of every category with the unit an eager converter resolves it to.
@@ -141,6 +199,10 @@ private slots:
     void cleanupTestCase();
     void tablesMatchTheFactories();
     void translatedTablesMatchTheCategories();
+    void sortedNamesMatchTheFactories();
+    void suggestionsAsBuiltAtOnce_data();
+    void suggestionsAsBuiltAtOnce();
+    void everyNameSuggestedAsBuiltAtOnce();
     void lookupsAsBuiltAtOnce_data();
     void lookupsAsBuiltAtOnce();
     void languageChangedAfterConstruction();
@@ -200,6 +262,100 @@ void tst_GeneratedNames::translatedTablesMatchTheCategories()
     QCOMPARE(categoriesAsked, 0);
     compareTables(built, translated->view, "the translated tables differ from the categories");
     useLanguage(nullptr);
+}
+
+void tst_GeneratedNames::sortedNamesMatchTheFactories()
+{
+    compareSorted(NameIndex::sourceTextTables(), GeneratedNames::sortedNames);
+}
+
+namespace {
+
+enum class Call { Suggest, Complete };
+
+} // namespace
+
+void tst_GeneratedNames::suggestionsAsBuiltAtOnce_data()
+{
+    QTest::addColumn<int>("call");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    // Whether there must be an answer, so that two empty lists cannot pass for one.
+    QTest::addColumn<bool>("answers");
+
+    const auto row = [](const char *name, Call call, const char *text, int count, bool answers) {
+        QTest::addRow("%s %s", call == Call::Suggest ? "suggestions," : "completions,", name)
+            << int(call) << QString::fromUtf8(text) << count << answers;
+    };
+    row("one letter short", Call::Suggest, "kilometr", 1, true);
+    row("of several units", Call::Suggest, "kilometr", 10, true);
+    row("capitals", Call::Suggest, "KILOMETR", 3, true);
+    row("the case as typed", Call::Suggest, "mLL", 3, true);
+    row("lower case as typed", Call::Suggest, "mll", 3, true);
+    row("non-ASCII", Call::Suggest, "°Fx", 3, true);
+    row("in normal form", Call::Suggest, "m２x", 3, true);
+    row("words", Call::Suggest, "meter per secnd", 3, true);
+    row("an exact name", Call::Suggest, "kcal", 5, true);
+    row("one letter", Call::Suggest, "q", 5, false);
+    row("no count", Call::Suggest, "kilometr", 0, false);
+    row("nothing near", Call::Suggest, "qqqqqqqqq", 5, false);
+    row("every name", Call::Complete, "", -1, true);
+    row("the first names", Call::Complete, "", 10, true);
+    row("one letter", Call::Complete, "k", -1, true);
+    row("two letters", Call::Complete, "kc", -1, true);
+    row("capitals", Call::Complete, "ME", 5, true);
+    row("non-ASCII", Call::Complete, "°", -1, true);
+    row("micro", Call::Complete, "µ", -1, true);
+    row("Greek mu for micro", Call::Complete, "μ", -1, true);
+    row("words", Call::Complete, "meter p", -1, true);
+    row("no count", Call::Complete, "k", 0, false);
+    row("no such start", Call::Complete, "qqq", -1, false);
+}
+
+void tst_GeneratedNames::suggestionsAsBuiltAtOnce()
+{
+    QFETCH(int, call);
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(bool, answers);
+
+    useLanguage(nullptr);
+    const ConverterPrivate eager(ConverterPrivate::Names::Eager);
+    const NameIndex index(eager);
+    const Converter converter;
+    QVERIFY(ConverterPrivate::get(converter)->hasGeneratedNames());
+    const QStringList expected = Call(call) == Call::Suggest ? index.suggestions(text, count)
+                                                             : index.completions(text, count);
+    QVERIFY2(index.hasSortedNames()
+                 == (count != 0 && (call == int(Call::Complete) || !text.isEmpty())),
+             "the names built at once are the reference");
+    QCOMPARE(!expected.isEmpty(), answers);
+    QCOMPARE(Call(call) == Call::Suggest ? converter.suggestions(text, count)
+                                         : converter.completions(text, count),
+             expected);
+    // An index read through a query answers from the generated names alike.
+    QCOMPARE(Call(call) == Call::Suggest
+                 ? ConverterPrivate::get(converter)->nameIndex().suggestions(text, count)
+                 : ConverterPrivate::get(converter)->nameIndex().completions(text, count),
+             expected);
+    QVERIFY(!ConverterPrivate::get(converter)->nameIndex().hasSortedNames());
+}
+
+void tst_GeneratedNames::everyNameSuggestedAsBuiltAtOnce()
+{
+    // Each name a letter short, and the names that start as it does.
+    useLanguage(nullptr);
+    const ConverterPrivate eager(ConverterPrivate::Names::Eager);
+    const NameIndex index(eager);
+    const Converter converter;
+    const QStringList names = index.completions(QString(), -1);
+    QVERIFY2(names.size() > 1500, qPrintable(QString::number(names.size())));
+    for (const QString &name : names) {
+        const QString shorter = name.left(name.size() - 1);
+        QCOMPARE(converter.suggestions(shorter, 3), index.suggestions(shorter, 3));
+        QCOMPARE(converter.completions(shorter, 5), index.completions(shorter, 5));
+    }
+    QVERIFY(!ConverterPrivate::get(converter)->hasNameIndex());
 }
 
 void tst_GeneratedNames::lookupsAsBuiltAtOnce_data()

@@ -788,12 +788,25 @@ void tst_Query::indexPartsBuiltOnUse_data()
     QTest::newRow("case-folded match") << Call::Match << "KM"
                                        << "km"
                                        << "all" << true << true << false;
+    // Suggestions and completion read the generated sorted names: no index, no category.
     QTest::newRow("suggestion") << Call::Suggest << "kilometr"
                                 << "kilometer"
-                                << "all" << true << true << true;
+                                << "" << false << false << false;
+    QTest::newRow("suggestion of another case") << Call::Suggest << "KILOMETR"
+                                                << "kilometer"
+                                                << "" << false << false << false;
+    QTest::newRow("non-ASCII suggestion") << Call::Suggest << "°Fx"
+                                          << "°F"
+                                          << "" << false << false << false;
     QTest::newRow("completion") << Call::Complete << "kc"
                                 << "kcal"
-                                << "all" << true << true << true;
+                                << "" << false << false << false;
+    QTest::newRow("completion of one character") << Call::Complete << "k"
+                                                 << "K"
+                                                 << "" << false << false << false;
+    QTest::newRow("non-ASCII completion") << Call::Complete << "°f"
+                                          << "°F"
+                                          << "" << false << false << false;
 }
 
 void tst_Query::indexPartsBuiltOnUse()

@@ -75,12 +75,19 @@ QString entryText(const NameEntry &entry)
         .arg(entry.categories[1], 0, 16);
 }
 
-// The slotList of a table, empty ones several to a line, then its keys one literal a line.
-void writeTable(QTextStream &out, const char *name, const NameTable<NameEntry> &table)
+QString entryText(const GeneratedNames::NameRun &run)
 {
-    const QVector<NameTable<NameEntry>::Slot> &slotList = table.slotTable();
-    out << "const ConstantNameTable<NameEntry>::Slot " << name << "Slots[" << slotList.size()
-        << "] = {\n";
+    return QStringLiteral("{%1, %2}").arg(run.first).arg(run.count);
+}
+
+// The slotList of a table, empty ones several to a line, then its keys one literal a line.
+template<typename Value>
+void writeTable(QTextStream &out, const char *name, const char *valueType,
+                const NameTable<Value> &table)
+{
+    const QVector<typename NameTable<Value>::Slot> &slotList = table.slotTable();
+    out << "const ConstantNameTable<" << valueType << ">::Slot " << name << "Slots["
+        << slotList.size() << "] = {\n";
     int emptyRun = 0;
     for (const auto &slot : slotList) {
         if (slot.keyOffset < 0) {
@@ -131,6 +138,48 @@ void writeRefs(QTextStream &out, const char *name, const std::vector<GeneratedNa
     out << "};\n";
 }
 
+void writeInts(QTextStream &out, const char *name, const std::vector<int> &values)
+{
+    out << "const int " << name << "[" << qMax(size_t(1), values.size()) << "] = {\n";
+    for (size_t i = 0; i < values.size(); i += 16) {
+        out << "   ";
+        for (size_t j = i; j < std::min(i + 16, values.size()); ++j)
+            out << ' ' << values[j] << ',';
+        out << '\n';
+    }
+    out << "};\n";
+}
+
+// The sorted names, each with its folded form as a comment, and each folded form a literal.
+void writeSorted(QTextStream &out, const NameIndex::SortedTables &sorted, const QString &keys)
+{
+    out << "const SortedName sortedNameRows[" << qMax(size_t(1), sorted.names.size()) << "] = {\n";
+    for (const GeneratedNames::SortedName &name : sorted.names) {
+        out << "    {" << name.textOffset << ", " << name.textLength << ", " << name.foldedOffset
+            << ", " << name.foldedLength << ", 0x" << QString::number(name.characters, 16) << "u, "
+            << name.firstUnit << ", " << name.unitCount << "}, // "
+            << literal(QStringView(keys).mid(name.textOffset, name.textLength)) << '\n';
+    }
+    out << "};\n";
+    out << "const char16_t sortedFolded[] =\n";
+    for (const GeneratedNames::SortedName &name : sorted.names) {
+        out << "    "
+            << literal(QStringView(sorted.folded.data() + name.foldedOffset, name.foldedLength))
+            << '\n';
+    }
+    out << "    u\"\";\n";
+    out << "const UnitKey sortedUnits[" << qMax(size_t(1), sorted.units.size()) << "] = {\n";
+    for (size_t i = 0; i < sorted.units.size(); i += 8) {
+        out << "   ";
+        for (size_t j = i; j < std::min(i + 8, sorted.units.size()); ++j)
+            out << " {" << sorted.units[j].categoryId << ", " << sorted.units[j].unitId << "},";
+        out << '\n';
+    }
+    out << "};\n\n";
+    writeTable(out, "byPrefix", "NameRun", sorted.byPrefix);
+    writeInts(out, "prefixNames", sorted.prefixNames);
+}
+
 void writeWords(QTextStream &out, const char *name, const quint64 *words, int count)
 {
     out << "const quint64 " << name << "[" << count << "] = {\n";
@@ -160,19 +209,13 @@ int main(int argc, char **argv)
            "namespace Quantaro {\n"
            "namespace GeneratedNames {\n"
            "namespace {\n\n";
-    writeTable(out, "byText", tables.byText);
+    writeTable(out, "byText", "NameEntry", tables.byText);
     out << '\n';
     writeRefs(out, "units", tables.units);
     out << '\n';
-    out << "const int categoryIds[" << qMax(size_t(1), tables.categoryIds.size()) << "] = {\n";
-    for (size_t i = 0; i < tables.categoryIds.size(); i += 16) {
-        out << "   ";
-        for (size_t j = i; j < std::min(i + 16, tables.categoryIds.size()); ++j)
-            out << ' ' << tables.categoryIds[j] << ',';
-        out << '\n';
-    }
-    out << "};\n\n";
-    writeTable(out, "firstWords", tables.firstWords);
+    writeInts(out, "categoryIds", tables.categoryIds);
+    out << '\n';
+    writeTable(out, "firstWords", "NameEntry", tables.firstWords);
     out << '\n';
     writeWords(out, "firstWordBits", tables.firstWordBits, 64);
     writeWords(out, "asciiStarts", tables.asciiStarts, 2);
@@ -186,7 +229,8 @@ int main(int argc, char **argv)
             << narrowLiteral(row.synonyms.context()) << ", " << narrowLiteral(row.synonyms.text())
             << "},\n";
     }
-    out << "};\n";
+    out << "};\n\n";
+    writeSorted(out, tables.sorted, tables.byText.keys());
     out << "\n} // namespace\n\n"
            "const Tables tables = {\n"
            "    {byTextSlots, "
@@ -211,6 +255,19 @@ int main(int argc, char **argv)
            "const Texts texts = {unitTexts, "
         << tables.texts.size() << ", 0x" << QString::number(tables.textCategories, 16)
         << "u};\n\n"
+           "const SortedNames sortedNames = {\n"
+           "    sortedNameRows,\n"
+           "    "
+        << tables.sorted.names.size()
+        << ",\n"
+           "    byTextKeys,\n"
+           "    sortedFolded,\n"
+           "    sortedUnits,\n"
+           "    {byPrefixSlots, "
+        << tables.sorted.byPrefix.slotTable().size()
+        << ", byPrefixKeys},\n"
+           "    prefixNames,\n"
+           "};\n\n"
            "} // namespace GeneratedNames\n"
            "} // namespace Quantaro\n";
     out.flush();
