@@ -99,7 +99,9 @@ private:
     type, and for suggestions and completion. Each part is built on the first call that needs
     it, once, whichever thread makes it, and then only read: the exact and normalised names
     with the index, the case-folded and space-free keys on the first lookup that goes that far,
-    the sorted names for suggestions and completion on the first of those.
+    the sorted names for suggestions and completion on the first of those. Where the converter
+    reads the generated names, the sorted names are the generated ones, and a converter's
+    suggestions and completion need no index at all.
 */
 class NameIndex final : public NameLookup
 {
