@@ -52,7 +52,9 @@ const GeneratedNames::Tables &ConverterCategories::translatedNames() const
             // Categories built before the tables get their units filled here, those built
             // after in build(): the mutex orders the two.
             const std::lock_guard<std::mutex> lock(m_fillMutex);
-            m_units.resize(size_t(translated->view.unitCount));
+            // Built whole rather than resized: resize() instantiates out of line, and a
+            // template of an exported type would be exported with it.
+            m_units = std::vector<Unit>(size_t(translated->view.unitCount));
             m_translated.reset(new TranslatedTablesHolder {std::move(translated)});
             for (int id = 0; id < Catalogue::idCount; ++id)
                 fillUnits(m_translated->tables->view, id);
