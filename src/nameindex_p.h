@@ -155,10 +155,13 @@ public:
     */
     struct TranslatedTables
     {
-        NameTable<NameEntry> byText;
+        // The characters of every key: each translated text once, as gettext gave it, and
+        // the normal forms that differ from their names.
+        std::vector<char16_t> keys;
+        std::vector<NameTable<NameEntry>::Slot> byText;
         std::vector<GeneratedNames::UnitRef> units;
         std::vector<int> categoryIds;
-        NameTable<NameEntry> firstWords;
+        std::vector<NameTable<NameEntry>::Slot> firstWords;
         quint64 firstWordBits[64] = {};
         quint64 asciiStarts[2] = {};
         QString otherStarts;

@@ -275,19 +275,31 @@ quint64 TranslatableText::lookupCount()
     return lookups;
 }
 
+const char *TranslatableText::toUtf8() const
+{
+    if (isEmpty())
+        return "";
+    return lookUpUtf8();
+}
+
 QString TranslatableText::lookUp() const
+{
+    return QString::fromUtf8(lookUpUtf8());
+}
+
+const char *TranslatableText::lookUpUtf8() const
 {
     ++lookups;
     if (isSourceTextOnly)
-        return QString::fromUtf8(m_text);
+        return m_text;
     bindDomain();
     if (!Quantaro::hasCatalogue(m_domain))
-        return QString::fromUtf8(m_text);
+        return m_text;
     if (!m_context)
-        return QString::fromUtf8(dgettext(m_domain, m_text));
+        return dgettext(m_domain, m_text);
     const ContextKey key(m_context, m_text);
     const char *translated = dgettext(m_domain, key.data());
-    return QString::fromUtf8(translated == key.data() ? m_text : translated);
+    return translated == key.data() ? m_text : translated;
 }
 
 namespace {
