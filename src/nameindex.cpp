@@ -328,52 +328,6 @@ namespace {
 using NameSlot = NameTable<NameEntry>::Slot;
 
 /*!
-    Decodes text, UTF-8, to out as QString::fromUtf8() does, and returns the end; out has
-    room for as many characters as text has bytes. Well-formed text is decoded here; what
-    fromUtf8 might read otherwise (a byte-order mark, a malformed sequence, a noncharacter)
-    is left to it, for the whole text.
-*/
-char16_t *decodeUtf8(const char *text, char16_t *out)
-{
-    const auto *const begin = reinterpret_cast<const unsigned char *>(text);
-    char16_t *const start = out;
-    for (const unsigned char *s = begin; *s;) {
-        const uint lead = *s;
-        if (lead < 0x80) {
-            *out++ = char16_t(lead);
-            ++s;
-            continue;
-        }
-        const int length = lead >= 0xc2 && lead <= 0xdf ? 2
-            : lead >= 0xe0 && lead <= 0xef              ? 3
-            : lead >= 0xf0 && lead <= 0xf4              ? 4
-                                                        : 0;
-        uint code = length == 2 ? lead & 0x1f : length == 3 ? lead & 0x0f : lead & 0x07;
-        bool wellFormed = length > 0;
-        // The terminating zero is no continuation byte: nothing is read beyond it.
-        for (int i = 1; wellFormed && i < length; ++i) {
-            wellFormed = (s[i] & 0xc0) == 0x80;
-            code = code << 6 | (s[i] & 0x3f);
-        }
-        const uint lowest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-        if (!wellFormed || code < lowest || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)
-            || (code >= 0xfdd0 && code <= 0xfdef) || (code & 0xfffe) == 0xfffe
-            || (s == begin && code == 0xfeff)) {
-            const QString decoded = QString::fromUtf8(text);
-            return std::copy(decoded.utf16(), decoded.utf16() + decoded.size(), start);
-        }
-        if (code >= 0x10000) {
-            *out++ = QChar::highSurrogate(code);
-            *out++ = QChar::lowSurrogate(code);
-        } else {
-            *out++ = char16_t(code);
-        }
-        s += length;
-    }
-    return out;
-}
-
-/*!
     The slots of a name table whose keys are views of one array of characters, which grows
     while the table fills: a slot keeps the offset of its key, and the slots come out as a
     ConstantNameTable over the array reads them. Probed by NameTable's code.
@@ -443,10 +397,10 @@ bool sameText(const char16_t *a, int aLength, const char16_t *b, int bLength)
 } // namespace
 
 std::unique_ptr<NameIndex::TranslatedTables>
-NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &category)
+NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &category,
+                            const GeneratedNames::Texts &texts)
 {
     using GeneratedNames::UnitRef;
-    const GeneratedNames::Texts &texts = GeneratedNames::texts;
     auto tables = std::make_unique<TranslatedTables>();
     std::vector<char16_t> &characters = tables->keys;
 
@@ -540,8 +494,6 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
         int key;
         int categoryId;
         int unit;
-        // The first unit of a symbol listed as no synonym, which the converter resolves.
-        int firstUnit;
         bool isSynonym;
         int next;
     };
@@ -563,7 +515,7 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
     };
     const auto claim = [&keys, &claims](int key, int categoryId, int unit, bool isSynonym) {
         const int number = int(claims.size());
-        claims.push_back({key, categoryId, unit, unit, isSynonym, -1});
+        claims.push_back({key, categoryId, unit, isSynonym, -1});
         Key &claimed = keys[size_t(key)];
         if (claimed.lastClaim >= 0)
             claims[size_t(claimed.lastClaim)].next = number;
@@ -727,8 +679,10 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
             continue;
         const Key &key = keys[size_t(slot.value.first[0])];
         QVarLengthArray<int, 4> exact;
-        // The lowest category's unit, unless one of a category that lists the name has it as
-        // its symbol; without any synonym, the first unit whose symbol the name is.
+        // The converter resolves a name to the lowest category's synonym, unless a category
+        // that lists it has it as its unit's symbol. Without any synonym it takes the first
+        // unit whose symbol the name is: that is of the lowest category, whose claim is first
+        // already (with its last such unit, or the first is the last).
         int resolved = -1;
         int lowest = -1;
         for (int at = key.firstClaim; at >= 0; at = claims[size_t(at)].next) {
@@ -741,11 +695,9 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
             if (isSymbolOf(name.unit, key))
                 resolved = name.unit;
         }
-        if (resolved < 0 && lowest >= 0)
+        if (resolved < 0)
             resolved = lowest;
-        else if (resolved < 0 && key.firstClaim >= 0)
-            resolved = claims[size_t(key.firstClaim)].firstUnit;
-        if (exact.size() > 1) {
+        if (exact.size() > 1 && resolved >= 0) {
             const int position
                 = int(std::find(exact.begin(), exact.end(), resolved) - exact.begin());
             if (position > 0 && position < exact.size())

@@ -168,7 +168,8 @@ public:
         GeneratedNames::Tables view;
     };
     [[nodiscard]] static std::unique_ptr<TranslatedTables>
-    translatedTables(const std::function<const UnitCategory *(int)> &category);
+    translatedTables(const std::function<const UnitCategory *(int)> &category,
+                     const GeneratedNames::Texts &texts = GeneratedNames::texts);
 
     // The tables of an index of every category built now in its source texts, whatever the
     // current language: what GeneratedNames::tables must hold.

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 #include <dlfcn.h>
@@ -209,6 +210,50 @@ bool hasCatalogue(const char *domain)
 }
 
 } // namespace
+
+/*!
+    Well-formed text is decoded here, noncharacters included as fromUtf8 keeps them; what it
+    reads otherwise (a byte-order mark first, a malformed sequence) is left to it, for the
+    whole text.
+*/
+char16_t *decodeUtf8(const char *text, char16_t *out)
+{
+    const auto *const begin = reinterpret_cast<const unsigned char *>(text);
+    char16_t *const start = out;
+    for (const unsigned char *s = begin; *s;) {
+        const uint lead = *s;
+        if (lead < 0x80) {
+            *out++ = char16_t(lead);
+            ++s;
+            continue;
+        }
+        const int length = lead >= 0xc2 && lead <= 0xdf ? 2
+            : lead >= 0xe0 && lead <= 0xef              ? 3
+            : lead >= 0xf0 && lead <= 0xf4              ? 4
+                                                        : 0;
+        uint code = length == 2 ? lead & 0x1f : length == 3 ? lead & 0x0f : lead & 0x07;
+        bool wellFormed = length > 0;
+        // The terminating zero is no continuation byte: nothing is read beyond it.
+        for (int i = 1; wellFormed && i < length; ++i) {
+            wellFormed = (s[i] & 0xc0) == 0x80;
+            code = code << 6 | (s[i] & 0x3f);
+        }
+        const uint lowest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (!wellFormed || code < lowest || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)
+            || (s == begin && code == 0xfeff)) {
+            const QString decoded = QString::fromUtf8(text);
+            return std::copy(decoded.utf16(), decoded.utf16() + decoded.size(), start);
+        }
+        if (code >= 0x10000) {
+            *out++ = QChar::highSurrogate(code);
+            *out++ = QChar::lowSurrogate(code);
+        } else {
+            *out++ = char16_t(code);
+        }
+        s += length;
+    }
+    return out;
+}
 
 bool TranslatableText::isEmpty() const
 {

@@ -93,6 +93,10 @@ private:
     const char *m_plural = nullptr;
 };
 
+// Decodes text, UTF-8, to out as QString::fromUtf8() does, and returns the end: for many
+// texts decoded into one array. out has room for as many characters as text has bytes.
+char16_t *decodeUtf8(const char *text, char16_t *out);
+
 inline TranslatableText translate(const char *domain, const char *text)
 {
     return TranslatableText(domain, text);
