@@ -43,7 +43,12 @@ public:
     const char *data() const { return m_key.constData(); }
 
 private:
-    QVarLengthArray<char, 256> m_key;
+    // Aligned to its size, a key held inline never ends near a page's end: glibc's vector
+    // strcmp, which gettext runs on the key again and again, takes a slow path for those.
+    struct alignas(256) Key : QVarLengthArray<char, 256>
+    {
+    };
+    Key m_key;
 };
 
 // The catalogues installed beside this very library, found from the library's own path so an
