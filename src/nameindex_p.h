@@ -151,7 +151,7 @@ public:
         The generated tables' part for the current language: the names of generated texts
         translated now, and of the categories without such texts, built by category(id), as
         an index of every category built now would hold them. The view points into the
-        object.
+        object. The texts are the generated ones but in tests.
     */
     struct TranslatedTables
     {
