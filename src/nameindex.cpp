@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace Quantaro {
 
@@ -325,258 +326,429 @@ NameIndex::ExactTables NameIndex::exactTables() const
 
 namespace {
 
-// The units of a name in two lists while building, by their number among all units.
-struct RefLists
+using NameSlot = NameTable<NameEntry>::Slot;
+
+/*!
+    The slots of a name table whose keys are views of one array of characters, which grows
+    while the table fills: a slot keeps the offset of its key, and the slots come out as a
+    ConstantNameTable over the array reads them. Probed by NameTable's code.
+*/
+class SlotTable
 {
-    QVarLengthArray<int, 2> lists[2];
+public:
+    explicit SlotTable(int count)
+    {
+        int tableSize = 16;
+        while (tableSize < 2 * count)
+            tableSize *= 2;
+        m_slots.resize(size_t(tableSize));
+    }
+
+    /*!
+        The slot of key, whose characters may be anywhere. A new key gets a default value and
+        offset as its place in characters, where the caller puts it if *added says so.
+    */
+    NameSlot &insert(QStringView key, const std::vector<char16_t> &characters, int offset,
+                     bool *added)
+    {
+        if ((m_size + 1) * 2 > int(m_slots.size()))
+            grow();
+        const uint hash = NameTable<NameEntry>::hashOf(key);
+        NameSlot &slot = m_slots[size_t(NameTable<NameEntry>::probe(
+            m_slots.data(), int(m_slots.size()) - 1,
+            reinterpret_cast<const QChar *>(characters.data()), key, hash))];
+        *added = slot.keyOffset < 0;
+        if (*added) {
+            slot.hash = hash;
+            slot.keyOffset = offset;
+            slot.keyLength = int(key.size());
+            ++m_size;
+        }
+        return slot;
+    }
+
+    [[nodiscard]] int size() const { return m_size; }
+    [[nodiscard]] std::vector<NameSlot> &slotArray() { return m_slots; }
+
+private:
+    void grow()
+    {
+        std::vector<NameSlot> table(m_slots.size() * 2);
+        const size_t mask = table.size() - 1;
+        for (const NameSlot &slot : m_slots) {
+            if (slot.keyOffset < 0)
+                continue;
+            size_t i = slot.hash & mask;
+            while (table[i].keyOffset >= 0)
+                i = (i + 1) & mask;
+            table[i] = slot;
+        }
+        m_slots.swap(table);
+    }
+
+    std::vector<NameSlot> m_slots;
+    int m_size = 0;
 };
 
-// UnitsByName::add() for units by number.
-void addRef(NameTable<int> &table, std::vector<RefLists> &lists, QStringView key, int list,
-            int unit)
+bool sameText(const char16_t *a, int aLength, const char16_t *b, int bLength)
 {
-    bool added = false;
-    int &at = table.insert(key, &added);
-    if (added) {
-        at = int(lists.size());
-        lists.emplace_back();
-    }
-    QVarLengthArray<int, 2> &units = lists[size_t(at)].lists[list];
-    if (!units.contains(unit))
-        units.append(unit);
-}
-
-// UnitsByName::finish() for units by number: the entries in slot order, each list a run.
-void finishRefs(const NameTable<int> &table, const std::vector<RefLists> &lists,
-                const std::vector<GeneratedNames::UnitRef> &all, NameTable<NameEntry> &into,
-                std::vector<GeneratedNames::UnitRef> *units, std::vector<int> *categoryIds)
-{
-    into.reserve(table.size());
-    table.forEach([&](QStringView key, int at) {
-        NameEntry &entry = into.insert(key);
-        for (int list = 0; list < 2; ++list) {
-            const QVarLengthArray<int, 2> &refs = lists[size_t(at)].lists[list];
-            entry.first[list] = units ? int(units->size()) : 0;
-            entry.count[list] = refs.size();
-            for (const int unit : refs) {
-                const int id = all[size_t(unit)].categoryId;
-                if (id >= 0 && id < 64)
-                    entry.categories[list] |= quint64(1) << id;
-                if (units) {
-                    units->push_back(all[size_t(unit)]);
-                    categoryIds->push_back(id);
-                }
-            }
-        }
-    });
+    return aLength == bLength && std::equal(a, a + aLength, b);
 }
 
 } // namespace
 
 std::unique_ptr<NameIndex::TranslatedTables>
-NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &category)
+NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &category,
+                            const GeneratedNames::Texts &texts)
 {
     using GeneratedNames::UnitRef;
-    const GeneratedNames::Texts &texts = GeneratedNames::texts;
-    // Every unit by number, with its symbol, and each category's synonyms to units as its
-    // registration leaves them (a later unit takes a synonym over).
+    auto tables = std::make_unique<TranslatedTables>();
+    std::vector<char16_t> &characters = tables->keys;
+
+    // Every unit by number, in category and registration order, with the texts of its symbol
+    // and synonyms: as gettext gives them where generated texts serve, else as the built
+    // category has them.
+    struct Source
+    {
+        const char *symbol;
+        const char *synonyms;
+        QString builtSymbol;
+        QString builtSynonyms;
+    };
     std::vector<UnitRef> all;
-    std::vector<QString> symbols;
-    std::vector<std::pair<int, int>> unitsOfCategory(static_cast<size_t>(Catalogue::idCount),
-                                                     {0, 0});
-    std::vector<NameTable<int>> synonymsOf(static_cast<size_t>(Catalogue::idCount));
+    std::vector<Source> sources;
     all.reserve(size_t(texts.count));
-    symbols.reserve(size_t(texts.count));
+    sources.reserve(size_t(texts.count));
+    std::vector<int> firstUnitOf(size_t(Catalogue::idCount) + 1, 0);
+    size_t length = 0;
     int text = 0;
     for (int id = 0; id < Catalogue::idCount; ++id) {
-        unitsOfCategory[size_t(id)].first = int(all.size());
-        NameTable<int> &synonyms = synonymsOf[size_t(id)];
-        const auto add
-            = [&](const UnitRef &ref, const QString &symbol, const QString &matchString) {
-                  const int number = int(all.size());
-                  all.push_back(ref);
-                  symbols.push_back(symbol);
-                  const QChar *const characters = matchString.constData();
-                  const int length = matchString.size();
-                  for (int start = 0; start < length;) {
-                      int end = start;
-                      while (end < length && characters[end] != QLatin1Char(';'))
-                          ++end;
-                      if (end > start)
-                          synonyms.insert(QStringView(characters + start, end - start)) = number;
-                      start = end + 1;
-                  }
-              };
+        firstUnitOf[size_t(id)] = int(all.size());
         while (text < texts.count && texts.units[text].categoryId < id)
             ++text;
         if (texts.categories >> id & 1) {
             for (; text < texts.count && texts.units[text].categoryId == id; ++text) {
                 const GeneratedNames::UnitTexts &unit = texts.units[text];
-                add({unit.categoryId, unit.index, unit.unitId},
-                    TranslatableText(domain, unit.symbolContext, unit.symbol).toString(),
-                    TranslatableText(domain, unit.synonymsContext, unit.synonyms).toString());
+                const char *const symbol
+                    = TranslatableText(domain, unit.symbolContext, unit.symbol).toUtf8();
+                const char *const synonyms
+                    = TranslatableText(domain, unit.synonymsContext, unit.synonyms).toUtf8();
+                length += std::strlen(symbol) + std::strlen(synonyms);
+                all.push_back({unit.categoryId, unit.index, unit.unitId});
+                sources.push_back({symbol, synonyms, QString(), QString()});
             }
         } else if (const UnitCategory *const built = category(id)) {
             const QList<Unit> &units = UnitCategoryPrivate::get(*built)->m_units;
             for (int i = 0; i < units.size(); ++i) {
                 const UnitPrivate *const unit = UnitPrivate::get(units.at(i));
-                add({qint16(id), qint16(i), int(unit->m_id)}, units.at(i).symbol(),
-                    unit->m_matchString);
+                all.push_back({qint16(id), qint16(i), int(unit->m_id)});
+                sources.push_back({nullptr, nullptr, units.at(i).symbol(), unit->m_matchString});
+                length += size_t(sources.back().builtSymbol.size())
+                    + size_t(sources.back().builtSynonyms.size());
             }
         }
-        unitsOfCategory[size_t(id)].second = int(all.size());
     }
+    firstUnitOf[size_t(Catalogue::idCount)] = int(all.size());
 
-    // The converter's resolution, as ConverterPrivate resolves built categories.
-    NameTable<int> resolved;
-    std::vector<NameTable<int>> unlistedOf(static_cast<size_t>(Catalogue::idCount));
-    for (int id = 0; id < Catalogue::idCount; ++id) {
-        synonymsOf[size_t(id)].forEach([&resolved](QStringView name, int unit) {
-            bool added = false;
-            int &at = resolved.insert(name, &added);
-            if (added)
-                at = unit;
-        });
-    }
-    for (int id = 0; id < Catalogue::idCount; ++id) {
-        for (int unit = unitsOfCategory[size_t(id)].first;
-             unit < unitsOfCategory[size_t(id)].second; ++unit) {
-            const QString &symbol = symbols[size_t(unit)];
-            if (symbol.isEmpty())
-                continue;
-            if (const int *listed = synonymsOf[size_t(id)].find(symbol)) {
-                int &at = resolved.insert(symbol);
-                if (*listed == unit && symbols[size_t(at)] != symbol)
-                    at = unit;
-                continue;
-            }
-            unlistedOf[size_t(id)].insert(symbol) = unit;
-            bool added = false;
-            int &at = resolved.insert(symbol, &added);
-            if (added)
-                at = unit;
-        }
-    }
-
-    // The names as NameIndex lists them: each category's synonyms in order, then the symbols
-    // it lists as none.
-    // The texts are views of the symbols and the synonym tables' keys, which stay put now.
-    struct Listed
+    // The texts, each once, in one array that the keys are views of.
+    struct Span
     {
-        QStringView text;
-        int unit;
-        bool isAscii;
-        int spaces;
+        int offset;
+        int length;
     };
-    std::vector<Listed> listed;
-    listed.reserve(all.size() * 5);
-    const auto list = [&listed](QStringView name, int unit) {
-        if (name.isEmpty())
-            return;
+    std::vector<Span> symbols(all.size());
+    std::vector<Span> synonymTexts(all.size());
+    characters.resize(length);
+    {
+        char16_t *out = characters.data();
+        const auto put = [&characters, &out](const char *utf8, const QString &built) {
+            char16_t *const start = out;
+            out = utf8 ? decodeUtf8(utf8, out)
+                       : std::copy(built.utf16(), built.utf16() + built.size(), out);
+            return Span {int(start - characters.data()), int(out - start)};
+        };
+        for (size_t unit = 0; unit < all.size(); ++unit) {
+            const Source &source = sources[unit];
+            symbols[unit] = put(source.symbol, source.builtSymbol);
+            synonymTexts[unit] = put(source.synonyms, source.builtSynonyms);
+        }
+        characters.resize(size_t(out - characters.data()));
+    }
+    std::vector<Source>().swap(sources);
+
+    /*
+        Each category's names as the category resolves them (a later unit takes a synonym
+        over; a symbol listed as no synonym is the last unit's of that symbol), one claim per
+        category that has the name, in category order: the units of the name's exact list.
+    */
+    struct Key
+    {
+        int offset;
+        int length;
+        int firstClaim;
+        int lastClaim;
+        // The units of names of other text whose normal form this is, in listing order.
+        QVarLengthArray<int, 2> normalised;
+    };
+    struct Claim
+    {
+        int key;
+        int categoryId;
+        int unit;
+        bool isSynonym;
+        int next;
+    };
+    std::vector<Key> keys;
+    std::vector<Claim> claims;
+    keys.reserve(all.size() * 6);
+    claims.reserve(all.size() * 6);
+    SlotTable byText(int(all.size()) * 6);
+    // The key of the text at offset in the characters, added where new.
+    const auto keyAt = [&](int offset, int length) {
+        bool added = false;
+        NameSlot &slot = byText.insert(QStringView(characters.data() + offset, length), characters,
+                                       offset, &added);
+        if (added) {
+            slot.value.first[0] = int(keys.size());
+            keys.push_back({offset, length, -1, -1, {}});
+        }
+        return slot.value.first[0];
+    };
+    const auto claim = [&keys, &claims](int key, int categoryId, int unit, bool isSynonym) {
+        const int number = int(claims.size());
+        claims.push_back({key, categoryId, unit, isSynonym, -1});
+        Key &claimed = keys[size_t(key)];
+        if (claimed.lastClaim >= 0)
+            claims[size_t(claimed.lastClaim)].next = number;
+        else
+            claimed.firstClaim = number;
+        claimed.lastClaim = number;
+    };
+    for (int id = 0; id < Catalogue::idCount; ++id) {
+        const int first = firstUnitOf[size_t(id)];
+        const int end = firstUnitOf[size_t(id) + 1];
+        for (int unit = first; unit < end; ++unit) {
+            const Span synonyms = synonymTexts[size_t(unit)];
+            const char16_t *const begin = characters.data() + synonyms.offset;
+            for (int start = 0; start < synonyms.length;) {
+                int stop = start;
+                while (stop < synonyms.length && begin[stop] != u';')
+                    ++stop;
+                if (stop > start) {
+                    const int key = keyAt(synonyms.offset + start, stop - start);
+                    const int last = keys[size_t(key)].lastClaim;
+                    if (last >= 0 && claims[size_t(last)].categoryId == id)
+                        claims[size_t(last)].unit = unit;
+                    else
+                        claim(key, id, unit, true);
+                }
+                start = stop + 1;
+            }
+        }
+        for (int unit = first; unit < end; ++unit) {
+            const Span symbol = symbols[size_t(unit)];
+            if (symbol.length == 0)
+                continue;
+            const int key = keyAt(symbol.offset, symbol.length);
+            const int last = keys[size_t(key)].lastClaim;
+            if (last < 0 || claims[size_t(last)].categoryId != id)
+                claim(key, id, unit, false);
+            else if (!claims[size_t(last)].isSynonym)
+                claims[size_t(last)].unit = unit;
+        }
+    }
+
+    // The first words of names of several words, and the units of those names.
+    SlotTable firstWords(int(claims.size()) / 8);
+    std::vector<QVarLengthArray<int, 2>> wordUnits;
+    const auto addWord = [&](int offset, int length, int unit) {
+        bool added = false;
+        NameSlot &slot = firstWords.insert(QStringView(characters.data() + offset, length),
+                                           characters, offset, &added);
+        if (added) {
+            slot.value.first[0] = int(wordUnits.size());
+            wordUnits.emplace_back();
+        }
+        QVarLengthArray<int, 2> &units = wordUnits[size_t(slot.value.first[0])];
+        if (!units.contains(unit))
+            units.append(unit);
+    };
+    // Every claim is a name as NameIndex lists it, with the unit the claim ends with; only
+    // the order of names of other than ASCII can tell (in the units of a normal form that
+    // several names share, and in otherStarts), and those are put in order below.
+    int mostWords = 1;
+    std::vector<int> others;
+    for (int number = 0; number < int(claims.size()); ++number) {
+        const Claim &name = claims[size_t(number)];
+        const Key &key = keys[size_t(name.key)];
+        const char16_t *const name16 = characters.data() + key.offset;
         bool isAsciiName = true;
         int spaces = 0;
-        for (const QChar c : name) {
-            isAsciiName = isAsciiName && c.unicode() < 0x80;
-            spaces += c == QLatin1Char(' ');
+        int firstSpace = -1;
+        for (int i = 0; i < key.length; ++i) {
+            isAsciiName = isAsciiName && name16[i] < 0x80;
+            if (name16[i] == u' ') {
+                ++spaces;
+                if (firstSpace < 0)
+                    firstSpace = i;
+            }
         }
-        listed.push_back({name, unit, isAsciiName, spaces});
+        mostWords = std::max(mostWords, spaces + 1);
+        if (!isAsciiName) {
+            others.push_back(number);
+            continue;
+        }
+        const char16_t c = name16[0];
+        addStart(QChar(c), tables->asciiStarts, tables->otherStarts);
+        addStart(QChar(c >= 'A' && c <= 'Z' ? char16_t(c + ('a' - 'A')) : c), tables->asciiStarts,
+                 tables->otherStarts);
+        if (firstSpace > 0)
+            addWord(key.offset, firstSpace, name.unit);
+    }
+    // In listing order: by category, its synonyms in QString's order (by UTF-16 code units,
+    // as the category's ordered map has them), then the symbols it lists as none by unit.
+    const auto textOf = [&characters, &keys](const Claim &name) {
+        const Key &key = keys[size_t(name.key)];
+        return QStringView(characters.data() + key.offset, key.length);
     };
-    for (int id = 0; id < Catalogue::idCount; ++id) {
-        std::vector<std::pair<QStringView, int>> synonyms;
-        synonyms.reserve(size_t(synonymsOf[size_t(id)].size()));
-        synonymsOf[size_t(id)].forEach(
-            [&synonyms](QStringView name, int unit) { synonyms.emplace_back(name, unit); });
-        // QString's order, by UTF-16 code units, as the category's ordered map has it.
-        std::sort(synonyms.begin(), synonyms.end(),
-                  [](const std::pair<QStringView, int> &a, const std::pair<QStringView, int> &b) {
-                      return std::lexicographical_compare(
-                          a.first.utf16(), a.first.utf16() + a.first.size(), b.first.utf16(),
-                          b.first.utf16() + b.first.size());
-                  });
-        for (const auto &synonym : synonyms)
-            list(synonym.first, synonym.second);
-        for (int unit = unitsOfCategory[size_t(id)].first;
-             unit < unitsOfCategory[size_t(id)].second; ++unit) {
-            const int *const unlisted = unlistedOf[size_t(id)].find(symbols[size_t(unit)]);
-            if (unlisted && *unlisted == unit)
-                list(symbols[size_t(unit)], unit);
+    std::sort(others.begin(), others.end(), [&claims, &textOf](int a, int b) {
+        const Claim &x = claims[size_t(a)];
+        const Claim &y = claims[size_t(b)];
+        if (x.categoryId != y.categoryId)
+            return x.categoryId < y.categoryId;
+        if (x.isSynonym != y.isSynonym)
+            return x.isSynonym;
+        if (!x.isSynonym)
+            return x.unit < y.unit;
+        const QStringView p = textOf(x);
+        const QStringView q = textOf(y);
+        return std::lexicographical_compare(p.utf16(), p.utf16() + p.size(), q.utf16(),
+                                            q.utf16() + q.size());
+    });
+    for (const int number : others) {
+        const Claim &name = claims[size_t(number)];
+        const int offset = keys[size_t(name.key)].offset;
+        const QStringView name16 = textOf(name);
+        const qsizetype space = name16.indexOf(QLatin1Char(' '));
+        addStart(name16.at(0), tables->asciiStarts, tables->otherStarts);
+        const QString normalised = name16.toString().normalized(QString::NormalizationForm_KC);
+        addStart(normalised.toCaseFolded().at(0), tables->asciiStarts, tables->otherStarts);
+        if (space > 0)
+            addWord(offset, int(space), name.unit);
+        if (normalised == name16)
+            continue;
+        // The normal form is a key of its own, its characters kept once too.
+        bool added = false;
+        NameSlot &slot = byText.insert(normalised, characters, int(characters.size()), &added);
+        if (added) {
+            slot.value.first[0] = int(keys.size());
+            keys.push_back({slot.keyOffset, slot.keyLength, -1, -1, {}});
+            characters.insert(characters.end(), normalised.utf16(),
+                              normalised.utf16() + normalised.size());
         }
+        const int normalisedOffset = slot.keyOffset;
+        QVarLengthArray<int, 2> &units = keys[size_t(slot.value.first[0])].normalised;
+        if (!units.contains(name.unit))
+            units.append(name.unit);
+        const int normalisedSpace = normalised.indexOf(QLatin1Char(' '));
+        if (normalisedSpace > 0)
+            addWord(normalisedOffset, normalisedSpace, name.unit);
     }
 
-    // The exact and normalised steps of the constructor, on numbers for units.
-    auto tables = std::make_unique<TranslatedTables>();
-    NameTable<int> byText;
-    std::vector<RefLists> byTextLists;
-    NameTable<int> firstWords;
-    std::vector<RefLists> firstWordLists;
-    int mostWords = 1;
-    byText.reserve(int(listed.size() + listed.size() / 4));
-    byTextLists.reserve(listed.size() + listed.size() / 4);
-    firstWords.reserve(int(listed.size() / 8));
-    for (const Listed &name : listed) {
-        const QStringView text = name.text;
-        addRef(byText, byTextLists, text, 0, name.unit);
-        addStart(text.at(0), tables->asciiStarts, tables->otherStarts);
-        QString normalised;
-        if (name.isAscii) {
-            const ushort c = text.at(0).unicode();
-            addStart(QChar(c >= 'A' && c <= 'Z' ? ushort(c + ('a' - 'A')) : c), tables->asciiStarts,
-                     tables->otherStarts);
-        } else {
-            normalised = text.toString().normalized(QString::NormalizationForm_KC);
-            if (normalised != text)
-                addRef(byText, byTextLists, normalised, 1, name.unit);
-            addStart(normalised.toCaseFolded().at(0), tables->asciiStarts, tables->otherStarts);
-        }
-        mostWords = std::max(mostWords, name.spaces + 1);
-        if (name.spaces == 0 && name.isAscii)
+    // Each key's lists as runs of the units, the converter's resolution first.
+    const auto isSymbolOf = [&characters, &symbols](int unit, const Key &key) {
+        const Span symbol = symbols[size_t(unit)];
+        return sameText(characters.data() + symbol.offset, symbol.length,
+                        characters.data() + key.offset, key.length);
+    };
+    tables->units.reserve(claims.size() + claims.size() / 8);
+    tables->categoryIds.reserve(claims.size() + claims.size() / 8);
+    const auto putList
+        = [&tables, &all](NameEntry &entry, int list, const QVarLengthArray<int, 4> &units) {
+              entry.first[list] = int(tables->units.size());
+              entry.count[list] = units.size();
+              for (const int unit : units) {
+                  const int id = all[size_t(unit)].categoryId;
+                  if (id >= 0 && id < 64)
+                      entry.categories[list] |= quint64(1) << id;
+                  tables->units.push_back(all[size_t(unit)]);
+                  tables->categoryIds.push_back(id);
+              }
+          };
+    for (NameSlot &slot : byText.slotArray()) {
+        if (slot.keyOffset < 0)
             continue;
-        for (const QStringView form : {text, QStringView(normalised)}) {
-            const qsizetype formSpace = form.indexOf(QLatin1Char(' '));
-            if (formSpace <= 0)
+        const Key &key = keys[size_t(slot.value.first[0])];
+        QVarLengthArray<int, 4> exact;
+        // The converter resolves a name to the lowest category's synonym, unless a category
+        // that lists it has it as its unit's symbol. Without any synonym it takes the first
+        // unit whose symbol the name is: that is of the lowest category, whose claim is first
+        // already (with its last such unit, or the first is the last).
+        int resolved = -1;
+        int lowest = -1;
+        for (int at = key.firstClaim; at >= 0; at = claims[size_t(at)].next) {
+            const Claim &name = claims[size_t(at)];
+            exact.append(name.unit);
+            if (!name.isSynonym || resolved >= 0)
                 continue;
-            const QStringView word = form.left(formSpace);
-            addRef(firstWords, firstWordLists, word, 0, name.unit);
-            const uint bit = hashOf(word) % 4096;
-            tables->firstWordBits[bit / 64] |= quint64(1) << (bit % 64);
+            if (lowest < 0)
+                lowest = name.unit;
+            if (isSymbolOf(name.unit, key))
+                resolved = name.unit;
         }
-    }
-    byText.forEach([&](QStringView key, int at) {
-        QVarLengthArray<int, 2> &exact = byTextLists[size_t(at)].lists[0];
-        QVarLengthArray<int, 2> &normalisedUnits = byTextLists[size_t(at)].lists[1];
-        if (exact.size() > 1) {
-            const int *const unit = resolved.find(key);
-            const int position = unit ? exact.indexOf(*unit) : -1;
-            if (position > 0)
+        if (resolved < 0)
+            resolved = lowest;
+        if (exact.size() > 1 && resolved >= 0) {
+            const int position
+                = int(std::find(exact.begin(), exact.end(), resolved) - exact.begin());
+            if (position > 0 && position < exact.size())
                 std::rotate(exact.begin(), exact.begin() + position, exact.begin() + position + 1);
         }
-        if (!exact.isEmpty() && !normalisedUnits.isEmpty()) {
-            QVarLengthArray<int, 2> units = exact;
-            for (const int unit : qAsConst(normalisedUnits)) {
-                if (!units.contains(unit))
-                    units.append(unit);
+        // A text whose normal form is listed as typed finds that name's units first.
+        QVarLengthArray<int, 4> normalised;
+        if (!key.normalised.isEmpty()) {
+            if (!exact.isEmpty())
+                normalised = exact;
+            for (const int unit : key.normalised) {
+                if (!normalised.contains(unit))
+                    normalised.append(unit);
             }
-            normalisedUnits = units;
         }
-    });
-    tables->units.reserve(all.size() * 6);
-    tables->categoryIds.reserve(all.size() * 6);
-    finishRefs(byText, byTextLists, all, tables->byText, &tables->units, &tables->categoryIds);
-    finishRefs(firstWords, firstWordLists, all, tables->firstWords, nullptr, nullptr);
+        NameEntry entry;
+        putList(entry, 0, exact);
+        putList(entry, 1, normalised);
+        slot.value = entry;
+    }
+    for (NameSlot &slot : firstWords.slotArray()) {
+        if (slot.keyOffset < 0)
+            continue;
+        const QVarLengthArray<int, 2> &units = wordUnits[size_t(slot.value.first[0])];
+        NameEntry entry;
+        entry.count[0] = units.size();
+        for (const int unit : units) {
+            const int id = all[size_t(unit)].categoryId;
+            if (id >= 0 && id < 64)
+                entry.categories[0] |= quint64(1) << id;
+        }
+        slot.value = entry;
+        const uint bit = slot.hash % 4096;
+        tables->firstWordBits[bit / 64] |= quint64(1) << (bit % 64);
+    }
 
     const GeneratedNames::Tables &generated = GeneratedNames::tables;
     GeneratedNames::Tables &view = tables->view;
-    const auto viewOf = [](const NameTable<NameEntry> &table) {
-        return table.size() == 0 ? ConstantNameTable<NameEntry>()
-                                 : ConstantNameTable<NameEntry>(
-                                     table.slotTable().constData(), table.slotTable().size(),
-                                     reinterpret_cast<const char16_t *>(table.keys().utf16()));
+    const char16_t *const keyCharacters = characters.data();
+    const auto viewOf = [keyCharacters](SlotTable &table, std::vector<NameSlot> &into) {
+        into.swap(table.slotArray());
+        return table.size() == 0
+            ? ConstantNameTable<NameEntry>()
+            : ConstantNameTable<NameEntry>(into.data(), int(into.size()), keyCharacters);
     };
-    view.byText = viewOf(tables->byText);
+    view.byText = viewOf(byText, tables->byText);
     view.units = tables->units.data();
     view.categoryIds = tables->categoryIds.data();
     view.unitCount = int(tables->units.size());
-    view.firstWords = viewOf(tables->firstWords);
+    view.firstWords = viewOf(firstWords, tables->firstWords);
     view.firstWordBits = tables->firstWordBits;
     view.asciiStarts = tables->asciiStarts;
     view.otherStarts = reinterpret_cast<const char16_t *>(tables->otherStarts.utf16());

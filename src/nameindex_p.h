@@ -178,21 +178,25 @@ public:
         The generated tables' part for the current language: the names of generated texts
         translated now, and of the categories without such texts, built by category(id), as
         an index of every category built now would hold them. The view points into the
-        object.
+        object. The texts are the generated ones but in tests.
     */
     struct TranslatedTables
     {
-        NameTable<NameEntry> byText;
+        // The characters of every key: each translated text once, as gettext gave it, and
+        // the normal forms that differ from their names.
+        std::vector<char16_t> keys;
+        std::vector<NameTable<NameEntry>::Slot> byText;
         std::vector<GeneratedNames::UnitRef> units;
         std::vector<int> categoryIds;
-        NameTable<NameEntry> firstWords;
+        std::vector<NameTable<NameEntry>::Slot> firstWords;
         quint64 firstWordBits[64] = {};
         quint64 asciiStarts[2] = {};
         QString otherStarts;
         GeneratedNames::Tables view;
     };
     [[nodiscard]] static std::unique_ptr<TranslatedTables>
-    translatedTables(const std::function<const UnitCategory *(int)> &category);
+    translatedTables(const std::function<const UnitCategory *(int)> &category,
+                     const GeneratedNames::Texts &texts = GeneratedNames::texts);
 
     // The tables of an index of every category built now in its source texts, whatever the
     // current language: what GeneratedNames::tables must hold.

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 #include <dlfcn.h>
@@ -42,7 +43,12 @@ public:
     const char *data() const { return m_key.constData(); }
 
 private:
-    QVarLengthArray<char, 256> m_key;
+    // Aligned to its size, a key held inline never ends near a page's end: glibc's vector
+    // strcmp, which gettext runs on the key again and again, takes a slow path for those.
+    struct alignas(256) Key : QVarLengthArray<char, 256>
+    {
+    };
+    Key m_key;
 };
 
 // The catalogues installed beside this very library, found from the library's own path so an
@@ -210,6 +216,50 @@ bool hasCatalogue(const char *domain)
 
 } // namespace
 
+/*!
+    Well-formed text is decoded here, noncharacters included as fromUtf8 keeps them; what it
+    reads otherwise (a byte-order mark first, a malformed sequence) is left to it, for the
+    whole text.
+*/
+char16_t *decodeUtf8(const char *text, char16_t *out)
+{
+    const auto *const begin = reinterpret_cast<const unsigned char *>(text);
+    char16_t *const start = out;
+    for (const unsigned char *s = begin; *s;) {
+        const uint lead = *s;
+        if (lead < 0x80) {
+            *out++ = char16_t(lead);
+            ++s;
+            continue;
+        }
+        const int length = lead >= 0xc2 && lead <= 0xdf ? 2
+            : lead >= 0xe0 && lead <= 0xef              ? 3
+            : lead >= 0xf0 && lead <= 0xf4              ? 4
+                                                        : 0;
+        uint code = length == 2 ? lead & 0x1f : length == 3 ? lead & 0x0f : lead & 0x07;
+        bool wellFormed = length > 0;
+        // The terminating zero is no continuation byte: nothing is read beyond it.
+        for (int i = 1; wellFormed && i < length; ++i) {
+            wellFormed = (s[i] & 0xc0) == 0x80;
+            code = code << 6 | (s[i] & 0x3f);
+        }
+        const uint lowest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (!wellFormed || code < lowest || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)
+            || (s == begin && code == 0xfeff)) {
+            const QString decoded = QString::fromUtf8(text);
+            return std::copy(decoded.utf16(), decoded.utf16() + decoded.size(), start);
+        }
+        if (code >= 0x10000) {
+            *out++ = QChar::highSurrogate(code);
+            *out++ = QChar::lowSurrogate(code);
+        } else {
+            *out++ = char16_t(code);
+        }
+        s += length;
+    }
+    return out;
+}
+
 bool TranslatableText::isEmpty() const
 {
     return m_text == nullptr || *m_text == '\0';
@@ -275,19 +325,31 @@ quint64 TranslatableText::lookupCount()
     return lookups;
 }
 
+const char *TranslatableText::toUtf8() const
+{
+    if (isEmpty())
+        return "";
+    return lookUpUtf8();
+}
+
 QString TranslatableText::lookUp() const
+{
+    return QString::fromUtf8(lookUpUtf8());
+}
+
+const char *TranslatableText::lookUpUtf8() const
 {
     ++lookups;
     if (isSourceTextOnly)
-        return QString::fromUtf8(m_text);
+        return m_text;
     bindDomain();
     if (!Quantaro::hasCatalogue(m_domain))
-        return QString::fromUtf8(m_text);
+        return m_text;
     if (!m_context)
-        return QString::fromUtf8(dgettext(m_domain, m_text));
+        return dgettext(m_domain, m_text);
     const ContextKey key(m_context, m_text);
     const char *translated = dgettext(m_domain, key.data());
-    return QString::fromUtf8(translated == key.data() ? m_text : translated);
+    return translated == key.data() ? m_text : translated;
 }
 
 namespace {

@@ -43,6 +43,9 @@ public:
 
     // The text in the current language; the source text when there is no translation.
     [[nodiscard]] QString toString() const;
+    // The same in UTF-8 as gettext keeps it, without a string made: QString::fromUtf8() of it
+    // is toString(). Valid while the catalogue stays loaded; empty for an empty text.
+    [[nodiscard]] const char *toUtf8() const;
     // The form the current language's plural rule picks for amount; a text without a
     // plural form renders as toString().
     [[nodiscard]] QString toString(qint64 amount) const;
@@ -81,6 +84,7 @@ public:
 private:
     // The gettext lookups behind the two toString(), which keep their results for reuse.
     QString lookUp() const;
+    const char *lookUpUtf8() const;
     QString lookUp(unsigned long magnitude) const;
 
     const char *m_domain = nullptr;
@@ -88,6 +92,10 @@ private:
     const char *m_text = nullptr;
     const char *m_plural = nullptr;
 };
+
+// Decodes text, UTF-8, to out as QString::fromUtf8() does, and returns the end: for many
+// texts decoded into one array. out has room for as many characters as text has bytes.
+char16_t *decodeUtf8(const char *text, char16_t *out);
 
 inline TranslatableText translate(const char *domain, const char *text)
 {

@@ -203,6 +203,8 @@ private slots:
     void suggestionsAsBuiltAtOnce_data();
     void suggestionsAsBuiltAtOnce();
     void everyNameSuggestedAsBuiltAtOnce();
+    void translatedTablesResolveAsCategories_data();
+    void translatedTablesResolveAsCategories();
     void lookupsAsBuiltAtOnce_data();
     void lookupsAsBuiltAtOnce();
     void languageChangedAfterConstruction();
@@ -356,6 +358,97 @@ void tst_GeneratedNames::everyNameSuggestedAsBuiltAtOnce()
         QCOMPARE(converter.completions(shorter, 5), index.completions(shorter, 5));
     }
     QVERIFY(!ConverterPrivate::get(converter)->hasNameIndex());
+}
+
+void tst_GeneratedNames::translatedTablesResolveAsCategories_data()
+{
+    // Units as "category:unit id:symbol:synonyms", separated by '|'; the units a name finds
+    // by its exact and by its normalised step, by unit id, as the categories' lookups and the
+    // converter's resolution give them (the real texts do not show every case).
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("exact");
+    QTest::addColumn<QString>("normalised");
+    QTest::newRow("a later unit takes a synonym over") << "0:1:p:p;x|0:2:q:q;x"
+                                                       << "x"
+                                                       << "2"
+                                                       << "";
+    QTest::newRow("categories in order") << "0:1:p:p;x|1:2:q:q;x"
+                                         << "x"
+                                         << "1 2"
+                                         << "";
+    QTest::newRow("the unit whose symbol it is first") << "0:1:p:p;x|1:2:x:x;q"
+                                                       << "x"
+                                                       << "2 1"
+                                                       << "";
+    QTest::newRow("a symbol listed as no synonym, of its last unit") << "0:1:x:a|0:2:x:b|1:3:x:c"
+                                                                     << "x"
+                                                                     << "2 3"
+                                                                     << "";
+    QTest::newRow("a synonym before a lower category's symbol") << "0:1:x:a|1:2:p:p;x"
+                                                                << "x"
+                                                                << "2 1"
+                                                                << "";
+    QTest::newRow("a symbol listed as none after a synonym") << "0:1:p:p;x|1:2:x:q"
+                                                             << "x"
+                                                             << "1 2"
+                                                             << "";
+    QTest::newRow("the name as typed before its normal form's")
+        << QString::fromUtf8("0:1:m2:m2|0:2:b:b;m\u00b2") << "m2"
+        << "1"
+        << "1 2";
+    QTest::newRow("normal forms in the category's order")
+        << QString::fromUtf8("0:1:a:a;\uff4d2|0:2:b:b;m\u00b2") << "m2"
+        << ""
+        << "2 1";
+    QTest::newRow("synonyms before symbols listed as none")
+        << QString::fromUtf8("0:1:m\u00b2:a|0:2:b:b;\uff4d2") << "m2"
+        << ""
+        << "2 1";
+    QTest::newRow("a normal form across categories")
+        << QString::fromUtf8("0:1:a:a;m\u00b2|1:2:m2:m2") << "m2"
+        << "2"
+        << "2 1";
+}
+
+void tst_GeneratedNames::translatedTablesResolveAsCategories()
+{
+    QFETCH(QString, units);
+    QFETCH(QString, name);
+    QFETCH(QString, exact);
+    QFETCH(QString, normalised);
+
+    useLanguage(nullptr);
+    std::vector<QByteArray> literals;
+    std::vector<GeneratedNames::UnitTexts> rows;
+    const QStringList specs = units.split(QLatin1Char('|'));
+    literals.reserve(size_t(specs.size()) * 2);
+    quint32 categories = 0;
+    QVector<int> indexOf(Catalogue::idCount, 0);
+    for (const QString &spec : specs) {
+        const QStringList parts = spec.split(QLatin1Char(':'));
+        QCOMPARE(parts.size(), 4);
+        const int id = parts.at(0).toInt();
+        literals.push_back(parts.at(2).toUtf8());
+        const char *const symbol = literals.back().constData();
+        literals.push_back(parts.at(3).toUtf8());
+        rows.push_back({qint16(id), qint16(indexOf[id]++), parts.at(1).toInt(), nullptr, symbol,
+                        nullptr, literals.back().constData()});
+        categories |= quint32(1) << id;
+    }
+    const GeneratedNames::Texts texts {rows.data(), int(rows.size()), categories};
+    // The other categories are not there.
+    const std::unique_ptr<NameIndex::TranslatedTables> translated
+        = NameIndex::translatedTables([](int) { return nullptr; }, texts);
+    const GeneratedNames::Tables &tables = translated->view;
+    const auto *const slot = tables.byText.findSlot(name);
+    QVERIFY(slot);
+    for (int list = 0; list < 2; ++list) {
+        QStringList ids;
+        for (const GeneratedNames::UnitRef &ref : compiledListOf(tables, slot->value, list))
+            ids.append(QString::number(ref.unitId));
+        QCOMPARE(ids.join(QLatin1Char(' ')), list == 0 ? exact : normalised);
+    }
 }
 
 void tst_GeneratedNames::lookupsAsBuiltAtOnce_data()

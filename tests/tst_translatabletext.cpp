@@ -10,6 +10,7 @@
 #include <libintl.h>
 #include <locale.h>
 #include <thread>
+#include <vector>
 
 // gettext's catalogue counter (glibc), which a program bumps after changing LANGUAGE.
 extern "C" int _nl_msg_cat_cntr;
@@ -41,6 +42,8 @@ private slots:
     void empty();
     void render_data();
     void render();
+    void decodeUtf8_data();
+    void decodeUtf8();
     void plural_data();
     void plural();
     void pluralEdges();
@@ -86,6 +89,7 @@ void tst_TranslatableText::empty()
     QVERIFY(text.isEmpty());
     QCOMPARE(text.toString(), QString());
     QCOMPARE(text.toString(2), QString());
+    QCOMPARE(QByteArray(text.toUtf8()), QByteArray(""));
 }
 
 void tst_TranslatableText::render_data()
@@ -129,12 +133,63 @@ void tst_TranslatableText::render()
     QVERIFY(!text.isEmpty());
     QCOMPARE(text.toString(), untranslated);
     QCOMPARE(text.cachedString(), untranslated);
+    QCOMPARE(QString::fromUtf8(text.toUtf8()), untranslated);
     useLanguage("fr");
     QCOMPARE(text.toString(), french);
     QCOMPARE(text.cachedString(), french);
+    QCOMPARE(QString::fromUtf8(text.toUtf8()), french);
     useLanguage("de");
     QCOMPARE(text.toString(), untranslated);
     QCOMPARE(text.cachedString(), untranslated);
+    QCOMPARE(QString::fromUtf8(text.toUtf8()), untranslated);
+}
+
+void tst_TranslatableText::decodeUtf8_data()
+{
+    QTest::addColumn<QByteArray>("utf8");
+    // The UTF-16 of well-formed text (RFC 3629); null where QString::fromUtf8() alone says.
+    QTest::addColumn<QString>("utf16");
+    QTest::newRow("empty") << QByteArray("") << QString();
+    QTest::newRow("ASCII") << QByteArray("kJ;kilojoule") << QStringLiteral("kJ;kilojoule");
+    QTest::newRow("two bytes") << QByteArray("\xc2\xb5m\xc2\xb2")
+                               << QString::fromUtf16(u"\u00b5m\u00b2");
+    QTest::newRow("three bytes") << QByteArray("k\xe2\x84\xa6") << QString::fromUtf16(u"k\u2126");
+    QTest::newRow("four bytes") << QByteArray("\xf0\x9d\x90\x80x")
+                                << QString::fromUtf16(u"\U0001d400x");
+    QTest::newRow("highest code point")
+        << QByteArray("\xf4\x8f\xbf\xbd") << QString::fromUtf16(u"\U0010fffd");
+    QTest::newRow("mark inside") << QByteArray("m\xef\xbb\xbf") << QString::fromUtf16(u"m\ufeff");
+    QTest::newRow("mark first") << QByteArray("\xef\xbb\xbfm") << QString();
+    QTest::newRow("overlong two") << QByteArray("a\xc0\xaf"
+                                                "b")
+                                  << QString();
+    QTest::newRow("overlong three") << QByteArray("\xe0\x80\xaf") << QString();
+    QTest::newRow("overlong four") << QByteArray("\xf0\x8f\xbf\xbf") << QString();
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80z") << QString();
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QString();
+    QTest::newRow("noncharacter U+FFFE") << QByteArray("\xef\xbf\xbe") << QString();
+    QTest::newRow("noncharacter U+FDD0") << QByteArray("x\xef\xb7\x90") << QString();
+    QTest::newRow("noncharacter U+1FFFF") << QByteArray("\xf0\x9f\xbf\xbf") << QString();
+    QTest::newRow("cut short") << QByteArray("a\xe2\x84") << QString();
+    QTest::newRow("cut before ASCII") << QByteArray("\xe2\x84m") << QString();
+    QTest::newRow("lone continuation") << QByteArray("\x80m") << QString();
+    QTest::newRow("no lead byte") << QByteArray("\xf8\x88\x80\x80\x80") << QString();
+}
+
+void tst_TranslatableText::decodeUtf8()
+{
+    QFETCH(QByteArray, utf8);
+    QFETCH(QString, utf16);
+    // Room for as many characters as there are bytes, and a mark after it that must stay.
+    std::vector<char16_t> out(size_t(utf8.size()) + 1, u'#');
+    const char16_t *const end = Quantaro::decodeUtf8(utf8.constData(), out.data());
+    QVERIFY(end >= out.data() && end - out.data() <= utf8.size());
+    QCOMPARE(int(out.back()), int(u'#'));
+    // Not QString::fromUtf16(), which reads a first U+FEFF or U+FFFE as a byte-order mark.
+    const QString decoded = QStringView(out.data(), end - out.data()).toString();
+    QCOMPARE(decoded, QString::fromUtf8(utf8));
+    if (!utf16.isNull())
+        QCOMPARE(decoded, utf16);
 }
 
 void tst_TranslatableText::plural_data()
