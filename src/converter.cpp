@@ -9,6 +9,7 @@
 #include "generatednames_p.h"
 #include "nameindex_p.h"
 #include "translatabletext_p.h"
+#include "unitbuilder_p.h"
 
 #include <algorithm>
 #include <optional>
@@ -306,6 +307,51 @@ const Converter &ConverterPrivate::processConverter()
     return *converter;
 }
 
+bool ConverterPrivate::readsGeneratedSorted() const
+{
+    return m_categories->mode() == ConverterCategories::Mode::Generated
+        && GeneratedNames::sortedNames.count > 0;
+}
+
+NameIndex::ExactTables ConverterPrivate::sourceTextTables()
+{
+    const TranslatableText::SourceTextScope sourceTexts;
+    std::vector<UnitNameTexts> records;
+    unitNameRecorder = &records;
+    const ConverterPrivate converter(ConverterPrivate::Names::Eager);
+    unitNameRecorder = nullptr;
+    const NameIndex index(converter);
+    NameIndex::ExactTables tables = index.exactTables();
+    tables.sorted = index.builtSortedTables();
+    // A category's texts serve only where each of its units, in registration order, came
+    // from texts of the library's domain.
+    for (int id = 0; id < Catalogue::idCount; ++id) {
+        const UnitCategory *const category = converter.categoryFor(id);
+        if (!category)
+            continue;
+        const QList<Unit> &units = UnitCategoryPrivate::get(*category)->m_units;
+        std::vector<NameIndex::ExactTables::Texts> rows;
+        for (int i = 0; i < units.size(); ++i) {
+            const UnitId unitId = UnitPrivate::get(units.at(i))->m_id;
+            const auto found = std::find_if(
+                records.rbegin(), records.rend(), [id, unitId](const UnitNameTexts &record) {
+                    return record.categoryId == id && record.id == unitId;
+                });
+            if (found == records.rend() || qstrcmp(found->symbol.domainName(), domain) != 0
+                || qstrcmp(found->synonyms.domainName(), domain) != 0
+                || found->symbol.toString() != units.at(i).symbol()
+                || found->synonyms.toString() != UnitPrivate::get(units.at(i))->m_matchString)
+                break;
+            rows.push_back({{qint16(id), qint16(i), int(unitId)}, found->symbol, found->synonyms});
+        }
+        if (int(rows.size()) != units.size())
+            continue;
+        tables.texts.insert(tables.texts.end(), rows.begin(), rows.end());
+        tables.textCategories |= quint32(1) << id;
+    }
+    return tables;
+}
+
 const std::shared_ptr<const NameIndex> &ConverterPrivate::sharedNameIndex() const
 {
     // Once built, the index is reached without std::call_once, which costs a call and
@@ -459,12 +505,16 @@ QList<Unit> Converter::candidates(const QString &text) const
 
 QStringList Converter::suggestions(const QString &text, int count) const
 {
-    return NameIndex::suggestions(*d.constData(), text, count);
+    const ConverterPrivate *const data = d.constData();
+    return data->readsGeneratedSorted() ? NameIndex::generatedSuggestions(text, count)
+                                        : data->nameIndex().suggestions(text, count);
 }
 
 QStringList Converter::completions(const QString &prefix, int count) const
 {
-    return NameIndex::completions(*d.constData(), prefix, count);
+    const ConverterPrivate *const data = d.constData();
+    return data->readsGeneratedSorted() ? NameIndex::generatedCompletions(prefix, count)
+                                        : data->nameIndex().completions(prefix, count);
 }
 
 } // namespace Quantaro

@@ -5,6 +5,7 @@
 #include "catalogue_p.h"
 #include "converter.h"
 #include "generatednames_p.h"
+#include "nameindex_p.h"
 #include "namelookup_p.h"
 #include "unitcategory_p.h"
 
@@ -19,23 +20,7 @@
 
 namespace Quantaro {
 
-class NameIndex;
 struct TranslatedTablesHolder;
-
-// The conversions are not const on the handle, but they only read: the converter's
-// categories, and the name index's copies of them, are never modified after they are built.
-inline UnitCategory &mutableCategory(const UnitCategory &category)
-{
-    return const_cast<UnitCategory &>(category);
-}
-
-// The category with that id in a table indexed by CategoryId, or null; no handle is copied.
-inline const UnitCategory *categoryAt(const QVector<UnitCategory> &categories, int id)
-{
-    if (id < 0 || id >= categories.size() || categories.at(id).isNull())
-        return nullptr;
-    return categories.constData() + id;
-}
 
 /*!
     The categories of one converter, each built on the first call that needs it, once,
@@ -133,7 +118,7 @@ private:
     mutable std::mutex m_fillMutex;
 };
 
-class ConverterPrivate : public QSharedData
+class ConverterPrivate final : public QSharedData, public NameSource
 {
 public:
     enum class Names {
@@ -166,6 +151,24 @@ public:
                                            : m_unitsByName.find(name);
     }
     const Unit *unitById(int unitId) const;
+
+    // What the name index reads.
+    [[nodiscard]] const UnitCategory *sourceCategory(int id) const override
+    {
+        return categoryFor(id);
+    }
+    [[nodiscard]] const Unit *resolvedName(QStringView name) const override
+    {
+        return unitByName(name);
+    }
+    [[nodiscard]] const Unit *unlistedSymbol(int categoryId, QStringView symbol) const override
+    {
+        return m_categories->unlistedSymbol(categoryId, symbol);
+    }
+    [[nodiscard]] bool readsGeneratedSorted() const override;
+    // The exact tables and sorted names of every category built in its source texts, with each
+    // unit's texts, as the name generator writes them out and the tests compare them.
+    [[nodiscard]] static NameIndex::ExactTables sourceTextTables();
 
     // Keeps the categories, and the units the generated names found, alive.
     std::shared_ptr<const ConverterCategories> m_categories;

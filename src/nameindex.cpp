@@ -1,11 +1,9 @@
 #include "nameindex_p.h"
 
 #include "catalogue_p.h"
-#include "converter_p.h"
 #include "unitcategory.h"
 #include "unit_p.h"
 #include "translatabletext_p.h"
-#include "unitbuilder_p.h"
 #include "unitcategory_p.h"
 
 #include <QVarLengthArray>
@@ -169,14 +167,6 @@ void UnitsByName::finish()
 
 namespace {
 
-// Whether the converter's categories are built in their source texts, whose sorted names
-// are generated.
-bool readsGeneratedSorted(const ConverterPrivate &converter)
-{
-    return converter.m_categories->mode() == ConverterCategories::Mode::Generated
-        && GeneratedNames::sortedNames.count > 0;
-}
-
 void addStart(QChar c, quint64 *asciiStarts, QString &otherStarts)
 {
     if (c.unicode() < 128)
@@ -187,12 +177,12 @@ void addStart(QChar c, quint64 *asciiStarts, QString &otherStarts)
 
 } // namespace
 
-NameIndex::NameIndex(const ConverterPrivate &converter)
-    : m_generatedSorted(readsGeneratedSorted(converter))
+NameIndex::NameIndex(const NameSource &converter)
+    : m_generatedSorted(converter.readsGeneratedSorted())
     , m_categories(Catalogue::idCount)
 {
     for (int id = 0; id < Catalogue::idCount; ++id) {
-        if (const UnitCategory *const category = converter.categoryFor(id))
+        if (const UnitCategory *const category = converter.sourceCategory(id))
             m_categories[id] = *category;
     }
     // The exact and normalised steps only: what an exact query needs.
@@ -224,7 +214,7 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
         // The symbols that the converter knows beside the category's synonyms.
         for (const Unit &unit : data->m_units) {
             const QString symbol = unit.symbol();
-            const Unit *const unlisted = converter.m_categories->unlistedSymbol(categoryId, symbol);
+            const Unit *const unlisted = converter.unlistedSymbol(categoryId, symbol);
             if (unlisted && *unlisted == unit)
                 list(symbol, unit);
         }
@@ -267,7 +257,7 @@ NameIndex::NameIndex(const ConverterPrivate &converter)
         UnitsByName::UnitList &normalised = lists[1];
         // An exact name resolves as the converter resolves it.
         if (listed.size() > 1) {
-            const Unit *resolved = converter.unitByName(key);
+            const Unit *resolved = converter.resolvedName(key);
             const int at = resolved ? listed.indexOf(*resolved) : -1;
             if (at > 0)
                 std::rotate(listed.begin(), listed.begin() + at, listed.begin() + at + 1);
@@ -759,45 +749,6 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
     return tables;
 }
 
-NameIndex::ExactTables NameIndex::sourceTextTables()
-{
-    const TranslatableText::SourceTextScope sourceTexts;
-    std::vector<UnitNameTexts> records;
-    unitNameRecorder = &records;
-    const ConverterPrivate converter(ConverterPrivate::Names::Eager);
-    unitNameRecorder = nullptr;
-    const NameIndex index(converter);
-    ExactTables tables = index.exactTables();
-    tables.sorted = index.builtSortedTables();
-    // A category's texts serve only where each of its units, in registration order, came
-    // from texts of the library's domain.
-    for (int id = 0; id < Catalogue::idCount; ++id) {
-        const UnitCategory *const category = converter.categoryFor(id);
-        if (!category)
-            continue;
-        const QList<Unit> &units = UnitCategoryPrivate::get(*category)->m_units;
-        std::vector<ExactTables::Texts> rows;
-        for (int i = 0; i < units.size(); ++i) {
-            const UnitId unitId = UnitPrivate::get(units.at(i))->m_id;
-            const auto found = std::find_if(
-                records.rbegin(), records.rend(), [id, unitId](const UnitNameTexts &record) {
-                    return record.categoryId == id && record.id == unitId;
-                });
-            if (found == records.rend() || qstrcmp(found->symbol.domainName(), domain) != 0
-                || qstrcmp(found->synonyms.domainName(), domain) != 0
-                || found->symbol.toString() != units.at(i).symbol()
-                || found->synonyms.toString() != UnitPrivate::get(units.at(i))->m_matchString)
-                break;
-            rows.push_back({{qint16(id), qint16(i), int(unitId)}, found->symbol, found->synonyms});
-        }
-        if (int(rows.size()) != units.size())
-            continue;
-        tables.texts.insert(tables.texts.end(), rows.begin(), rows.end());
-        tables.textCategories |= quint32(1) << id;
-    }
-    return tables;
-}
-
 void NameIndex::buildFolded() const
 {
     Folded &folded = m_folded;
@@ -1099,19 +1050,14 @@ QStringList NameIndex::completions(const QString &prefix, int count) const
     return count == 0 ? QStringList() : completionsIn(sortedNames(), prefix, count);
 }
 
-QStringList NameIndex::suggestions(const ConverterPrivate &converter, const QString &text,
-                                   int count)
+QStringList NameIndex::generatedSuggestions(const QString &text, int count)
 {
-    return readsGeneratedSorted(converter) ? suggestionsIn(GeneratedNames::sortedNames, text, count)
-                                           : converter.nameIndex().suggestions(text, count);
+    return suggestionsIn(GeneratedNames::sortedNames, text, count);
 }
 
-QStringList NameIndex::completions(const ConverterPrivate &converter, const QString &prefix,
-                                   int count)
+QStringList NameIndex::generatedCompletions(const QString &prefix, int count)
 {
-    return readsGeneratedSorted(converter)
-        ? completionsIn(GeneratedNames::sortedNames, prefix, count)
-        : converter.nameIndex().completions(prefix, count);
+    return completionsIn(GeneratedNames::sortedNames, prefix, count);
 }
 
 QStringList NameIndex::suggestionsIn(const GeneratedNames::SortedNames &sorted, const QString &text,

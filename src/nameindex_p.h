@@ -2,7 +2,9 @@
 #ifndef QUANTARO_NAMEINDEX_P_H
 #define QUANTARO_NAMEINDEX_P_H
 
-#include "converter_p.h"
+#include "catalogue_p.h"
+#include "translatabletext_p.h"
+#include "unitcategory_p.h"
 #include "generatednames_p.h"
 #include "namelookup_p.h"
 #include "nametable_p.h"
@@ -106,19 +108,17 @@ private:
 class NameIndex final : public NameLookup
 {
 public:
-    // Builds every category of the converter.
-    explicit NameIndex(const ConverterPrivate &converter);
+    // Builds every category of the converter that source is.
+    explicit NameIndex(const NameSource &source);
 
     [[nodiscard]] Hit find(QStringView text,
                            MatchKind last = MatchKind::SpacesRemoved) const override;
     [[nodiscard]] QStringList suggestions(const QString &text, int count) const;
     [[nodiscard]] QStringList completions(const QString &prefix, int count) const;
-    // The same for a converter: where it reads the generated names, from the generated sorted
-    // names, without building the index or any category.
-    [[nodiscard]] static QStringList suggestions(const ConverterPrivate &converter,
-                                                 const QString &text, int count);
-    [[nodiscard]] static QStringList completions(const ConverterPrivate &converter,
-                                                 const QString &prefix, int count);
+    // The same from the generated sorted names, for a converter that reads the generated
+    // names: no index and no category is built.
+    [[nodiscard]] static QStringList generatedSuggestions(const QString &text, int count);
+    [[nodiscard]] static QStringList generatedCompletions(const QString &prefix, int count);
     [[nodiscard]] bool canStartName(QChar c) const override;
     [[nodiscard]] int mostWords() const override { return m_mostWords; }
     [[nodiscard]] bool startsLongName(QStringView word, MatchKind last) const override;
@@ -170,7 +170,8 @@ public:
         };
         std::vector<Texts> texts;
         quint32 textCategories = 0;
-        // The sorted names, filled by sourceTextTables() only; their texts are byText's keys.
+        // The sorted names, filled by ConverterPrivate::sourceTextTables() only; their texts are
+        // byText's keys.
         SortedTables sorted;
     };
     [[nodiscard]] ExactTables exactTables() const;
@@ -197,10 +198,6 @@ public:
     [[nodiscard]] static std::unique_ptr<TranslatedTables>
     translatedTables(const std::function<const UnitCategory *(int)> &category,
                      const GeneratedNames::Texts &texts = GeneratedNames::texts);
-
-    // The tables of an index of every category built now in its source texts, whatever the
-    // current language: what GeneratedNames::tables must hold.
-    [[nodiscard]] static ExactTables sourceTextTables();
 
     // Whether the case-folded keys, or the sorted names, have been built (for tests); the
     // generated sorted names are never built.

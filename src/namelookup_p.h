@@ -55,6 +55,29 @@ public:
     [[nodiscard]] virtual const UnitCategory *category(int id) const = 0;
 };
 
+/*!
+    What a name index is built from: a converter's categories, each built on the first call
+    that needs it, and the converter's resolution of names. The converter implements it, so
+    the index needs nothing of the converter but this.
+*/
+class NameSource
+{
+public:
+    // The category with that id, built if it was not, or null.
+    [[nodiscard]] virtual const UnitCategory *sourceCategory(int id) const = 0;
+    // The unit Converter::unit() gives for that name, or null.
+    [[nodiscard]] virtual const Unit *resolvedName(QStringView name) const = 0;
+    // The unit of that category whose symbol it is where the category lists the symbol as no
+    // synonym, or null.
+    [[nodiscard]] virtual const Unit *unlistedSymbol(int categoryId, QStringView symbol) const = 0;
+    // Whether the categories are built in their source texts, whose sorted names are generated.
+    [[nodiscard]] virtual bool readsGeneratedSorted() const = 0;
+
+protected:
+    NameSource() = default;
+    ~NameSource() = default;
+};
+
 } // namespace Quantaro
 
 #endif // QUANTARO_NAMELOOKUP_P_H

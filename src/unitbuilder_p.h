@@ -22,7 +22,7 @@ struct UnitNameTexts
 };
 
 // Where a builder records the texts of each unit it makes: set only by the generator of the
-// name tables (NameIndex::sourceTextTables()), on its own thread, while it builds.
+// name tables (ConverterPrivate::sourceTextTables()), on its own thread, while it builds.
 inline thread_local std::vector<UnitNameTexts> *unitNameRecorder = nullptr;
 
 // What every unit of one category shares: the category id and the symbol-string format.

@@ -116,6 +116,21 @@ private:
     const std::shared_ptr<CategoryAnchor> m_anchor;
 };
 
+// The conversions are not const on the handle, but they only read: a converter's
+// categories, and the name index's copies of them, are never modified after they are built.
+inline UnitCategory &mutableCategory(const UnitCategory &category)
+{
+    return const_cast<UnitCategory &>(category);
+}
+
+// The category with that id in a table indexed by CategoryId, or null; no handle is copied.
+inline const UnitCategory *categoryAt(const QVector<UnitCategory> &categories, int id)
+{
+    if (id < 0 || id >= categories.size() || categories.at(id).isNull())
+        return nullptr;
+    return categories.constData() + id;
+}
+
 } // namespace Quantaro
 
 #endif // QUANTARO_UNITCATEGORY_P_H

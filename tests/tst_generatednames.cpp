@@ -227,10 +227,10 @@ void tst_GeneratedNames::cleanupTestCase()
 
 void tst_GeneratedNames::tablesMatchTheFactories()
 {
-    compareTables(NameIndex::sourceTextTables(), GeneratedNames::tables, stale);
+    compareTables(ConverterPrivate::sourceTextTables(), GeneratedNames::tables, stale);
     // Every unit of every category has the texts of its names there.
     QCOMPARE(GeneratedNames::texts.categories, (quint32(1) << Catalogue::idCount) - 1);
-    const NameIndex::ExactTables built = NameIndex::sourceTextTables();
+    const NameIndex::ExactTables built = ConverterPrivate::sourceTextTables();
     QVERIFY2(int(built.texts.size()) == GeneratedNames::texts.count, stale);
     for (int i = 0; i < GeneratedNames::texts.count; ++i) {
         const GeneratedNames::UnitTexts &compiled = GeneratedNames::texts.units[i];
@@ -268,7 +268,7 @@ void tst_GeneratedNames::translatedTablesMatchTheCategories()
 
 void tst_GeneratedNames::sortedNamesMatchTheFactories()
 {
-    compareSorted(NameIndex::sourceTextTables(), GeneratedNames::sortedNames);
+    compareSorted(ConverterPrivate::sourceTextTables(), GeneratedNames::sortedNames);
 }
 
 namespace {

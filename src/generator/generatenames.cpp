@@ -3,6 +3,7 @@
 //   quantaro_generate_names <output file>
 // The build target quantaro_regenerate_names runs it on the source tree's file.
 #include "generatednames_p.h"
+#include "converter_p.h"
 #include "nameindex_p.h"
 
 #include <QFile>
@@ -196,7 +197,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: quantaro_generate_names <output file>\n");
         return 1;
     }
-    const NameIndex::ExactTables tables = NameIndex::sourceTextTables();
+    const NameIndex::ExactTables tables = ConverterPrivate::sourceTextTables();
 
     QString text;
     QTextStream out(&text);
