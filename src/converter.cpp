@@ -116,7 +116,7 @@ void ConverterCategories::buildOnce(int id) const
     Slot &slot = m_slots[id];
     std::call_once(slot.once, [this, id, &slot] {
         build(id);
-        slot.isBuilt.store(true, std::memory_order_release);
+        m_built.fetch_or(quint64(1) << id, std::memory_order_release);
     });
 }
 
@@ -131,7 +131,7 @@ const UnitCategory *ConverterCategories::category(int id) const
 bool ConverterCategories::isBuilt(int id) const
 {
     return id >= 0 && id < Catalogue::idCount
-        && m_slots[id].isBuilt.load(std::memory_order_acquire);
+        && (m_built.load(std::memory_order_acquire) >> id & 1);
 }
 
 const Unit *ConverterCategories::unlistedSymbol(int id, QStringView symbol) const
@@ -287,6 +287,11 @@ ConverterPrivate::ConverterPrivate(Names names)
     }
 }
 
+const Unit *ConverterPrivate::unitByOtherName(QStringView name) const
+{
+    return m_categories->isGenerated() ? m_categories->unitByName(name) : m_unitsByName.find(name);
+}
+
 const Unit *ConverterPrivate::unitById(int unitId) const
 {
     if (m_categories->isGenerated())
@@ -375,7 +380,8 @@ QList<UnitCategory> Converter::categories() const
 
 Unit Converter::unit(const QString &unit) const
 {
-    const Unit *found = d.constData()->unitByName(unit);
+    // A view of the characters as they are: a null name is an empty one, found by no lookup.
+    const Unit *found = d.constData()->unitByName(QStringView(unit.constData(), unit.size()));
     return found ? *found : Unit();
 }
 
@@ -387,7 +393,9 @@ Unit Converter::unit(UnitId unitId) const
 
 Value Converter::convert(const Value &value, const QString &toUnit) const
 {
-    const CategoryId categoryId = ValuePrivate::unitOf(value).categoryId();
+    // The record's category id, without a call through the exported accessor.
+    const UnitPrivate *const from = UnitPrivate::get(ValuePrivate::unitOf(value));
+    const CategoryId categoryId = from ? from->m_categoryId : InvalidCategory;
     const UnitCategory *category = d.constData()->categoryFor(categoryId);
     if (!category)
         return Value();
@@ -395,13 +403,15 @@ Value Converter::convert(const Value &value, const QString &toUnit) const
         return mutableCategory(*category).convert(value, toUnit);
     // One lookup in the category's index; a name it does not know may still be one of its
     // units' symbols.
-    const Unit *target = UnitCategoryPrivate::get(*category)->m_unitIndex.find(toUnit);
+    UnitCategoryPrivate *const data = UnitCategoryPrivate::get(*category);
+    const Unit *target = data->m_unitIndex.find(toUnit);
     if (!target) {
         target = d.constData()->m_categories->unlistedSymbol(categoryId, toUnit);
         if (!target)
             return Value();
     }
-    return mutableCategory(*category).convert(value, *target);
+    // The category's own conversion, as UnitCategory::convert() calls it for a unit it holds.
+    return data->convert(value, *target);
 }
 
 Value Converter::convert(const Value &value, UnitId toUnit) const

@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <QVector>
 
+#include <cstring>
+
 namespace Quantaro {
 
 /*!
@@ -29,14 +31,19 @@ public:
         Value value {};
     };
 
-    // FNV-1a over the UTF-16 code units: a few instructions a character for names this short.
+    // FNV-1a over the UTF-16 code units: a few instructions a character for names this short,
+    // two characters a turn of the loop.
     static uint hashOf(QStringView text)
     {
         uint hash = 2166136261u;
-        for (const QChar c : text) {
-            hash ^= c.unicode();
-            hash *= 16777619u;
+        const char16_t *at = text.utf16();
+        qsizetype left = text.size();
+        for (; left >= 2; left -= 2, at += 2) {
+            hash = (hash ^ at[0]) * 16777619u;
+            hash = (hash ^ at[1]) * 16777619u;
         }
+        if (left != 0)
+            hash = (hash ^ at[0]) * 16777619u;
         return hash;
     }
 
@@ -54,13 +61,35 @@ public:
                 return i;
             if (slot.hash != hash || slot.keyLength != length)
                 continue;
-            const QChar *const text = keys + slot.keyOffset;
-            qsizetype at = 0;
-            while (at < length && text[at] == characters[at])
-                ++at;
-            if (at == length)
+            if (isSameText(keys + slot.keyOffset, characters, length))
                 return i;
         }
+    }
+
+    // Whether the length code units at a and b are the same: four at a time, then two, then
+    // one, as most names are a few characters long and the hashes matched already.
+    [[nodiscard]] static bool isSameText(const QChar *a, const QChar *b, qsizetype length)
+    {
+        for (; length >= 4; length -= 4, a += 4, b += 4) {
+            quint64 x;
+            quint64 y;
+            std::memcpy(&x, a, sizeof x);
+            std::memcpy(&y, b, sizeof y);
+            if (x != y)
+                return false;
+        }
+        if (length >= 2) {
+            quint32 x;
+            quint32 y;
+            std::memcpy(&x, a, sizeof x);
+            std::memcpy(&y, b, sizeof y);
+            if (x != y)
+                return false;
+            length -= 2;
+            a += 2;
+            b += 2;
+        }
+        return length == 0 || *a == *b;
     }
 
     [[nodiscard]] int size() const { return m_size; }
