@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <typeinfo>
 
 namespace Quantaro {
 
@@ -159,21 +160,10 @@ const Unit *ConverterCategories::unitById(int unitId) const
     return found->index < units.size() ? &units.at(found->index) : nullptr;
 }
 
-NameLookup::Hit ConverterCategories::hitOf(MatchKind kind, const NameEntry &entry, int list) const
+void ConverterCategories::buildEach(quint64 categories) const
 {
-    Hit hit;
-    if (entry.count[list] == 0)
-        return hit;
-    const GeneratedNames::Tables &tables = names();
-    const int first = entry.first[list];
-    for (int i = first; i < first + entry.count[list]; ++i)
-        builtSlot(tables.categoryIds[i]);
-    hit.kind = kind;
-    hit.first = m_units.data() + first;
-    hit.categoryIds = tables.categoryIds + first;
-    hit.categories = entry.categories[list];
-    hit.count = entry.count[list];
-    return hit;
+    for (; categories != 0; categories &= categories - 1)
+        ensureBuilt(qCountTrailingZeroBits(categories));
 }
 
 // The exact and normalised steps of NameIndex::find(), on the generated tables.
@@ -184,7 +174,7 @@ NameLookup::Hit ConverterCategories::find(QStringView text, MatchKind last) cons
     const GeneratedNames::Tables &tables = names();
     const auto *const byText = tables.byText.findSlot(text);
     if (byText) {
-        const Hit exact = hitOf(MatchKind::Exact, byText->value, 0);
+        const Hit exact = hitOf(tables, MatchKind::Exact, byText->value, 0);
         if (!exact.isEmpty() || last < MatchKind::Normalised)
             return exact;
     } else if (last < MatchKind::Normalised) {
@@ -194,15 +184,15 @@ NameLookup::Hit ConverterCategories::find(QStringView text, MatchKind last) cons
         const QString normalised = text.toString().normalized(QString::NormalizationForm_KC);
         if (normalised != text) {
             if (const auto *const byNormalForm = tables.byText.findSlot(normalised)) {
-                Hit hit = hitOf(MatchKind::Normalised, byNormalForm->value, 1);
+                Hit hit = hitOf(tables, MatchKind::Normalised, byNormalForm->value, 1);
                 if (hit.isEmpty())
-                    hit = hitOf(MatchKind::Normalised, byNormalForm->value, 0);
+                    hit = hitOf(tables, MatchKind::Normalised, byNormalForm->value, 0);
                 if (!hit.isEmpty())
                     return hit;
             }
         }
     }
-    return byText ? hitOf(MatchKind::Normalised, byText->value, 1) : Hit();
+    return byText ? hitOf(tables, MatchKind::Normalised, byText->value, 1) : Hit();
 }
 
 bool ConverterCategories::canStartName(QChar c) const
@@ -404,13 +394,21 @@ Value Converter::convert(const Value &value, const QString &toUnit) const
     // One lookup in the category's index; a name it does not know may still be one of its
     // units' symbols.
     UnitCategoryPrivate *const data = UnitCategoryPrivate::get(*category);
-    const Unit *target = data->m_unitIndex.find(toUnit);
+    const QStringView name(toUnit.constData(), toUnit.size());
+    const Unit *target = data->m_unitIndex.find(name);
     if (!target) {
-        target = d.constData()->m_categories->unlistedSymbol(categoryId, toUnit);
+        target = d.constData()->m_categories->unlistedSymbol(categoryId, name);
         if (!target)
             return Value();
     }
-    // The category's own conversion, as UnitCategory::convert() calls it for a unit it holds.
+    // A category with no conversion of its own converts through the records' multipliers,
+    // as UnitCategoryPrivate::convert() does, without the virtual call; the others convert
+    // as UnitCategory::convert() has them for a unit they hold.
+    if (typeid(*data) == typeid(UnitCategoryPrivate)) {
+        const qreal number = ValuePrivate::numberOf(value);
+        return Value(UnitPrivate::get(*target)->fromDefaultUnit(from->toDefaultUnit(number)),
+                     *target);
+    }
     return data->convert(value, *target);
 }
 

@@ -73,11 +73,7 @@ public:
 
     // With generated names only: the unit that Converter::unit() gives, or null. Inline: it
     // is the whole of that lookup.
-    [[nodiscard]] const Unit *unitByName(QStringView name) const
-    {
-        return m_mode == Mode::Generated ? unitIn(GeneratedNames::tables, name)
-                                         : unitIn(names(), name);
-    }
+    [[nodiscard]] const Unit *unitByName(QStringView name) const { return unitIn(names(), name); }
     // The same in the given tables: in the source texts those are a constant, reached
     // without loading the pointer that the translated ones need.
     [[nodiscard]] const Unit *unitIn(const GeneratedNames::Tables &tables, QStringView name) const
@@ -122,6 +118,9 @@ private:
     // The generated tables, or those of the translated texts, built on first use.
     const GeneratedNames::Tables &names() const
     {
+        // The source texts' tables are a constant: no pointer to load.
+        if (Q_LIKELY(m_mode == Mode::Generated))
+            return GeneratedNames::tables;
         const GeneratedNames::Tables *const tables = m_names.load(std::memory_order_acquire);
         return Q_LIKELY(tables) ? *tables : translatedNames();
     }
@@ -129,7 +128,27 @@ private:
     // Fills the units of the tables' lists that are of the category (under m_fillMutex).
     void fillUnits(const GeneratedNames::Tables &tables, int id) const;
     // Builds the categories of the units of the entry's list, and returns those units.
-    Hit hitOf(MatchKind kind, const NameEntry &entry, int list) const;
+    Hit hitOf(const GeneratedNames::Tables &tables, MatchKind kind, const NameEntry &entry,
+              int list) const
+    {
+        Hit hit;
+        const int count = entry.count[list];
+        if (count == 0)
+            return hit;
+        // The list's categories are the bits of its mask: one test finds them all built.
+        const quint64 categories = entry.categories[list];
+        if (Q_UNLIKELY((m_built.load(std::memory_order_acquire) & categories) != categories))
+            buildEach(categories);
+        const int first = entry.first[list];
+        hit.kind = kind;
+        hit.first = m_units.data() + first;
+        hit.categoryIds = tables.categoryIds + first;
+        hit.categories = categories;
+        hit.count = count;
+        return hit;
+    }
+    // Builds the categories whose bits are set.
+    [[gnu::noinline]] void buildEach(quint64 categories) const;
 
     const Mode m_mode;
     // A bit for each category built, set once its slot is complete.

@@ -49,21 +49,22 @@ public:
 
     // The slot of key in table (a power of two in size, mask one less, at most half full),
     // or the empty one where it would go; keys holds the characters the slots point into.
-    // The one probing code of every table, also of those laid out at compile time.
-    [[nodiscard]] static int probe(const Slot *table, int mask, const QChar *keys, QStringView key,
-                                   uint hash)
+    // The one probing code of every table, also of those laid out at compile time. It walks
+    // the slots by pointer, wrapping at the end, rather than masking an index each step.
+    [[nodiscard]] static const Slot *probe(const Slot *table, int mask, const QChar *keys,
+                                           QStringView key, uint hash)
     {
         const QChar *const characters = key.data();
         const qsizetype length = key.size();
-        for (int i = int(hash) & mask;; i = (i + 1) & mask) {
-            const Slot &slot = table[i];
-            if (slot.keyOffset < 0)
-                return i;
-            if (slot.hash != hash || slot.keyLength != length)
-                continue;
-            if (isSameText(keys + slot.keyOffset, characters, length))
-                return i;
+        const Slot *const end = table + mask + 1;
+        const Slot *slot = table + (hash & uint(mask));
+        while (slot->keyOffset >= 0
+               && (slot->hash != hash || slot->keyLength != length
+                   || !isSameText(keys + slot->keyOffset, characters, length))) {
+            if (++slot == end)
+                slot = table;
         }
+        return slot;
     }
 
     // Whether the length code units at a and b are the same: four at a time, then two, then
@@ -110,7 +111,7 @@ public:
         if ((m_size + 1) * 2 > m_slots.size())
             rehash(qMax(64, m_slots.size() * 4)); // few rebuilds while a table fills
         const uint hash = hashOf(key);
-        Slot &slot = m_slots[slotOf(key, hash)];
+        Slot &slot = m_slots[int(slotOf(key, hash) - m_slots.constData())];
         const bool isNew = slot.keyOffset < 0;
         if (isNew) {
             slot.hash = hash;
@@ -129,7 +130,7 @@ public:
     {
         if (m_size == 0)
             return nullptr;
-        const Slot &slot = m_slots.constData()[slotOf(key, hashOf(key))];
+        const Slot &slot = *slotOf(key, hashOf(key));
         return slot.keyOffset < 0 ? nullptr : &slot;
     }
     [[nodiscard]] const Value *find(QStringView key) const
@@ -165,7 +166,7 @@ public:
     [[nodiscard]] const QString &keys() const { return m_keys; }
 
 private:
-    [[nodiscard]] int slotOf(QStringView key, uint hash) const
+    [[nodiscard]] const Slot *slotOf(QStringView key, uint hash) const
     {
         return probe(m_slots.constData(), m_slots.size() - 1, m_keys.constData(), key, hash);
     }
@@ -216,8 +217,8 @@ public:
         if (!m_slots)
             return nullptr;
         const QChar *const keys = reinterpret_cast<const QChar *>(m_keys);
-        const Slot &slot = m_slots[NameTable<Value>::probe(m_slots, m_mask, keys, key,
-                                                           NameTable<Value>::hashOf(key))];
+        const Slot &slot
+            = *NameTable<Value>::probe(m_slots, m_mask, keys, key, NameTable<Value>::hashOf(key));
         return slot.keyOffset < 0 ? nullptr : &slot;
     }
     [[nodiscard]] QStringView keyOf(const Slot &slot) const
