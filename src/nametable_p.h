@@ -31,19 +31,12 @@ public:
         Value value {};
     };
 
-    // FNV-1a over the UTF-16 code units: a few instructions a character for names this short,
-    // two characters a turn of the loop.
+    // FNV-1a over the UTF-16 code units: a few instructions a character for names this short.
     static uint hashOf(QStringView text)
     {
         uint hash = 2166136261u;
-        const char16_t *at = text.utf16();
-        qsizetype left = text.size();
-        for (; left >= 2; left -= 2, at += 2) {
-            hash = (hash ^ at[0]) * 16777619u;
-            hash = (hash ^ at[1]) * 16777619u;
-        }
-        if (left != 0)
-            hash = (hash ^ at[0]) * 16777619u;
+        for (const QChar c : text)
+            hash = (hash ^ c.unicode()) * 16777619u;
         return hash;
     }
 
@@ -195,7 +188,8 @@ private:
 
 /*!
     A name table laid out at compile time (a generated source writes its slots and
-    characters), probed by the same code as NameTable. Empty until given its arrays.
+    characters), probed by the same code as NameTable. Empty (one empty slot) until given its
+    arrays.
 */
 template<typename Value>
 class ConstantNameTable
@@ -211,11 +205,9 @@ public:
         , m_keys(keys)
     { }
 
-    [[nodiscard]] bool isEmpty() const { return m_slots == nullptr; }
+    [[nodiscard]] bool isEmpty() const { return m_slots == noSlots; }
     [[nodiscard]] const Slot *findSlot(QStringView key) const
     {
-        if (!m_slots)
-            return nullptr;
         const QChar *const keys = reinterpret_cast<const QChar *>(m_keys);
         const Slot &slot
             = *NameTable<Value>::probe(m_slots, m_mask, keys, key, NameTable<Value>::hashOf(key));
@@ -228,14 +220,17 @@ public:
     template<typename Visit>
     void forEach(Visit visit) const
     {
-        for (int i = 0; m_slots && i <= m_mask; ++i) {
+        for (int i = 0; i <= m_mask; ++i) {
             if (m_slots[i].keyOffset >= 0)
                 visit(keyOf(m_slots[i]), m_slots[i].value);
         }
     }
 
 private:
-    const Slot *m_slots = nullptr;
+    // The table of no names: one empty slot, where every probe ends at once, so a lookup
+    // needs no test for a table that was never given its arrays.
+    static constexpr Slot noSlots[1] = {};
+    const Slot *m_slots = noSlots;
     int m_mask = 0;
     const char16_t *m_keys = nullptr;
 };
