@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <typeinfo>
 
 namespace Quantaro {
 
@@ -119,7 +120,7 @@ void ConverterCategories::buildOnce(int id) const
     Slot &slot = m_slots[id];
     std::call_once(slot.once, [this, id, &slot] {
         build(id);
-        slot.isBuilt.store(true, std::memory_order_release);
+        m_built.fetch_or(quint64(1) << id, std::memory_order_release);
     });
 }
 
@@ -134,7 +135,7 @@ const UnitCategory *ConverterCategories::category(int id) const
 bool ConverterCategories::isBuilt(int id) const
 {
     return id >= 0 && id < Catalogue::idCount
-        && m_slots[id].isBuilt.load(std::memory_order_acquire);
+        && (m_built.load(std::memory_order_acquire) >> id & 1);
 }
 
 const Unit *ConverterCategories::unlistedSymbol(int id, QStringView symbol) const
@@ -162,21 +163,10 @@ const Unit *ConverterCategories::unitById(int unitId) const
     return found->index < units.size() ? &units.at(found->index) : nullptr;
 }
 
-NameLookup::Hit ConverterCategories::hitOf(MatchKind kind, const NameEntry &entry, int list) const
+void ConverterCategories::buildEach(quint64 categories) const
 {
-    Hit hit;
-    if (entry.count[list] == 0)
-        return hit;
-    const GeneratedNames::Tables &tables = names();
-    const int first = entry.first[list];
-    for (int i = first; i < first + entry.count[list]; ++i)
-        builtSlot(tables.categoryIds[i]);
-    hit.kind = kind;
-    hit.first = m_units.data() + first;
-    hit.categoryIds = tables.categoryIds + first;
-    hit.categories = entry.categories[list];
-    hit.count = entry.count[list];
-    return hit;
+    for (; categories != 0; categories &= categories - 1)
+        ensureBuilt(qCountTrailingZeroBits(categories));
 }
 
 // The exact and normalised steps of NameIndex::find(), on the generated tables.
@@ -187,7 +177,7 @@ NameLookup::Hit ConverterCategories::find(QStringView text, MatchKind last) cons
     const GeneratedNames::Tables &tables = names();
     const auto *const byText = tables.byText.findSlot(text);
     if (byText) {
-        const Hit exact = hitOf(MatchKind::Exact, byText->value, 0);
+        const Hit exact = hitOf(tables, MatchKind::Exact, byText->value, 0);
         if (!exact.isEmpty() || last < MatchKind::Normalised)
             return exact;
     } else if (last < MatchKind::Normalised) {
@@ -197,15 +187,15 @@ NameLookup::Hit ConverterCategories::find(QStringView text, MatchKind last) cons
         const QString normalised = text.toString().normalized(QString::NormalizationForm_KC);
         if (normalised != text) {
             if (const auto *const byNormalForm = tables.byText.findSlot(normalised)) {
-                Hit hit = hitOf(MatchKind::Normalised, byNormalForm->value, 1);
+                Hit hit = hitOf(tables, MatchKind::Normalised, byNormalForm->value, 1);
                 if (hit.isEmpty())
-                    hit = hitOf(MatchKind::Normalised, byNormalForm->value, 0);
+                    hit = hitOf(tables, MatchKind::Normalised, byNormalForm->value, 0);
                 if (!hit.isEmpty())
                     return hit;
             }
         }
     }
-    return byText ? hitOf(MatchKind::Normalised, byText->value, 1) : Hit();
+    return byText ? hitOf(tables, MatchKind::Normalised, byText->value, 1) : Hit();
 }
 
 bool ConverterCategories::canStartName(QChar c) const
@@ -288,6 +278,11 @@ ConverterPrivate::ConverterPrivate(Names names)
                 m_unitsByName.insert(symbol, unit);
         }
     }
+}
+
+const Unit *ConverterPrivate::unitByOtherName(QStringView name) const
+{
+    return m_categories->isGenerated() ? m_categories->unitByName(name) : m_unitsByName.find(name);
 }
 
 const Unit *ConverterPrivate::unitById(int unitId) const
@@ -423,7 +418,8 @@ QList<UnitCategory> Converter::categories() const
 
 Unit Converter::unit(const QString &unit) const
 {
-    const Unit *found = d.constData()->unitByName(unit);
+    // A view of the characters as they are: a null name is an empty one, found by no lookup.
+    const Unit *found = d.constData()->unitByName(QStringView(unit.constData(), unit.size()));
     return found ? *found : Unit();
 }
 
@@ -435,7 +431,9 @@ Unit Converter::unit(UnitId unitId) const
 
 Value Converter::convert(const Value &value, const QString &toUnit) const
 {
-    const CategoryId categoryId = ValuePrivate::unitOf(value).categoryId();
+    // The record's category id, without a call through the exported accessor.
+    const UnitPrivate *const from = UnitPrivate::get(ValuePrivate::unitOf(value));
+    const CategoryId categoryId = from ? from->m_categoryId : InvalidCategory;
     const UnitCategory *category = d.constData()->categoryFor(categoryId);
     if (!category)
         return Value();
@@ -443,13 +441,23 @@ Value Converter::convert(const Value &value, const QString &toUnit) const
         return mutableCategory(*category).convert(value, toUnit);
     // One lookup in the category's index; a name it does not know may still be one of its
     // units' symbols.
-    const Unit *target = UnitCategoryPrivate::get(*category)->m_unitIndex.find(toUnit);
+    UnitCategoryPrivate *const data = UnitCategoryPrivate::get(*category);
+    const QStringView name(toUnit.constData(), toUnit.size());
+    const Unit *target = data->m_unitIndex.find(name);
     if (!target) {
-        target = d.constData()->m_categories->unlistedSymbol(categoryId, toUnit);
+        target = d.constData()->m_categories->unlistedSymbol(categoryId, name);
         if (!target)
             return Value();
     }
-    return mutableCategory(*category).convert(value, *target);
+    // A category with no conversion of its own converts through the records' multipliers,
+    // as UnitCategoryPrivate::convert() does, without the virtual call; the others convert
+    // as UnitCategory::convert() has them for a unit they hold.
+    if (typeid(*data) == typeid(UnitCategoryPrivate)) {
+        const qreal number = ValuePrivate::numberOf(value);
+        return Value(UnitPrivate::get(*target)->fromDefaultUnit(from->toDefaultUnit(number)),
+                     *target);
+    }
+    return data->convert(value, *target);
 }
 
 Value Converter::convert(const Value &value, UnitId toUnit) const

@@ -58,15 +58,17 @@ public:
 
     // With generated names only: the unit that Converter::unit() gives, or null. Inline: it
     // is the whole of that lookup.
-    [[nodiscard]] const Unit *unitByName(QStringView name) const
+    [[nodiscard]] const Unit *unitByName(QStringView name) const { return unitIn(names(), name); }
+    // The same in the given tables: in the source texts those are a constant, reached
+    // without loading the pointer that the translated ones need.
+    [[nodiscard]] const Unit *unitIn(const GeneratedNames::Tables &tables, QStringView name) const
     {
-        const GeneratedNames::Tables &tables = names();
         const ConstantNameTable<NameEntry>::Slot *const slot = tables.byText.findSlot(name);
         if (!slot || slot->value.count[0] == 0)
             return nullptr;
         const int at = slot->value.first[0];
-        builtSlot(tables.categoryIds[at]);
-        return &m_units[size_t(at)];
+        ensureBuilt(tables.categoryIds[at]);
+        return m_units.data() + at;
     }
     [[nodiscard]] const Unit *unitById(int unitId) const;
 
@@ -80,23 +82,30 @@ private:
     struct Slot
     {
         std::once_flag once;
-        std::atomic<bool> isBuilt {false};
         UnitCategory category;
         // The symbols that the category lists as no synonym, to their units.
         SynonymIndex unlisted;
     };
     void build(int id) const;
+    // One word for every category's built flag: a lookup tests a bit of it rather than
+    // reaching into the category's slot.
+    void ensureBuilt(int id) const
+    {
+        if (Q_UNLIKELY(!(m_built.load(std::memory_order_acquire) >> id & 1)))
+            buildOnce(id);
+    }
     const Slot &builtSlot(int id) const
     {
-        const Slot &slot = m_slots[id];
-        if (Q_UNLIKELY(!slot.isBuilt.load(std::memory_order_acquire)))
-            buildOnce(id);
-        return slot;
+        ensureBuilt(id);
+        return m_slots[id];
     }
     [[gnu::noinline]] void buildOnce(int id) const;
     // The generated tables, or those of the translated texts, built on first use.
     const GeneratedNames::Tables &names() const
     {
+        // The source texts' tables are a constant: no pointer to load.
+        if (Q_LIKELY(m_mode == Mode::Generated))
+            return GeneratedNames::tables;
         const GeneratedNames::Tables *const tables = m_names.load(std::memory_order_acquire);
         return Q_LIKELY(tables) ? *tables : translatedNames();
     }
@@ -104,9 +113,32 @@ private:
     // Fills the units of the tables' lists that are of the category (under m_fillMutex).
     void fillUnits(const GeneratedNames::Tables &tables, int id) const;
     // Builds the categories of the units of the entry's list, and returns those units.
-    Hit hitOf(MatchKind kind, const NameEntry &entry, int list) const;
+    Hit hitOf(const GeneratedNames::Tables &tables, MatchKind kind, const NameEntry &entry,
+              int list) const
+    {
+        Hit hit;
+        const int count = entry.count[list];
+        if (count == 0)
+            return hit;
+        // The list's categories are the bits of its mask: one test finds them all built.
+        const quint64 categories = entry.categories[list];
+        if (Q_UNLIKELY((m_built.load(std::memory_order_acquire) & categories) != categories))
+            buildEach(categories);
+        const int first = entry.first[list];
+        hit.kind = kind;
+        hit.first = m_units.data() + first;
+        hit.categoryIds = tables.categoryIds + first;
+        hit.categories = categories;
+        hit.count = count;
+        return hit;
+    }
+    // Builds the categories whose bits are set.
+    [[gnu::noinline]] void buildEach(quint64 categories) const;
 
     const Mode m_mode;
+    // A bit for each category built, set once its slot is complete.
+    static_assert(Catalogue::idCount <= 64, "a category id is a bit of one word");
+    mutable std::atomic<quint64> m_built {0};
     mutable Slot m_slots[Catalogue::idCount];
     // The units of the tables' lists, each filled when its category is built (or, for a
     // category built before the translated tables, when they are).
@@ -144,12 +176,17 @@ public:
     bool isCategoryBuilt(int id) const { return m_categories->isBuilt(id); }
     bool hasGeneratedNames() const { return m_categories->isGenerated(); }
 
-    // The unit of that synonym, resolved as the class documentation says, or null.
+    // The unit of that synonym, resolved as the class documentation says, or null. The
+    // source texts' tables inline, the rest out of line: the common lookup then saves and
+    // restores few registers.
     const Unit *unitByName(QStringView name) const
     {
-        return m_categories->isGenerated() ? m_categories->unitByName(name)
-                                           : m_unitsByName.find(name);
+        const ConverterCategories &categories = *m_categories;
+        if (Q_LIKELY(categories.mode() == ConverterCategories::Mode::Generated))
+            return categories.unitIn(GeneratedNames::tables, name);
+        return unitByOtherName(name);
     }
+    [[gnu::noinline]] const Unit *unitByOtherName(QStringView name) const;
     const Unit *unitById(int unitId) const;
 
     // What the name index reads.

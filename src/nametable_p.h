@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <QVector>
 
+#include <cstring>
+
 namespace Quantaro {
 
 /*!
@@ -33,34 +35,55 @@ public:
     static uint hashOf(QStringView text)
     {
         uint hash = 2166136261u;
-        for (const QChar c : text) {
-            hash ^= c.unicode();
-            hash *= 16777619u;
-        }
+        for (const QChar c : text)
+            hash = (hash ^ c.unicode()) * 16777619u;
         return hash;
     }
 
     // The slot of key in table (a power of two in size, mask one less, at most half full),
     // or the empty one where it would go; keys holds the characters the slots point into.
-    // The one probing code of every table, also of those laid out at compile time.
-    [[nodiscard]] static int probe(const Slot *table, int mask, const QChar *keys, QStringView key,
-                                   uint hash)
+    // The one probing code of every table, also of those laid out at compile time. It walks
+    // the slots by pointer, wrapping at the end, rather than masking an index each step.
+    [[nodiscard]] static const Slot *probe(const Slot *table, int mask, const QChar *keys,
+                                           QStringView key, uint hash)
     {
         const QChar *const characters = key.data();
         const qsizetype length = key.size();
-        for (int i = int(hash) & mask;; i = (i + 1) & mask) {
-            const Slot &slot = table[i];
-            if (slot.keyOffset < 0)
-                return i;
-            if (slot.hash != hash || slot.keyLength != length)
-                continue;
-            const QChar *const text = keys + slot.keyOffset;
-            qsizetype at = 0;
-            while (at < length && text[at] == characters[at])
-                ++at;
-            if (at == length)
-                return i;
+        const Slot *const end = table + mask + 1;
+        const Slot *slot = table + (hash & uint(mask));
+        while (slot->keyOffset >= 0
+               && (slot->hash != hash || slot->keyLength != length
+                   || !isSameText(keys + slot->keyOffset, characters, length))) {
+            if (++slot == end)
+                slot = table;
         }
+        return slot;
+    }
+
+    // Whether the length code units at a and b are the same: four at a time, then two, then
+    // one, as most names are a few characters long and the hashes matched already.
+    [[nodiscard]] static bool isSameText(const QChar *a, const QChar *b, qsizetype length)
+    {
+        for (; length >= 4; length -= 4, a += 4, b += 4) {
+            quint64 x;
+            quint64 y;
+            std::memcpy(&x, a, sizeof x);
+            std::memcpy(&y, b, sizeof y);
+            if (x != y)
+                return false;
+        }
+        if (length >= 2) {
+            quint32 x;
+            quint32 y;
+            std::memcpy(&x, a, sizeof x);
+            std::memcpy(&y, b, sizeof y);
+            if (x != y)
+                return false;
+            length -= 2;
+            a += 2;
+            b += 2;
+        }
+        return length == 0 || *a == *b;
     }
 
     [[nodiscard]] int size() const { return m_size; }
@@ -81,7 +104,7 @@ public:
         if ((m_size + 1) * 2 > m_slots.size())
             rehash(qMax(64, m_slots.size() * 4)); // few rebuilds while a table fills
         const uint hash = hashOf(key);
-        Slot &slot = m_slots[slotOf(key, hash)];
+        Slot &slot = m_slots[int(slotOf(key, hash) - m_slots.constData())];
         const bool isNew = slot.keyOffset < 0;
         if (isNew) {
             slot.hash = hash;
@@ -100,7 +123,7 @@ public:
     {
         if (m_size == 0)
             return nullptr;
-        const Slot &slot = m_slots.constData()[slotOf(key, hashOf(key))];
+        const Slot &slot = *slotOf(key, hashOf(key));
         return slot.keyOffset < 0 ? nullptr : &slot;
     }
     [[nodiscard]] const Value *find(QStringView key) const
@@ -136,7 +159,7 @@ public:
     [[nodiscard]] const QString &keys() const { return m_keys; }
 
 private:
-    [[nodiscard]] int slotOf(QStringView key, uint hash) const
+    [[nodiscard]] const Slot *slotOf(QStringView key, uint hash) const
     {
         return probe(m_slots.constData(), m_slots.size() - 1, m_keys.constData(), key, hash);
     }
@@ -165,7 +188,8 @@ private:
 
 /*!
     A name table laid out at compile time (a generated source writes its slots and
-    characters), probed by the same code as NameTable. Empty until given its arrays.
+    characters), probed by the same code as NameTable. Empty (one empty slot) until given its
+    arrays.
 */
 template<typename Value>
 class ConstantNameTable
@@ -181,14 +205,12 @@ public:
         , m_keys(keys)
     { }
 
-    [[nodiscard]] bool isEmpty() const { return m_slots == nullptr; }
+    [[nodiscard]] bool isEmpty() const { return m_slots == noSlots; }
     [[nodiscard]] const Slot *findSlot(QStringView key) const
     {
-        if (!m_slots)
-            return nullptr;
         const QChar *const keys = reinterpret_cast<const QChar *>(m_keys);
-        const Slot &slot = m_slots[NameTable<Value>::probe(m_slots, m_mask, keys, key,
-                                                           NameTable<Value>::hashOf(key))];
+        const Slot &slot
+            = *NameTable<Value>::probe(m_slots, m_mask, keys, key, NameTable<Value>::hashOf(key));
         return slot.keyOffset < 0 ? nullptr : &slot;
     }
     [[nodiscard]] QStringView keyOf(const Slot &slot) const
@@ -198,14 +220,17 @@ public:
     template<typename Visit>
     void forEach(Visit visit) const
     {
-        for (int i = 0; m_slots && i <= m_mask; ++i) {
+        for (int i = 0; i <= m_mask; ++i) {
             if (m_slots[i].keyOffset >= 0)
                 visit(keyOf(m_slots[i]), m_slots[i].value);
         }
     }
 
 private:
-    const Slot *m_slots = nullptr;
+    // The table of no names: one empty slot, where every probe ends at once, so a lookup
+    // needs no test for a table that was never given its arrays.
+    static constexpr Slot noSlots[1] = {};
+    const Slot *m_slots = noSlots;
     int m_mask = 0;
     const char16_t *m_keys = nullptr;
 };

@@ -5,11 +5,15 @@
 #include "currency.h"
 #include "message_p.h"
 #include "translatabletext_p.h"
+#include "unit_p.h"
 #include "unitcategory.h"
+#include "unitcategory_p.h"
 
 #include <QLocale>
 
 #include <cmath>
+#include <optional>
+#include <typeinfo>
 
 namespace Quantaro {
 
@@ -67,14 +71,15 @@ QString Query::printable(const QString &text)
 
 void QueryPrivate::evaluate()
 {
-    UnitCategory &converting = mutableCategory(*category);
+    UnitCategoryPrivate *const converting = UnitCategoryPrivate::get(*category);
     const Unit &first = *sources.first().unit;
-    const bool isTemperature = first.categoryId() == TemperatureCategory;
+    const UnitPrivate *const firstRecord = UnitPrivate::get(first);
+    const bool isTemperature = firstRecord->m_categoryId == TemperatureCategory;
 
     qreal total = sources.first().amount;
     for (int i = 1; i < sources.size(); ++i) {
         const QueryPart &part = sources.at(i);
-        const Value converted = converting.convert(Value(part.amount, *part.unit), first);
+        const Value converted = converting->convert(Value(part.amount, *part.unit), first);
         if (converted.isValid()) {
             total += converted.number();
             continue;
@@ -92,25 +97,37 @@ void QueryPrivate::evaluate()
         failedAt = other;
         return;
     }
-    sum = Value(total, first);
-    const Value &amount = *sum;
+    sum = total;
+    hasSum = true;
+
+    // A category with no conversion of its own converts through the records' multipliers,
+    // as UnitCategoryPrivate::convert() does, without making the sum a value first; the
+    // scales and the rates convert the sum as a value.
+    const bool isPlain = typeid(*converting) == typeid(UnitCategoryPrivate);
+    std::optional<Value> amount;
+    if (!isPlain)
+        amount.emplace(total, first);
 
     // A temperature is a point on a scale, and no scale goes below absolute zero. Judged from
     // the amount in kelvins; a conversion that refuses such an amount outright says the same.
     if (isTemperature && !std::isnan(total)) {
-        const Value kelvins = converting.convert(amount, Kelvin);
+        const Value kelvins = mutableCategory(*category).convert(*amount, Kelvin);
         if (!kelvins.isValid() || kelvins.number() < -kelvinRounding)
             error = Query::BelowAbsoluteZero;
     }
 
+    const qreal inDefault = isPlain ? firstRecord->toDefaultUnit(total) : 0;
     for (int i = 0; i < targets.size(); ++i) {
-        const QueryPart &target = targets.at(i);
-        results.append(converting.convert(amount, *target.unit));
+        const Unit &to = *targets.at(i).unit;
+        if (isPlain)
+            results.append(Value(UnitPrivate::get(to)->fromDefaultUnit(inDefault), to));
+        else
+            results.append(converting->convert(*amount, to));
         if (error != Query::NoError)
             continue;
         // The first target that fails tells why.
         const Value &result = results.last();
-        if (!result.isValid() && converting.hasOnlineConversionTable())
+        if (!result.isValid() && converting->hasOnlineConversionTable())
             error = Query::NoRate;
         else if (isOutOfRange(sources, total, result.number()))
             error = Query::OutOfRange;
@@ -289,10 +306,8 @@ QList<Value> QueryPrivate::sourceValues() const
         return *made;
     auto *made = new QList<Value>;
     made->reserve(sources.size());
-    for (const QueryPart &part : sources) {
-        // One amount is its own sum: the same value, shared.
-        made->append(sum && sources.size() == 1 ? *sum : Value(part.amount, *part.unit));
-    }
+    for (const QueryPart &part : sources)
+        made->append(Value(part.amount, *part.unit));
     // Of threads that make it at once, the first to store its list wins.
     if (!sourceList.testAndSetOrdered(nullptr, made)) {
         delete made;
@@ -328,7 +343,7 @@ QString Query::errorString() const
 Value Query::value() const
 {
     // A query that was read has a sum unless its amounts could not be added up.
-    return d->sum ? *d->sum : Value();
+    return d->hasSum ? Value(d->sum, *d->sources.first().unit) : Value();
 }
 
 Value Query::result(int index) const

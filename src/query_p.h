@@ -14,7 +14,6 @@
 #include <QVarLengthArray>
 
 #include <memory>
-#include <optional>
 
 namespace Quantaro {
 
@@ -128,10 +127,12 @@ public:
     // The category of a valid query's units, as the converter that parsed it has it: its
     // rate table converts them. Null for an invalid query.
     const UnitCategory *category = nullptr;
-    // What evaluate() found: the sum of the amounts, and its conversions. Not a Value
-    // member: an invalid value is an allocation, and most failed readings have no sum. Most
-    // queries have one target: no allocation for the results.
-    std::optional<Value> sum;
+    // What evaluate() found: the sum of the amounts in the first source unit, and its
+    // conversions. The sum is kept as a number, and value() makes it a value: a query read
+    // for its results allocates none for the sum. Most queries have one target: no
+    // allocation for the results.
+    qreal sum = 0;
+    bool hasSum = false;
     QVarLengthArray<Value, 2> results;
     // The part that a valid query's error names: the target that has no rate or overflows,
     // or the amount whose currency the first one cannot be added to.

@@ -10,6 +10,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace Quantaro {
 
@@ -116,26 +117,18 @@ View joined(const View *begin, const View *end, Joined &buffer)
     Nothing is allocated until a reading is chosen: words and names are views of the text
     (or of a buffer in the frame that joined them), and the units are the index's own.
 */
+template<typename Lookup>
 class Parser
 {
 public:
-    // Reads through the converter's name index, every step of it.
-    Parser(const NameIndex &index, const std::shared_ptr<const void> &keeper, const QLocale &locale)
+    // Reads through the converter's name index, every step of it, or through the generated
+    // names (ConverterCategories), which answer the exact and normalised steps only: a text
+    // that the parser would read more loosely there sets *needsIndex instead, and the query
+    // it returns is not used. The lookup's type is known here, so no call to it is virtual.
+    Parser(const Lookup &index, const std::shared_ptr<const void> &keeper, const QLocale &locale)
         : m_sharedIndex(keeper)
         , m_index(index)
-        , m_forgiving(&index)
         , m_locale(locale)
-        , m_isExactOnly(false)
-    { }
-    // Reads through exact, which answers the exact and normalised steps only: a text that the
-    // parser would read more loosely sets *needsIndex instead, and the query it returns is
-    // not used.
-    Parser(const NameLookup &exact, const std::shared_ptr<const void> &keeper,
-           const QLocale &locale)
-        : m_sharedIndex(keeper)
-        , m_index(exact)
-        , m_locale(locale)
-        , m_isExactOnly(true)
     { }
 
     Query parse(const QString &text, bool *needsIndex = nullptr);
@@ -151,11 +144,20 @@ private:
     void fail(Query::Error error, View text, int progress, int targetsRead = 0);
     static Query failure(Query::Error error, View text = View());
 
+    static constexpr bool isExactOnly = std::is_same<Lookup, ConverterCategories>::value;
+    // The index that a query's message asks for suggestions and candidates, where it was
+    // read through one.
+    const NameIndex *forgiving() const
+    {
+        if constexpr (isExactOnly)
+            return nullptr;
+        else
+            return &m_index;
+    }
+
     const std::shared_ptr<const void> &m_sharedIndex;
-    const NameLookup &m_index;
-    const NameIndex *const m_forgiving = nullptr;
+    const Lookup &m_index;
     const QLocale &m_locale;
-    const bool m_isExactOnly;
     Words m_tokens;
     MatchKind m_last = MatchKind::Exact;
     QVarLengthArray<Name, mostAmounts> m_sources;
@@ -165,7 +167,8 @@ private:
     qint64 m_failureRank = -1;
 };
 
-Amount Parser::amountAt(int token) const
+template<typename Lookup>
+Amount Parser<Lookup>::amountAt(int token) const
 {
     Amount amount;
     const View text = m_tokens.at(token);
@@ -194,7 +197,8 @@ Amount Parser::amountAt(int token) const
     return amount;
 }
 
-Query Parser::failure(Query::Error error, View text)
+template<typename Lookup>
+Query Parser<Lookup>::failure(Query::Error error, View text)
 {
     auto *data = new QueryPrivate;
     data->error = error;
@@ -202,7 +206,8 @@ Query Parser::failure(Query::Error error, View text)
     return QueryPrivate::toQuery(QExplicitlySharedDataPointer<QueryPrivate>(data));
 }
 
-void Parser::fail(Query::Error error, View text, int progress, int targetsRead)
+template<typename Lookup>
+void Parser<Lookup>::fail(Query::Error error, View text, int progress, int targetsRead)
 {
     // The reading that got furthest explains best, counting the targets it read before one
     // failed (a looser reading may know more of them: "in KM, zz9" fails at "zz9", not at
@@ -229,7 +234,7 @@ void Parser::fail(Query::Error error, View text, int progress, int targetsRead)
     m_failure->error = error;
     m_failure->errorText = text.toString();
     m_failure->index = m_sharedIndex;
-    m_failure->forgiving = m_forgiving;
+    m_failure->forgiving = forgiving();
     if (error == Query::IncompatibleUnits) {
         for (const Name &source : qAsConst(m_sources))
             m_failure->append(m_failure->sources, source.amount, source.hit.first, source.text);
@@ -238,7 +243,8 @@ void Parser::fail(Query::Error error, View text, int progress, int targetsRead)
     }
 }
 
-Query Parser::parse(const QString &text, bool *needsIndex)
+template<typename Lookup>
+Query Parser<Lookup>::parse(const QString &text, bool *needsIndex)
 {
     const QChar *const end = text.constData() + text.size();
     for (const QChar *at = text.constData(); at != end;) {
@@ -268,7 +274,7 @@ Query Parser::parse(const QString &text, bool *needsIndex)
         // is a temperature and a power, whatever "kw" would find.
         if (m_failure && m_failure->error == Query::IncompatibleUnits)
             break;
-        if (m_isExactOnly) {
+        if constexpr (isExactOnly) {
             *needsIndex = true;
             return Query();
         }
@@ -282,7 +288,8 @@ Query Parser::parse(const QString &text, bool *needsIndex)
     The amount at token, and its name: the whole rest first, then as few words as make a
     name, each followed by the next amount of a sum or by the targets.
 */
-bool Parser::solve(int token, const Amount &amount)
+template<typename Lookup>
+bool Parser<Lookup>::solve(int token, const Amount &amount)
 {
     // The name's first word is the rest of a glued amount ("5kJ"), or the next token; the
     // token where the name starts is counted as a glued name's own.
@@ -346,7 +353,8 @@ bool Parser::solve(int token, const Amount &amount)
     The targets from token on: a separator word is taken as such first, then as the start of
     the target ("5 in in cm"); alone at the end, it is the target ("5 m in").
 */
-bool Parser::solveTargets(int token)
+template<typename Lookup>
+bool Parser<Lookup>::solveTargets(int token)
 {
     const int count = m_tokens.size();
     const bool separated = isSeparator(m_tokens.at(token));
@@ -401,7 +409,8 @@ bool Parser::solveTargets(int token)
     resolve to none of them, or to different ones, leave it ambiguous. A name found only
     ignoring case must find one unit of that category.
 */
-bool Parser::finish()
+template<typename Lookup>
+bool Parser<Lookup>::finish()
 {
     quint64 shared = ~quint64(0);
     View misfit;
@@ -484,7 +493,7 @@ bool Parser::finish()
     auto *result = new QueryPrivate;
     result->error = Query::NoError;
     result->index = m_sharedIndex;
-    result->forgiving = m_forgiving;
+    result->forgiving = forgiving();
     result->category = m_index.category(category);
     for (const Name &source : qAsConst(m_sources))
         result->append(result->sources, source.amount, source.unit, source.text);
@@ -500,7 +509,8 @@ bool Parser::finish()
     No name after an amount is known: the unknown one is the words before a known target,
     or before the first separator word, or all of them.
 */
-void Parser::diagnose(const Words &words, int progress)
+template<typename Lookup>
+void Parser<Lookup>::diagnose(const Words &words, int progress)
 {
     const int count = words.size();
     Joined buffer;
@@ -532,13 +542,13 @@ Query Converter::parse(const QString &text, const QLocale &locale) const
     if (data->hasGeneratedNames()) {
         // Exact names need neither the name index nor any category but their units' own.
         bool needsIndex = false;
-        Parser exact(*data->m_categories, data->m_categoriesKeeper, locale);
+        Parser<ConverterCategories> exact(*data->m_categories, data->m_categoriesKeeper, locale);
         Query query = exact.parse(text, &needsIndex);
         if (!needsIndex)
             return query;
     }
     const std::shared_ptr<const void> keeper = data->sharedNameIndex();
-    Parser parser(*data->sharedNameIndex(), keeper, locale);
+    Parser<NameIndex> parser(*data->sharedNameIndex(), keeper, locale);
     return parser.parse(text);
 }
 
