@@ -344,9 +344,10 @@ public:
         if ((m_size + 1) * 2 > int(m_slots.size()))
             grow();
         const uint hash = NameTable<NameEntry>::hashOf(key);
-        NameSlot &slot = m_slots[size_t(NameTable<NameEntry>::probe(
+        const NameSlot *const found = NameTable<NameEntry>::probe(
             m_slots.data(), int(m_slots.size()) - 1,
-            reinterpret_cast<const QChar *>(characters.data()), key, hash))];
+            reinterpret_cast<const QChar *>(characters.data()), key, hash);
+        NameSlot &slot = m_slots[size_t(found - m_slots.data())];
         *added = slot.keyOffset < 0;
         if (*added) {
             slot.hash = hash;
