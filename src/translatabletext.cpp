@@ -168,19 +168,24 @@ private:
 // Trivially destructible, so the slot stays readable after the thread's objects are gone (a
 // static object of the main thread may still render while the process exits): the releaser
 // frees the cache at thread exit and marks the slot, and later calls look up uncached.
+// It also holds the thread's source-text flag (TranslatableText::SourceTextScope), which every
+// cached rendering reads first: one thread-local access for both, where two would cost a
+// call each in a shared library.
 struct LookupCacheSlot
 {
     LookupCache *cache;
     bool released;
+    bool isSourceTextOnly;
 };
-thread_local LookupCacheSlot lookupCacheSlot = {nullptr, false};
+thread_local LookupCacheSlot lookupCacheSlot = {nullptr, false, false};
 
 struct LookupCacheReleaser
 {
     ~LookupCacheReleaser()
     {
         delete lookupCacheSlot.cache;
-        lookupCacheSlot = {nullptr, true};
+        lookupCacheSlot.cache = nullptr;
+        lookupCacheSlot.released = true;
     }
 };
 
@@ -201,7 +206,18 @@ LookupCache *lookupCache()
 [[maybe_unused]] constexpr TranslatableText constantText(domain, "context", "text", "texts");
 
 thread_local quint64 lookups = 0;
+#ifdef __GLIBC__
+bool &sourceTextOnly()
+{
+    return lookupCacheSlot.isSourceTextOnly;
+}
+#else
 thread_local bool isSourceTextOnly = false;
+bool &sourceTextOnly()
+{
+    return isSourceTextOnly;
+}
+#endif
 
 // False when gettext would answer every text of domain with itself.
 bool hasCatalogue(const char *domain)
@@ -293,12 +309,16 @@ QString TranslatableText::cachedString() const
 {
     if (isEmpty())
         return QString();
-    // Source texts stay out of the cache, which keeps the current language's.
-    if (isSourceTextOnly)
-        return lookUp();
+        // Source texts stay out of the cache, which keeps the current language's.
 #ifdef __GLIBC__
-    if (LookupCache *cache = lookupCache())
+    LookupCacheSlot &slot = lookupCacheSlot;
+    if (slot.isSourceTextOnly)
+        return lookUp();
+    if (LookupCache *cache = slot.cache ? slot.cache : lookupCache())
         return cache->text({m_domain, m_context, m_text, nullptr, 0}, [this] { return lookUp(); });
+#else
+    if (sourceTextOnly())
+        return lookUp();
 #endif
     return lookUp();
 }
@@ -310,14 +330,14 @@ bool TranslatableText::hasCatalogue()
 }
 
 TranslatableText::SourceTextScope::SourceTextScope()
-    : m_wasActive(isSourceTextOnly)
+    : m_wasActive(sourceTextOnly())
 {
-    isSourceTextOnly = true;
+    sourceTextOnly() = true;
 }
 
 TranslatableText::SourceTextScope::~SourceTextScope()
 {
-    isSourceTextOnly = m_wasActive;
+    sourceTextOnly() = m_wasActive;
 }
 
 quint64 TranslatableText::lookupCount()
@@ -340,7 +360,7 @@ QString TranslatableText::lookUp() const
 const char *TranslatableText::lookUpUtf8() const
 {
     ++lookups;
-    if (isSourceTextOnly)
+    if (sourceTextOnly())
         return m_text;
     bindDomain();
     if (!Quantaro::hasCatalogue(m_domain))
@@ -384,13 +404,17 @@ QString TranslatableText::cachedString(qint64 amount) const
     if (isEmpty())
         return QString();
     const unsigned long magnitude = magnitudeOf(amount);
-    if (isSourceTextOnly)
-        return lookUp(magnitude);
 #ifdef __GLIBC__
-    if (LookupCache *cache = lookupCache()) {
+    LookupCacheSlot &slot = lookupCacheSlot;
+    if (slot.isSourceTextOnly)
+        return lookUp(magnitude);
+    if (LookupCache *cache = slot.cache ? slot.cache : lookupCache()) {
         return cache->text({m_domain, m_context, m_text, m_plural, magnitude},
                            [this, magnitude] { return lookUp(magnitude); });
     }
+#else
+    if (sourceTextOnly())
+        return lookUp(magnitude);
 #endif
     return lookUp(magnitude);
 }
@@ -398,7 +422,7 @@ QString TranslatableText::cachedString(qint64 amount) const
 QString TranslatableText::lookUp(unsigned long magnitude) const
 {
     ++lookups;
-    if (isSourceTextOnly)
+    if (sourceTextOnly())
         return QString::fromUtf8(magnitude == 1 ? m_text : m_plural);
     bindDomain();
     if (!Quantaro::hasCatalogue(m_domain))
