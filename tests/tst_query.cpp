@@ -456,6 +456,10 @@ void tst_Query::match_data()
         << QStringLiteral("\u039cM") << MatchKind::CaseFolded << QStringLiteral("\u00b5m");
     QTest::newRow("case, several words")
         << QStringLiteral("Nautical Miles") << MatchKind::CaseFolded << QStringLiteral("nmi");
+    QTest::newRow("mixed case, K for kilo")
+        << QStringLiteral("Kg") << MatchKind::CaseFolded << QStringLiteral("kg");
+    QTest::newRow("mixed case, a word name")
+        << QStringLiteral("KiloJoule") << MatchKind::CaseFolded << QStringLiteral("kJ");
     QTest::newRow("spaces left out")
         << QStringLiteral("l/100km") << MatchKind::SpacesRemoved << QStringLiteral("l/100 km");
     QTest::newRow("spaces and case")
@@ -471,6 +475,12 @@ void tst_Query::match_data()
         << QStringLiteral("MS") << MatchKind::NoMatch << QString();
     QTest::newRow("case of units of two categories")
         << QStringLiteral("mB") << MatchKind::NoMatch << QString();
+    QTest::newRow("mixed case, M for milli")
+        << QStringLiteral("Mbar") << MatchKind::NoMatch << QString();
+    QTest::newRow("mixed case, N for nano")
+        << QStringLiteral("Nm") << MatchKind::NoMatch << QString();
+    QTest::newRow("mixed case, b for byte")
+        << QStringLiteral("Gb") << MatchKind::NoMatch << QString();
     QTest::newRow("spaces the name lacks")
         << QStringLiteral("K W") << MatchKind::NoMatch << QString();
     QTest::newRow("a control character")
