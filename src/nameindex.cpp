@@ -957,7 +957,64 @@ QStringView foldedKey(QStringView text, bool isAsciiText, QVarLengthArray<QChar,
     return folded;
 }
 
+// Whether text has ASCII letters of both cases: then its case is as the person typed it.
+bool isMixedCase(QStringView text)
+{
+    bool lower = false;
+    bool upper = false;
+    for (const QChar c : text) {
+        lower = lower || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+        upper = upper || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    }
+    return lower && upper;
+}
+
+// A word name: a synonym that is not the unit's symbol, of at least four lower-case letters
+// (and spaces). Symbols carry capitals or are short; a word's case says nothing.
+bool isWordName(const QString &name, const Unit &unit)
+{
+    if (name.size() < 4 || name == unit.symbol())
+        return false;
+    for (const QChar c : name) {
+        if (!(c >= QLatin1Char('a') && c <= QLatin1Char('z')) && c != QLatin1Char(' '))
+            return false;
+    }
+    return true;
+}
+
+// The letters that, as typed, mean something else in a symbol than in their other case: the
+// SI prefix symbols (Y Z E P T G M and y z a f p n m c d h k, with R Q r q) and the letters
+// of the unit symbols (m g s t l L b B A N J W C V F S T H). Upper-case K is not among them:
+// no prefix is written K, and the kelvin is never typed before another symbol.
+bool caseMatters(QChar c)
+{
+    static const QString letters = QStringLiteral("YZEPTGMRQyzafpnmcdhkrqgstlLbBANJWCVFSH");
+    return letters.contains(c);
+}
+
 } // namespace
+
+// Whether mixed-case text may be read as the listed name it equals ignoring case: always
+// as a word name; as a symbol only where each letter it changes is one whose case means
+// nothing else, and never where the text reads as a prefix before a name as listed ("Mbar"
+// is the megabar, not the millibar).
+bool NameIndex::foldsTo(QStringView text, const Listed &listed) const
+{
+    for (const QChar prefix : QStringLiteral("YZEPTGMRQ")) {
+        if (text.size() > 1 && text.at(0) == prefix
+            && m_byText.units(m_byText.find(text.mid(1)), 0).count > 0)
+            return false;
+    }
+    if (isWordName(listed.text, listed.unit))
+        return true;
+    if (listed.text.size() != text.size())
+        return false;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != listed.text.at(i) && caseMatters(text.at(i)))
+            return false;
+    }
+    return true;
+}
 
 NameIndex::Hit NameIndex::find(QStringView text, MatchKind last) const
 {
@@ -997,7 +1054,35 @@ NameIndex::Hit NameIndex::find(QStringView text, MatchKind last) const
     const UnitsByName &folded = foldedKeys().byFolded;
     const UnitsByName::Slot *const byFolded
         = folded.find(foldedKey(text, isAsciiText, buffer, caseFolded));
-    if (found(MatchKind::CaseFolded, folded.units(byFolded, 0)) || last < MatchKind::SpacesRemoved)
+    const UnitsByName::Units byCase = folded.units(byFolded, 0);
+    if (byCase.count > 0 && isAsciiText && isMixedCase(text)) {
+        // Mixed case is information: only the names the text may fold to are read.
+        const QStringView key(buffer.constData(), buffer.size());
+        const std::vector<QString> &forms = foldedKeys().forms;
+        int allowed = -1;
+        int allowedCount = 0;
+        for (size_t i = 0; i < m_listed.size(); ++i) {
+            if (forms[i] != key || !foldsTo(text, m_listed[i]))
+                continue;
+            for (int j = 0; j < byCase.count; ++j) {
+                if (byCase.first[j] == m_listed[i].unit && j != allowed) {
+                    allowed = j;
+                    ++allowedCount;
+                    break;
+                }
+            }
+        }
+        if (allowedCount == byCase.count)
+            found(MatchKind::CaseFolded, byCase);
+        else if (allowedCount == 1)
+            found(MatchKind::CaseFolded,
+                  {byCase.first + allowed, byCase.categoryIds + allowed,
+                   byCase.categoryIds[allowed] < 64 ? quint64(1) << byCase.categoryIds[allowed] : 0,
+                   1});
+        // Else the case the person typed refuses every reading, also without the spaces.
+        return hit;
+    }
+    if (found(MatchKind::CaseFolded, byCase) || last < MatchKind::SpacesRemoved)
         return hit;
     // The spaces the name has and the text lacks: "l/100km", not "K W" for kW.
     found(MatchKind::SpacesRemoved, folded.units(byFolded, 1));

@@ -244,6 +244,7 @@ private:
     };
 
     const Folded &foldedKeys() const;
+    [[nodiscard]] bool foldsTo(QStringView text, const Listed &listed) const;
     // The generated sorted names where the converter reads generated names, else those built
     // on first use.
     const GeneratedNames::SortedNames &sortedNames() const;

@@ -20,7 +20,24 @@ enum class MatchKind {
         U+03BC finds the µJ listed with U+00B5, "m2" finds a unit listed as "m²".
     */
     Normalised,
-    /*! The name equals the synonym of exactly one unit ignoring case, as "kj" finds kJ. */
+    /*!
+        The name equals a synonym ignoring case, where the case it has may be the person's
+        omission rather than information:
+
+        - a name in one case, all lower ("kj", "km/h") or all upper ("KJ", "KM", "MBAR"),
+          folds to each unit with those letters; where several have them ("MM": mm and Mm)
+          the name is ambiguous and candidates() lists them;
+        - a name in mixed case folds to a word name, a synonym of at least four lower-case
+          letters that is not the unit's symbol ("Miles" finds miles, "KiloJoule" kilojoule);
+        - and to a symbol only where each letter it changes means nothing else in the case it
+          was typed. The letters that do are the SI prefix symbols (Y Z E P T G M R Q,
+          y z a f p n m c d h k r q) and the letters of unit symbols (g s t l L b B A N J W
+          C V F S H). "Kg", "Km/h" and "Kcal" mean kilo, for no prefix is written K; "Mbar"
+          is never the millibar, "Nm" never the nanometre, "mS" never the millisecond, "Gb"
+          never the gigabyte;
+        - and never where the name reads as a prefix symbol before a name as listed: "Mbar"
+          is mega and bar.
+    */
     CaseFolded,
     /*!
         The name equals the synonym of exactly one unit ignoring case and the spaces of the

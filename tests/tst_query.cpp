@@ -62,6 +62,8 @@ private slots:
     void germanNumbers();
     void match_data();
     void match();
+    void caseIsReadAsTyped_data();
+    void caseIsReadAsTyped();
     void candidates_data();
     void candidates();
     void suggestions_data();
@@ -454,6 +456,10 @@ void tst_Query::match_data()
         << QStringLiteral("\u039cM") << MatchKind::CaseFolded << QStringLiteral("\u00b5m");
     QTest::newRow("case, several words")
         << QStringLiteral("Nautical Miles") << MatchKind::CaseFolded << QStringLiteral("nmi");
+    QTest::newRow("mixed case, K for kilo")
+        << QStringLiteral("Kg") << MatchKind::CaseFolded << QStringLiteral("kg");
+    QTest::newRow("mixed case, a word name")
+        << QStringLiteral("KiloJoule") << MatchKind::CaseFolded << QStringLiteral("kJ");
     QTest::newRow("spaces left out")
         << QStringLiteral("l/100km") << MatchKind::SpacesRemoved << QStringLiteral("l/100 km");
     QTest::newRow("spaces and case")
@@ -469,6 +475,12 @@ void tst_Query::match_data()
         << QStringLiteral("MS") << MatchKind::NoMatch << QString();
     QTest::newRow("case of units of two categories")
         << QStringLiteral("mB") << MatchKind::NoMatch << QString();
+    QTest::newRow("mixed case, M for milli")
+        << QStringLiteral("Mbar") << MatchKind::NoMatch << QString();
+    QTest::newRow("mixed case, N for nano")
+        << QStringLiteral("Nm") << MatchKind::NoMatch << QString();
+    QTest::newRow("mixed case, b for byte")
+        << QStringLiteral("Gb") << MatchKind::NoMatch << QString();
     QTest::newRow("spaces the name lacks")
         << QStringLiteral("K W") << MatchKind::NoMatch << QString();
     QTest::newRow("a control character")
@@ -490,6 +502,73 @@ void tst_Query::match()
         QVERIFY(m_converter.unit(text).isNull());
     else
         QCOMPARE(found.unit, m_converter.unit(text));
+}
+
+void tst_Query::caseIsReadAsTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Query::Error>("error");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<qreal>("number");
+
+    // Numbers from NIST SP 811, appendix B: 1 kcal (IT) = 4186.8 J, 1 mi = 1609.344 m,
+    // 1 mbar = 100 Pa, 1 nmi = 1852 m, 1 km/h = 1000/3600 m/s.
+    const auto answer = [](const char *name, const char *text, const char *source, qreal number) {
+        QTest::newRow(name) << QString::fromUtf8(text) << Query::NoError
+                            << QString::fromUtf8(source) << number;
+    };
+    const auto refusal = [](const char *name, const char *text, Query::Error error) {
+        QTest::newRow(name) << QString::fromUtf8(text) << error << QString() << qreal(0);
+    };
+    // All lower or all upper case folds where one unit has the letters.
+    answer("kj", "2 kj in J", "kJ", 2000);
+    answer("km/h", "36 km/h in m/s", "km/h", 10);
+    answer("KJ", "2 KJ in J", "kJ", 2000);
+    answer("KM", "3 KM in m", "km", 3000);
+    answer("MBAR", "5 MBAR in Pa", "mbar", 500);
+    answer("KCAL", "1 KCAL in J", "kcal", 4186.8);
+    refusal("MM: mm and Mm", "1 MM in m", Query::AmbiguousUnit);
+    // Mixed case folds to a word name...
+    answer("Miles", "2 Miles in m", "mi", 3218.688);
+    answer("KiloJoule", "3 KiloJoule in J", "kJ", 3000);
+    answer("Nautical Miles", "1 Nautical Miles in m", "nmi", 1852);
+    // ... and to a symbol only where the letters it changes mean nothing else: no prefix is K.
+    answer("Kg", "2 Kg in g", "kg", 2000);
+    answer("Km/h", "36 Km/h in m/s", "km/h", 10);
+    answer("Kcal", "1 Kcal in J", "kcal", 4186.8);
+    // Mega, newton, siemens, bit and henry are not the letters' other case.
+    refusal("Mbar is not the millibar", "5 Mbar in Pa", Query::UnknownUnit);
+    refusal("Nm is not the nanometre", "40 Nm in J", Query::UnknownUnit);
+    refusal("mS is not the millisecond", "1 mS in s", Query::UnknownUnit);
+    refusal("Gb is not the gigabyte", "1 Gb to MB", Query::UnknownUnit);
+    refusal("Mb is not the megabyte", "100 Mb in MB", Query::UnknownUnit);
+    refusal("kWH", "1 kWH in J", Query::UnknownUnit);
+    refusal("KWh, no such unit", "1 KWh in J", Query::UnknownUnit);
+    // PS folds to the picosecond and the petasecond, neither of them a power.
+    refusal("PS", "110 PS in kW", Query::IncompatibleUnits);
+    // The target is read by the same rule.
+    refusal("target Mbar", "5 Pa in Mbar", Query::UnknownUnit);
+    answer("target Kg", "500 g in Kg", "g", 0.5);
+}
+
+void tst_Query::caseIsReadAsTyped()
+{
+    QFETCH(QString, text);
+    QFETCH(Query::Error, error);
+    QFETCH(QString, source);
+    QFETCH(qreal, number);
+
+    const Query query = m_converter.parse(text, QLocale::c());
+    QCOMPARE(query.error(), error);
+    if (error != Query::NoError) {
+        QVERIFY(!query.result().isValid());
+        QVERIFY(!query.errorString().isEmpty());
+        return;
+    }
+    QCOMPARE(symbolsOf(query.sourceUnits()), QStringList {source});
+    // The velocity category defines km/h as 0.277778 m/s, six digits.
+    QVERIFY2(qAbs(query.result().number() - number) <= 1e-6 * qAbs(number),
+             qPrintable(QString::number(query.result().number(), 'g', 17)));
 }
 
 void tst_Query::candidates_data()
