@@ -51,7 +51,24 @@ struct Amount
     qreal number = 0;
     // What follows the digits of "5kJ".
     View rest;
+    // The tokens the amount takes: two for a mixed number ("1 1/2").
+    int tokens = 1;
+    // A fraction that means no number ("1/0").
+    bool isBad = false;
 };
+
+// True where text is a whole number in ASCII digits, as the whole of "1 1/2" must be.
+bool isWhole(View text)
+{
+    qsizetype i = !text.isEmpty() && text.at(0) == QLatin1Char('-') ? 1 : 0;
+    if (i == text.size())
+        return false;
+    for (; i < text.size(); ++i) {
+        if (text.at(i).unicode() < '0' || text.at(i).unicode() > '9')
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 } // namespace Quantaro
@@ -137,6 +154,7 @@ private:
     using Name = FoundName;
 
     [[nodiscard]] Amount amountAt(int token) const;
+    bool withRest(View text, qsizetype length, Amount *amount) const;
     bool solve(int token, const Amount &amount);
     bool solveTargets(int token);
     bool finish();
@@ -167,6 +185,20 @@ private:
     qint64 m_failureRank = -1;
 };
 
+// True where the number that takes length of text ends it, or a name follows ("1/2cup");
+// that rest goes into amount.
+template<typename Lookup>
+bool Parser<Lookup>::withRest(View text, qsizetype length, Amount *amount) const
+{
+    if (length == text.size())
+        return true;
+    const View rest = text.mid(length);
+    if (startsLikeNumber(rest) || !m_index.canStartName(rest.at(0)))
+        return false;
+    amount->rest = rest;
+    return true;
+}
+
 template<typename Lookup>
 Amount Parser<Lookup>::amountAt(int token) const
 {
@@ -183,7 +215,46 @@ Amount Parser<Lookup>::amountAt(int token) const
     }
     if (readNumber(text, m_locale, &amount.number)) {
         amount.isNumber = true;
+        // A mixed number: a whole one, then a fraction without a whole part ("1 1/2", "1 ½").
+        if (token + 1 < m_tokens.size()) {
+            const View next = m_tokens.at(token + 1);
+            const QChar c = next.at(0);
+            const bool isFractionNext = vulgarFraction(c) != 0
+                || (c.unicode() >= '0' && c.unicode() <= '9' && next.contains(QLatin1Char('/')));
+            if (isFractionNext && isWhole(text)) {
+                qreal fraction = 0;
+                qsizetype length = 0;
+                const Fraction read = readFraction(next, &fraction, &length);
+                if (read == Fraction::Bad) {
+                    amount.isNumber = false;
+                    amount.isBad = true;
+                    amount.rest = next;
+                    return amount;
+                }
+                if (read == Fraction::Good && withRest(next, length, &amount)) {
+                    amount.number += text.at(0) == QLatin1Char('-') ? -fraction : fraction;
+                    amount.tokens = 2;
+                }
+            }
+        }
         return amount;
+    }
+    qreal fraction = 0;
+    qsizetype fractionLength = 0;
+    switch (readFraction(text, &fraction, &fractionLength)) {
+    case Fraction::Good:
+        if (withRest(text, fractionLength, &amount)) {
+            amount.isNumber = true;
+            amount.number = fraction;
+            return amount;
+        }
+        Q_FALLTHROUGH();
+    case Fraction::Bad:
+        amount.isBad = true;
+        amount.rest = text;
+        return amount;
+    case Fraction::None:
+        break;
     }
     const qsizetype length = numberPrefixLength(text);
     if (length == 0)
@@ -260,10 +331,12 @@ Query Parser<Lookup>::parse(const QString &text, bool *needsIndex)
         return Query();
     const Amount first = amountAt(0);
     if (!first.isNumber) {
+        if (first.isBad)
+            return failure(Query::BadNumber, first.rest);
         const View head = m_tokens.at(0);
         return startsLikeNumber(head) ? failure(Query::BadNumber, head) : Query();
     }
-    if (m_tokens.size() == 1 && first.rest.isNull())
+    if (m_tokens.size() == first.tokens && first.rest.isNull())
         return failure(Query::MissingUnit);
     for (const MatchKind last :
          {MatchKind::Normalised, MatchKind::CaseFolded, MatchKind::SpacesRemoved}) {
@@ -294,7 +367,7 @@ bool Parser<Lookup>::solve(int token, const Amount &amount)
     // The name's first word is the rest of a glued amount ("5kJ"), or the next token; the
     // token where the name starts is counted as a glued name's own.
     const bool isGlued = !amount.rest.isNull();
-    const int nameStart = isGlued ? token : token + 1;
+    const int nameStart = token + amount.tokens - (isGlued ? 1 : 0);
     const int available = m_tokens.size() - nameStart;
     if (available == 0) {
         fail(Query::MissingUnit, View(), token + 1);
@@ -327,7 +400,9 @@ bool Parser<Lookup>::solve(int token, const Amount &amount)
             isDone = finish();
         } else {
             const Amount following = amountAt(next);
-            if (following.isNumber && m_sources.size() < mostAmounts)
+            if (following.isBad)
+                fail(Query::BadNumber, following.rest, next);
+            else if (following.isNumber && m_sources.size() < mostAmounts)
                 isDone = solve(next, following);
             else
                 isDone = solveTargets(next);
