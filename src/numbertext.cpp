@@ -381,4 +381,75 @@ Fraction readFraction(View text, qreal *number, qsizetype *length)
     return Fraction::Good;
 }
 
+namespace {
+
+// An unsigned decimal in C notation from i on, digits and at most one point: its end, or i.
+qsizetype decimalEnd(View text, qsizetype i)
+{
+    const qsizetype begin = i;
+    while (isDigit(text, i))
+        ++i;
+    if (i > begin && i < text.size() && text.at(i) == QLatin1Char('.') && isDigit(text, i + 1)) {
+        i += 1;
+        while (isDigit(text, i))
+            ++i;
+    }
+    return i;
+}
+
+bool readDecimal(View text, qsizetype begin, qsizetype end, qreal *number)
+{
+    char plain[32];
+    if (end - begin >= qsizetype(sizeof plain))
+        return false;
+    for (qsizetype i = begin; i < end; ++i)
+        plain[i - begin] = char(text.at(i).unicode());
+    const std::from_chars_result read = std::from_chars(plain, plain + (end - begin), *number);
+    return read.ec == std::errc() && read.ptr == plain + (end - begin);
+}
+
+} // namespace
+
+int readFeetAndInches(View text, qreal *feet, qreal *inches, qsizetype *feetMark,
+                      qsizetype *inchMark)
+{
+    const auto isFootMark = [](QChar c) { return c == QLatin1Char('\'') || c.unicode() == 0x2032; };
+    const auto isInchMark = [](QChar c) { return c == QLatin1Char('"') || c.unicode() == 0x2033; };
+    qsizetype i = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const qreal sign = i == 1 ? -1 : 1;
+    qsizetype end = decimalEnd(text, i);
+    if (end == i || end == text.size())
+        return 0;
+    int marks = 0;
+    *feet = 0;
+    *inches = 0;
+    if (isFootMark(text.at(end))) {
+        if (!readDecimal(text, i, end, feet))
+            return BadMarks;
+        marks |= Feet | (text.at(end).unicode() == 0x2032 ? Primes : 0);
+        *feetMark = end;
+        i = end + 1;
+        if (i == text.size()) {
+            *feet *= sign;
+            return marks;
+        }
+        end = decimalEnd(text, i);
+        // "5''" or "5'10": no reading is sure.
+        if (end == i || end == text.size())
+            return BadMarks;
+    }
+    if (!isInchMark(text.at(end)) || end + 1 != text.size())
+        return marks ? BadMarks : 0;
+    // The marks of one pair: "5'10\"" or "5\u203210\u2033".
+    const int primes = text.at(end).unicode() == 0x2033 ? Primes : 0;
+    if ((marks & Feet) && (marks & Primes) != primes)
+        return BadMarks;
+    if (!readDecimal(text, i, end, inches))
+        return BadMarks;
+    *inchMark = end;
+    *feet *= sign;
+    *inches *= sign;
+    return marks | Inches | primes;
+}
+
 } // namespace Quantaro

@@ -41,6 +41,14 @@ enum class Fraction { None, Good, Bad };
 // "1/2/3"), which must never pass for an infinity or for a division of units.
 Fraction readFraction(QStringView text, qreal *number, qsizetype *length);
 
+// Feet and inches written with marks directly after digits: "5'10\"", "5\u203210\u2033",
+// "6'", "10\"". Marks is 0 where text is no such length, else Feet and Inches as written, and
+// Primes where the marks are U+2032 and U+2033, which also name arc minutes and seconds.
+// Bad where marks follow digits in a way that means no length ("5''", "5'10", "5'10\"cm").
+enum LengthMark { Feet = 1, Inches = 2, Primes = 4, BadMarks = 8 };
+int readFeetAndInches(QStringView text, qreal *feet, qreal *inches, qsizetype *feetMark,
+                      qsizetype *inchMark);
+
 // Reads the whole of text as a number: in locale, else in C. The rest of readNumber().
 bool readNumberSlowly(QStringView text, const QLocale &locale, qreal *number);
 

@@ -53,8 +53,14 @@ struct Amount
     View rest;
     // The tokens the amount takes: two for a mixed number ("1 1/2").
     int tokens = 1;
-    // A fraction that means no number ("1/0").
+    // A fraction or marks that mean no number ("1/0", "5''").
     bool isBad = false;
+    // Feet and inches written with marks ("5'10\""), as LengthMark has them, and the marks.
+    int marks = 0;
+    qreal feet = 0;
+    qreal inches = 0;
+    View feetMark;
+    View inchMark;
 };
 
 // True where text is a whole number in ASCII digits, as the whole of "1 1/2" must be.
@@ -155,6 +161,8 @@ private:
 
     [[nodiscard]] Amount amountAt(int token) const;
     bool withRest(View text, qsizetype length, Amount *amount) const;
+    bool solveMarks(int token, const Amount &amount);
+    bool solveAfter(int next);
     bool solve(int token, const Amount &amount);
     bool solveTargets(int token);
     bool finish();
@@ -256,7 +264,27 @@ Amount Parser<Lookup>::amountAt(int token) const
     case Fraction::None:
         break;
     }
+    qsizetype feetAt = 0;
+    qsizetype inchAt = 0;
+    amount.marks = readFeetAndInches(text, &amount.feet, &amount.inches, &feetAt, &inchAt);
+    if (amount.marks & BadMarks) {
+        amount.marks = 0;
+        amount.isBad = true;
+        amount.rest = text;
+        return amount;
+    }
+    if (amount.marks & Feet)
+        amount.feetMark = text.mid(feetAt, 1);
+    if (amount.marks & Inches)
+        amount.inchMark = text.mid(inchAt, 1);
+    if (amount.marks && !(amount.marks & Primes)) {
+        // No unit is named by ' or ": the marks are feet and inches.
+        amount.isNumber = true;
+        return amount;
+    }
     const qsizetype length = numberPrefixLength(text);
+    // Primes are feet and inches where the name they make is no answer ("30\u2032 in cm").
+    amount.isNumber = amount.marks != 0;
     if (length == 0)
         return amount;
     const View rest = text.mid(length);
@@ -336,7 +364,7 @@ Query Parser<Lookup>::parse(const QString &text, bool *needsIndex)
         const View head = m_tokens.at(0);
         return startsLikeNumber(head) ? failure(Query::BadNumber, head) : Query();
     }
-    if (m_tokens.size() == first.tokens && first.rest.isNull())
+    if (m_tokens.size() == first.tokens && first.rest.isNull() && !first.marks)
         return failure(Query::MissingUnit);
     for (const MatchKind last :
          {MatchKind::Normalised, MatchKind::CaseFolded, MatchKind::SpacesRemoved}) {
@@ -364,6 +392,18 @@ Query Parser<Lookup>::parse(const QString &text, bool *needsIndex)
 template<typename Lookup>
 bool Parser<Lookup>::solve(int token, const Amount &amount)
 {
+    if (amount.marks) {
+        // ' and " name no unit: they are feet and inches. Primes also name arc minutes and
+        // seconds: their name is read first, and feet and inches only where a name after
+        // them decides ("30\u2032" alone stays an angle, "30\u2032 in cm" is a length).
+        if (!(amount.marks & Primes))
+            return solveMarks(token, amount);
+        Amount glued = amount;
+        glued.marks = 0;
+        if (!glued.rest.isNull() && solve(token, glued))
+            return true;
+        return token + 1 < m_tokens.size() && solveMarks(token, amount);
+    }
     // The name's first word is the rest of a glued amount ("5kJ"), or the next token; the
     // token where the name starts is counted as a glued name's own.
     const bool isGlued = !amount.rest.isNull();
@@ -393,21 +433,8 @@ bool Parser<Lookup>::solve(int token, const Amount &amount)
         if (hit.isEmpty())
             continue;
         isAnyKnown = true;
-        const int next = nameStart + k;
         m_sources.append({text, hit, nullptr, amount.number});
-        bool isDone = false;
-        if (next == m_tokens.size()) {
-            isDone = finish();
-        } else {
-            const Amount following = amountAt(next);
-            if (following.isBad)
-                fail(Query::BadNumber, following.rest, next);
-            else if (following.isNumber && m_sources.size() < mostAmounts)
-                isDone = solve(next, following);
-            else
-                isDone = solveTargets(next);
-        }
-        if (isDone)
+        if (solveAfter(nameStart + k))
             return true;
         m_sources.removeLast();
     }
@@ -422,6 +449,54 @@ bool Parser<Lookup>::solve(int token, const Amount &amount)
         diagnose(words, nameStart);
     }
     return false;
+}
+
+/*!
+    After the names of the amounts up to next: the next amount of a sum, or the targets.
+*/
+template<typename Lookup>
+bool Parser<Lookup>::solveAfter(int next)
+{
+    if (next == m_tokens.size())
+        return finish();
+    const Amount following = amountAt(next);
+    if (following.isBad) {
+        fail(Query::BadNumber, following.rest, next);
+        return false;
+    }
+    if (following.isNumber && m_sources.size() < mostAmounts)
+        return solve(next, following);
+    return solveTargets(next);
+}
+
+/*!
+    Feet and inches written with marks at token, as the sum of a number of feet and one of
+    inches ("5'10\"" is "5 ft 10 in").
+*/
+template<typename Lookup>
+bool Parser<Lookup>::solveMarks(int token, const Amount &amount)
+{
+    if (m_sources.size() + 2 > mostAmounts)
+        return false;
+    const int before = m_sources.size();
+    if (amount.marks & Feet) {
+        const NameHit hit = m_index.find(QStringView(u"ft"), MatchKind::Exact);
+        if (hit.isEmpty())
+            return false;
+        m_sources.append({amount.feetMark, hit, nullptr, amount.feet});
+    }
+    if (amount.marks & Inches) {
+        const NameHit hit = m_index.find(QStringView(u"in"), MatchKind::Exact);
+        if (!hit.isEmpty())
+            m_sources.append({amount.inchMark, hit, nullptr, amount.inches});
+    }
+    const bool isDone = m_sources.size() > before
+        && m_sources.size()
+            == before + ((amount.marks & Feet) ? 1 : 0) + ((amount.marks & Inches) ? 1 : 0)
+        && solveAfter(token + 1);
+    if (!isDone)
+        m_sources.resize(before);
+    return isDone;
 }
 
 /*!

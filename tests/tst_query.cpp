@@ -444,7 +444,7 @@ void tst_Query::numbersAsWritten_data()
     QTest::addColumn<Query::Error>("error");
     QTest::addColumn<QString>("errorText");
     QTest::addColumn<qreal>("amount");
-    // The first result; NaN for a refusal.
+    // The first result, or the sum's without targets; NaN for a refusal.
     QTest::addColumn<qreal>("number");
 
     const QLocale c = QLocale::c();
@@ -516,6 +516,24 @@ void tst_Query::numbersAsWritten_data()
     bad("a denominator too long to be exact", QStringLiteral("1/12345678901234567 cup"), c,
         QStringLiteral("1/12345678901234567"));
 
+    // Feet and inches marks directly after digits are a sum of feet and inches.
+    good("feet and inches", QStringLiteral("5'10\" in cm"), c, 5, 177.8);
+    good("feet and inches in primes", QStringLiteral("5\u203210\u2033 in cm"), english, 5, 177.8);
+    good("feet alone", QStringLiteral("6' in m"), c, 6, 1.8288);
+    good("inches alone", QStringLiteral("10\" in mm"), c, 10, 254);
+    good("decimal feet", QStringLiteral("5.5' in in"), c, 5.5, 66);
+    good("negative feet and inches", QStringLiteral("-5'6\" in in"), c, -5, -66);
+    good("feet and inches in a sum", QStringLiteral("1 m 5' in cm"), c, 1, 252.4);
+    good("feet and inches without a target", QStringLiteral("5'6\""), c, 5, 5.5);
+    good("primes that only a length fits", QStringLiteral("30\u2032 in cm"), c, 30, 914.4);
+    good("primes of an angle", QStringLiteral("30\u2032 in \u00b0"), c, 30, 0.5);
+    // In arc minutes, 30.5; as feet and inches it would be 32.5 ft.
+    good("primes without a target stay an angle", QStringLiteral("30\u2032 30\u2033"), c, 30, 30.5);
+    bad("two apostrophes", QStringLiteral("5'' in cm"), c, QStringLiteral("5''"));
+    bad("inches without their mark", QStringLiteral("5'10 in cm"), c, QStringLiteral("5'10"));
+    bad("a unit after the marks", QStringLiteral("5'10\"cm"), c, QStringLiteral("5'10\"cm"));
+    bad("marks of two kinds", QStringLiteral("5'10\u2033 in cm"), c, QStringLiteral("5'10\u2033"));
+
     // The locale given reads first; C reads only what it cannot.
     good("a German thousand", QStringLiteral("1.000 m in km"), german, 1000, 1);
     good("a German decimal comma", QStringLiteral("1,5 m in cm"), german, 1.5, 150);
@@ -550,7 +568,9 @@ void tst_Query::numbersAsWritten()
     QVERIFY(!query.amounts().isEmpty());
     QVERIFY2(qAbs(query.amounts().first() - amount) <= 1e-12 * qAbs(amount),
              qPrintable(QString::number(query.amounts().first(), 'g', 17)));
-    const qreal actual = query.result().number();
+    // Without a target, the sum in its first unit.
+    const qreal actual
+        = query.results().isEmpty() ? query.value().number() : query.result().number();
     QVERIFY2(std::isfinite(actual) && qAbs(actual - number) <= 1e-9 * qAbs(number),
              qPrintable(QString::number(actual, 'g', 17)));
 }
