@@ -55,12 +55,8 @@ struct Amount
     int tokens = 1;
     // A fraction or marks that mean no number ("1/0", "5''").
     bool isBad = false;
-    // Feet and inches written with marks ("5'10\""), as LengthMark has them, and the marks.
+    // Feet and inches written with marks ("5'10\""), as LengthMark has them.
     int marks = 0;
-    qreal feet = 0;
-    qreal inches = 0;
-    View feetMark;
-    View inchMark;
 };
 
 // True where text is a whole number in ASCII digits, as the whole of "1 1/2" must be.
@@ -264,19 +260,19 @@ Amount Parser<Lookup>::amountAt(int token) const
     case Fraction::None:
         break;
     }
-    qsizetype feetAt = 0;
-    qsizetype inchAt = 0;
-    amount.marks = readFeetAndInches(text, &amount.feet, &amount.inches, &feetAt, &inchAt);
+    {
+        qreal feet = 0;
+        qreal inches = 0;
+        qsizetype feetAt = 0;
+        qsizetype inchAt = 0;
+        amount.marks = readFeetAndInches(text, &feet, &inches, &feetAt, &inchAt);
+    }
     if (amount.marks & BadMarks) {
         amount.marks = 0;
         amount.isBad = true;
         amount.rest = text;
         return amount;
     }
-    if (amount.marks & Feet)
-        amount.feetMark = text.mid(feetAt, 1);
-    if (amount.marks & Inches)
-        amount.inchMark = text.mid(inchAt, 1);
     if (amount.marks && !(amount.marks & Primes)) {
         // No unit is named by ' or ": the marks are feet and inches.
         amount.isNumber = true;
@@ -479,16 +475,23 @@ bool Parser<Lookup>::solveMarks(int token, const Amount &amount)
     if (m_sources.size() + 2 > mostAmounts)
         return false;
     const int before = m_sources.size();
+    // Read again here, so that an amount stays small on the common path.
+    const View text = m_tokens.at(token);
+    qreal feet = 0;
+    qreal inches = 0;
+    qsizetype feetAt = 0;
+    qsizetype inchAt = 0;
+    readFeetAndInches(text, &feet, &inches, &feetAt, &inchAt);
     if (amount.marks & Feet) {
         const NameHit hit = m_index.find(QStringView(u"ft"), MatchKind::Exact);
         if (hit.isEmpty())
             return false;
-        m_sources.append({amount.feetMark, hit, nullptr, amount.feet});
+        m_sources.append({text.mid(feetAt, 1), hit, nullptr, feet});
     }
     if (amount.marks & Inches) {
         const NameHit hit = m_index.find(QStringView(u"in"), MatchKind::Exact);
         if (!hit.isEmpty())
-            m_sources.append({amount.inchMark, hit, nullptr, amount.inches});
+            m_sources.append({text.mid(inchAt, 1), hit, nullptr, inches});
     }
     const bool isDone = m_sources.size() > before
         && m_sources.size()
