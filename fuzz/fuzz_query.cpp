@@ -29,6 +29,16 @@ void check(bool condition, const char *what, const QString &text)
         fail(what, text);
 }
 
+// Feet and inches marks after digits ("5'10\"") name the foot and the inch.
+bool isLengthMark(const QString &name, const Unit &unit)
+{
+    if (name == QLatin1String("'") || name == QStringLiteral("\u2032"))
+        return unit.symbol() == QLatin1String("ft");
+    if (name == QLatin1String("\"") || name == QStringLiteral("\u2033"))
+        return unit.symbol() == QLatin1String("in");
+    return false;
+}
+
 bool isSame(const Value &a, const Value &b)
 {
     return a.isValid() == b.isValid() && a.unit() == b.unit()
@@ -206,7 +216,8 @@ void checkValid(const Converter &converter, const Query &parsed, const QString &
     for (const Unit &unit : sourceUnits + targetUnits)
         check(unit.isValid() && unit.categoryId() == category, "units of two categories", query);
     for (int i = 0; i < sourceNames.size(); ++i)
-        check(converter.candidates(sourceNames.at(i)).contains(sourceUnits.at(i))
+        check((converter.candidates(sourceNames.at(i)).contains(sourceUnits.at(i))
+               || isLengthMark(sourceNames.at(i), sourceUnits.at(i)))
                   && isFromQuery(sourceNames.at(i), query),
               "a source name not in the query or not naming its unit", query);
     for (int i = 0; i < targetNames.size(); ++i)

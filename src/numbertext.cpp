@@ -240,8 +240,8 @@ bool startsLikeNumber(View text)
     if (text.isEmpty())
         return false;
     const QChar first = text.at(0);
-    return first.isDigit() || first == QLatin1Char('+') || first == QLatin1Char('-')
-        || first == QLatin1Char('.') || first == QLatin1Char(',');
+    return first.isDigit() || vulgarFraction(first) != 0 || first == QLatin1Char('+')
+        || first == QLatin1Char('-') || first == QLatin1Char('.') || first == QLatin1Char(',');
 }
 
 /*!
@@ -287,19 +287,25 @@ qsizetype numberPrefixLength(View text)
 
 bool readNumberSlowly(View text, const QLocale &locale, qreal *number)
 {
-    // Plain digits, points and exponents read the same in C everywhere: read them without
-    // QLocale, which costs a thousand instructions a number.
+    // Digits, points and exponents read the same in C and in every locale that does not
+    // group digits with a point: read them without QLocale, which costs a thousand
+    // instructions a number.
     char plain[64];
     int length = 0;
     bool isPlain = text.size() < qsizetype(sizeof plain);
+    bool hasPoint = false;
     for (qsizetype i = 0; isPlain && i < text.size(); ++i) {
         const ushort c = text.at(i).unicode();
         const bool isDigitChar = c >= '0' && c <= '9';
+        // No locale writes a fraction: readFraction() reads it.
+        if (c == '/' || vulgarFraction(text.at(i)) != 0)
+            return false;
         isPlain
             = isDigitChar || c == '.' || c == 'e' || c == 'E' || c == '-' || (c == '+' && i > 0);
+        hasPoint = hasPoint || c == '.';
         plain[length++] = char(c);
     }
-    if (isPlain && length > 0) {
+    if (isPlain && length > 0 && (!hasPoint || locale.groupSeparator() != QLatin1Char('.'))) {
         double value = 0;
         const std::from_chars_result read = std::from_chars(plain, plain + length, value);
         if (read.ec == std::errc() && read.ptr == plain + length) {
@@ -307,18 +313,143 @@ bool readNumberSlowly(View text, const QLocale &locale, qreal *number)
             return true;
         }
     }
-    // "1,5" must not pass for fifteen in C before the user's locale reads it as 1.5. Shared
-    // by every thread: a QLocale is only read here.
+    // The locale given first: "1.000" is a thousand in German, "1,000" in English. Only
+    // what it cannot read is read in C, where "1,5" must not pass for fifteen. Shared by
+    // every thread: a QLocale is only read here.
     static const QLocale cLocale = [] {
         QLocale locale = QLocale::c();
         locale.setNumberOptions(QLocale::RejectGroupSeparator);
         return locale;
     }();
     bool ok = false;
-    *number = cLocale.toDouble(text, &ok);
+    *number = locale.toDouble(text, &ok);
     if (!ok)
-        *number = locale.toDouble(text, &ok);
+        *number = cLocale.toDouble(text, &ok);
     return ok;
+}
+
+qreal vulgarFraction(QChar c)
+{
+    // U+2150 onwards: 1/7, 1/9, 1/10, 1/3, 2/3, 1/5, 2/5, 3/5, 4/5, 1/6, 5/6, 1/8, 3/8, 5/8, 7/8.
+    static constexpr signed char numerators[] = {1, 1, 1, 1, 2, 1, 2, 3, 4, 1, 5, 1, 3, 5, 7};
+    static constexpr signed char denominators[] = {7, 9, 10, 3, 3, 5, 5, 5, 5, 6, 6, 8, 8, 8, 8};
+    const ushort u = c.unicode();
+    if (u >= 0xbc && u <= 0xbe)
+        return qreal(u - 0xbc + 1) / 4;
+    if (u >= 0x2150 && u <= 0x215e)
+        return qreal(numerators[u - 0x2150]) / denominators[u - 0x2150];
+    return 0;
+}
+
+Fraction readFraction(View text, qreal *number, qsizetype *length)
+{
+    qsizetype i = 0;
+    const bool isNegative = i < text.size() && text.at(i) == QLatin1Char('-');
+    if (i < text.size() && (text.at(i) == QLatin1Char('+') || isNegative))
+        ++i;
+    const qsizetype digits = i;
+    // Up to 15 digits are exact as a double: a longer numerator or denominator is refused
+    // rather than rounded.
+    qint64 whole = 0;
+    while (isDigit(text, i) && i - digits < 16)
+        whole = whole * 10 + (text.at(i++).unicode() - '0');
+    const bool hasWhole = i > digits;
+    qreal value = 0;
+    if (i < text.size() && vulgarFraction(text.at(i)) != 0) {
+        value = qreal(whole) + vulgarFraction(text.at(i++));
+    } else if (hasWhole && i < text.size() && text.at(i) == QLatin1Char('/')) {
+        ++i;
+        const qsizetype below = i;
+        qint64 denominator = 0;
+        while (isDigit(text, i) && i - below < 16)
+            denominator = denominator * 10 + (text.at(i++).unicode() - '0');
+        if (i == below || denominator == 0 || isDigit(text, i))
+            return Fraction::Bad;
+        value = qreal(whole) / qreal(denominator);
+    } else {
+        return Fraction::None;
+    }
+    // "1/2/3", "1/2.5", "1½/2", "½½" are no fractions anyone writes.
+    if (i < text.size()) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char(',') || c.isDigit()
+            || vulgarFraction(c) != 0)
+            return Fraction::Bad;
+    }
+    *number = isNegative ? -value : value;
+    *length = i;
+    return Fraction::Good;
+}
+
+namespace {
+
+// An unsigned decimal in C notation from i on, digits and at most one point: its end, or i.
+qsizetype decimalEnd(View text, qsizetype i)
+{
+    const qsizetype begin = i;
+    while (isDigit(text, i))
+        ++i;
+    if (i > begin && i < text.size() && text.at(i) == QLatin1Char('.') && isDigit(text, i + 1)) {
+        i += 1;
+        while (isDigit(text, i))
+            ++i;
+    }
+    return i;
+}
+
+bool readDecimal(View text, qsizetype begin, qsizetype end, qreal *number)
+{
+    char plain[32];
+    if (end - begin >= qsizetype(sizeof plain))
+        return false;
+    for (qsizetype i = begin; i < end; ++i)
+        plain[i - begin] = char(text.at(i).unicode());
+    const std::from_chars_result read = std::from_chars(plain, plain + (end - begin), *number);
+    return read.ec == std::errc() && read.ptr == plain + (end - begin);
+}
+
+} // namespace
+
+int readFeetAndInches(View text, qreal *feet, qreal *inches, qsizetype *feetMark,
+                      qsizetype *inchMark)
+{
+    const auto isFootMark = [](QChar c) { return c == QLatin1Char('\'') || c.unicode() == 0x2032; };
+    const auto isInchMark = [](QChar c) { return c == QLatin1Char('"') || c.unicode() == 0x2033; };
+    qsizetype i = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const qreal sign = i == 1 ? -1 : 1;
+    qsizetype end = decimalEnd(text, i);
+    if (end == i || end == text.size())
+        return 0;
+    int marks = 0;
+    *feet = 0;
+    *inches = 0;
+    if (isFootMark(text.at(end))) {
+        if (!readDecimal(text, i, end, feet))
+            return BadMarks;
+        marks |= Feet | (text.at(end).unicode() == 0x2032 ? Primes : 0);
+        *feetMark = end;
+        i = end + 1;
+        if (i == text.size()) {
+            *feet *= sign;
+            return marks;
+        }
+        end = decimalEnd(text, i);
+        // "5''" or "5'10": no reading is sure.
+        if (end == i || end == text.size())
+            return BadMarks;
+    }
+    if (!isInchMark(text.at(end)) || end + 1 != text.size())
+        return marks ? BadMarks : 0;
+    // The marks of one pair: "5'10\"" or "5\u203210\u2033".
+    const int primes = text.at(end).unicode() == 0x2033 ? Primes : 0;
+    if ((marks & Feet) && (marks & Primes) != primes)
+        return BadMarks;
+    if (!readDecimal(text, i, end, inches))
+        return BadMarks;
+    *inchMark = end;
+    *feet *= sign;
+    *inches *= sign;
+    return marks | Inches | primes;
 }
 
 } // namespace Quantaro

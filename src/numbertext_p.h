@@ -30,11 +30,31 @@ bool startsLikeNumber(QStringView text);
 // The length of the number that text starts with, as in "5kJ"; 0 where it starts with none.
 qsizetype numberPrefixLength(QStringView text);
 
-// Reads the whole of text as a number: in C, else in locale. The rest of readNumber().
+// The value of a vulgar fraction character (U+00BC-U+00BE, U+2150-U+215E), or 0 for any other.
+qreal vulgarFraction(QChar c);
+
+// How text reads as a fraction: "1/2", "3/8", "1\u00bd", "\u00bd", optionally signed.
+enum class Fraction { None, Good, Bad };
+
+// Reads the fraction that text starts with into *number, its length into *length. None where
+// text is no fraction at all; Bad where it is one that means no number ("1/0", "1//2",
+// "1/2/3"), which must never pass for an infinity or for a division of units.
+Fraction readFraction(QStringView text, qreal *number, qsizetype *length);
+
+// Feet and inches written with marks directly after digits: "5'10\"", "5\u203210\u2033",
+// "6'", "10\"". Marks is 0 where text is no such length, else Feet and Inches as written, and
+// Primes where the marks are U+2032 and U+2033, which also name arc minutes and seconds.
+// Bad where marks follow digits in a way that means no length ("5''", "5'10", "5'10\"cm").
+enum LengthMark { Feet = 1, Inches = 2, Primes = 4, BadMarks = 8 };
+int readFeetAndInches(QStringView text, qreal *feet, qreal *inches, qsizetype *feetMark,
+                      qsizetype *inchMark);
+
+// Reads the whole of text as a number: in locale, else in C. The rest of readNumber().
 bool readNumberSlowly(QStringView text, const QLocale &locale, qreal *number);
 
-// Reads the whole of text as a number into *number: plain C notation first, then in the C
-// locale without group separators, then in locale. Inline for the whole numbers that most
+// Reads the whole of text as a number into *number: plain digits at once; a number with a
+// point or a comma in locale first ("1.000" is a thousand in German), then in the C locale
+// without group separators. Inline for the whole numbers that most
 // amounts are.
 inline bool readNumber(QStringView text, const QLocale &locale, qreal *number)
 {

@@ -25,6 +25,23 @@ class QueryPrivate;
     Without a separator, the name after the amounts is the target ("5 kJ kcal"). A sum has at
     most 16 amounts.
 
+    An amount is a number as people write it:
+    - digits in the locale given to Converter::parse(), and in C only where that locale
+      cannot read them: in German "1.000 m" is a thousand metres and "1,5 m" one and a half,
+      in English "1,000 m" is a thousand; "1.5 m" reads as 1.5 in both;
+    - a fraction or a mixed number: "1/2 cup", "3/8 in", "1 1/2 cups", "-1 1/2 in" (the sign
+      is the whole amount's); a fraction is always an amount, never a division of units, so
+      "5 kg/m³" stays five kilograms per cubic metre;
+    - a vulgar fraction (U+00BC to U+00BE, U+2150 to U+215E), alone or after a whole
+      number: "½ cup", "1½ cups", "1 ½ cups";
+    - feet and inches marks directly after digits, read as a sum of feet and inches:
+      "5'10\"", "5′10″" (U+2032, U+2033), "6'", "10\"". The primes also name arc minutes
+      and seconds: they are read as those first, and as feet and inches only where a name
+      after them makes the query a length ("30′" and "30′ in °" are arc minutes, "30′ in cm"
+      thirty feet; "5′10″" alone is refused).
+    A fraction or marks that mean no number ("1/0", "1//2", "1/2/3", "5''", "5'10") are a
+    BadNumber, never an infinity.
+
     A valid query has at least one amount, one source unit per amount, all of one category,
     and no target or target units of that category. An invalid one has an error, the text
     that caused it, no value and no results, and empty lists (but see IncompatibleUnits).
@@ -62,7 +79,8 @@ public:
         NoError,
         /*! The query does not start with a number (an empty query, or "kJ 5"). */
         MissingNumber,
-        /*! The number cannot be read, in C nor in the locale given (errorText() holds it). */
+        /*! The number cannot be read, in the locale given nor in C, or is a fraction or feet
+            and inches marks that mean none ("1/0", "5''"); errorText() holds it. */
         BadNumber,
         /*!
             An amount has no unit (errorText() is empty), or a separator word ends the query

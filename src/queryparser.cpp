@@ -51,7 +51,26 @@ struct Amount
     qreal number = 0;
     // What follows the digits of "5kJ".
     View rest;
+    // The tokens the amount takes: two for a mixed number ("1 1/2").
+    int tokens = 1;
+    // A fraction or marks that mean no number ("1/0", "5''").
+    bool isBad = false;
+    // Feet and inches written with marks ("5'10\""), as LengthMark has them.
+    int marks = 0;
 };
+
+// True where text is a whole number in ASCII digits, as the whole of "1 1/2" must be.
+bool isWhole(View text)
+{
+    qsizetype i = !text.isEmpty() && text.at(0) == QLatin1Char('-') ? 1 : 0;
+    if (i == text.size())
+        return false;
+    for (; i < text.size(); ++i) {
+        if (text.at(i).unicode() < '0' || text.at(i).unicode() > '9')
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 } // namespace Quantaro
@@ -137,6 +156,9 @@ private:
     using Name = FoundName;
 
     [[nodiscard]] Amount amountAt(int token) const;
+    bool withRest(View text, qsizetype length, Amount *amount) const;
+    bool solveMarks(int token, const Amount &amount);
+    bool solveAfter(int next);
     bool solve(int token, const Amount &amount);
     bool solveTargets(int token);
     bool finish();
@@ -167,6 +189,20 @@ private:
     qint64 m_failureRank = -1;
 };
 
+// True where the number that takes length of text ends it, or a name follows ("1/2cup");
+// that rest goes into amount.
+template<typename Lookup>
+bool Parser<Lookup>::withRest(View text, qsizetype length, Amount *amount) const
+{
+    if (length == text.size())
+        return true;
+    const View rest = text.mid(length);
+    if (startsLikeNumber(rest) || !m_index.canStartName(rest.at(0)))
+        return false;
+    amount->rest = rest;
+    return true;
+}
+
 template<typename Lookup>
 Amount Parser<Lookup>::amountAt(int token) const
 {
@@ -183,9 +219,68 @@ Amount Parser<Lookup>::amountAt(int token) const
     }
     if (readNumber(text, m_locale, &amount.number)) {
         amount.isNumber = true;
+        // A mixed number: a whole one, then a fraction without a whole part ("1 1/2", "1 ½").
+        if (token + 1 < m_tokens.size()) {
+            const View next = m_tokens.at(token + 1);
+            const QChar c = next.at(0);
+            const bool isFractionNext = vulgarFraction(c) != 0
+                || (c.unicode() >= '0' && c.unicode() <= '9' && next.contains(QLatin1Char('/')));
+            if (isFractionNext && isWhole(text)) {
+                qreal fraction = 0;
+                qsizetype length = 0;
+                const Fraction read = readFraction(next, &fraction, &length);
+                if (read == Fraction::Bad) {
+                    amount.isNumber = false;
+                    amount.isBad = true;
+                    amount.rest = next;
+                    return amount;
+                }
+                if (read == Fraction::Good && withRest(next, length, &amount)) {
+                    amount.number += text.at(0) == QLatin1Char('-') ? -fraction : fraction;
+                    amount.tokens = 2;
+                }
+            }
+        }
+        return amount;
+    }
+    qreal fraction = 0;
+    qsizetype fractionLength = 0;
+    switch (readFraction(text, &fraction, &fractionLength)) {
+    case Fraction::Good:
+        if (withRest(text, fractionLength, &amount)) {
+            amount.isNumber = true;
+            amount.number = fraction;
+            return amount;
+        }
+        Q_FALLTHROUGH();
+    case Fraction::Bad:
+        amount.isBad = true;
+        amount.rest = text;
+        return amount;
+    case Fraction::None:
+        break;
+    }
+    {
+        qreal feet = 0;
+        qreal inches = 0;
+        qsizetype feetAt = 0;
+        qsizetype inchAt = 0;
+        amount.marks = readFeetAndInches(text, &feet, &inches, &feetAt, &inchAt);
+    }
+    if (amount.marks & BadMarks) {
+        amount.marks = 0;
+        amount.isBad = true;
+        amount.rest = text;
+        return amount;
+    }
+    if (amount.marks && !(amount.marks & Primes)) {
+        // No unit is named by ' or ": the marks are feet and inches.
+        amount.isNumber = true;
         return amount;
     }
     const qsizetype length = numberPrefixLength(text);
+    // Primes are feet and inches where the name they make is no answer ("30\u2032 in cm").
+    amount.isNumber = amount.marks != 0;
     if (length == 0)
         return amount;
     const View rest = text.mid(length);
@@ -260,10 +355,12 @@ Query Parser<Lookup>::parse(const QString &text, bool *needsIndex)
         return Query();
     const Amount first = amountAt(0);
     if (!first.isNumber) {
+        if (first.isBad)
+            return failure(Query::BadNumber, first.rest);
         const View head = m_tokens.at(0);
         return startsLikeNumber(head) ? failure(Query::BadNumber, head) : Query();
     }
-    if (m_tokens.size() == 1 && first.rest.isNull())
+    if (m_tokens.size() == first.tokens && first.rest.isNull() && !first.marks)
         return failure(Query::MissingUnit);
     for (const MatchKind last :
          {MatchKind::Normalised, MatchKind::CaseFolded, MatchKind::SpacesRemoved}) {
@@ -291,10 +388,22 @@ Query Parser<Lookup>::parse(const QString &text, bool *needsIndex)
 template<typename Lookup>
 bool Parser<Lookup>::solve(int token, const Amount &amount)
 {
+    if (amount.marks) {
+        // ' and " name no unit: they are feet and inches. Primes also name arc minutes and
+        // seconds: their name is read first, and feet and inches only where a name after
+        // them decides ("30\u2032" alone stays an angle, "30\u2032 in cm" is a length).
+        if (!(amount.marks & Primes))
+            return solveMarks(token, amount);
+        Amount glued = amount;
+        glued.marks = 0;
+        if (!glued.rest.isNull() && solve(token, glued))
+            return true;
+        return token + 1 < m_tokens.size() && solveMarks(token, amount);
+    }
     // The name's first word is the rest of a glued amount ("5kJ"), or the next token; the
     // token where the name starts is counted as a glued name's own.
     const bool isGlued = !amount.rest.isNull();
-    const int nameStart = isGlued ? token : token + 1;
+    const int nameStart = token + amount.tokens - (isGlued ? 1 : 0);
     const int available = m_tokens.size() - nameStart;
     if (available == 0) {
         fail(Query::MissingUnit, View(), token + 1);
@@ -320,19 +429,8 @@ bool Parser<Lookup>::solve(int token, const Amount &amount)
         if (hit.isEmpty())
             continue;
         isAnyKnown = true;
-        const int next = nameStart + k;
         m_sources.append({text, hit, nullptr, amount.number});
-        bool isDone = false;
-        if (next == m_tokens.size()) {
-            isDone = finish();
-        } else {
-            const Amount following = amountAt(next);
-            if (following.isNumber && m_sources.size() < mostAmounts)
-                isDone = solve(next, following);
-            else
-                isDone = solveTargets(next);
-        }
-        if (isDone)
+        if (solveAfter(nameStart + k))
             return true;
         m_sources.removeLast();
     }
@@ -347,6 +445,61 @@ bool Parser<Lookup>::solve(int token, const Amount &amount)
         diagnose(words, nameStart);
     }
     return false;
+}
+
+/*!
+    After the names of the amounts up to next: the next amount of a sum, or the targets.
+*/
+template<typename Lookup>
+bool Parser<Lookup>::solveAfter(int next)
+{
+    if (next == m_tokens.size())
+        return finish();
+    const Amount following = amountAt(next);
+    if (following.isBad) {
+        fail(Query::BadNumber, following.rest, next);
+        return false;
+    }
+    if (following.isNumber && m_sources.size() < mostAmounts)
+        return solve(next, following);
+    return solveTargets(next);
+}
+
+/*!
+    Feet and inches written with marks at token, as the sum of a number of feet and one of
+    inches ("5'10\"" is "5 ft 10 in").
+*/
+template<typename Lookup>
+bool Parser<Lookup>::solveMarks(int token, const Amount &amount)
+{
+    if (m_sources.size() + 2 > mostAmounts)
+        return false;
+    const int before = m_sources.size();
+    // Read again here, so that an amount stays small on the common path.
+    const View text = m_tokens.at(token);
+    qreal feet = 0;
+    qreal inches = 0;
+    qsizetype feetAt = 0;
+    qsizetype inchAt = 0;
+    readFeetAndInches(text, &feet, &inches, &feetAt, &inchAt);
+    if (amount.marks & Feet) {
+        const NameHit hit = m_index.find(QStringView(u"ft"), MatchKind::Exact);
+        if (hit.isEmpty())
+            return false;
+        m_sources.append({text.mid(feetAt, 1), hit, nullptr, feet});
+    }
+    if (amount.marks & Inches) {
+        const NameHit hit = m_index.find(QStringView(u"in"), MatchKind::Exact);
+        if (!hit.isEmpty())
+            m_sources.append({text.mid(inchAt, 1), hit, nullptr, inches});
+    }
+    const bool isDone = m_sources.size() > before
+        && m_sources.size()
+            == before + ((amount.marks & Feet) ? 1 : 0) + ((amount.marks & Inches) ? 1 : 0)
+        && solveAfter(token + 1);
+    if (!isDone)
+        m_sources.resize(before);
+    return isDone;
 }
 
 /*!

@@ -60,6 +60,8 @@ private slots:
     void sharedAndMovedQueries();
     void queryOutlivesItsConverter();
     void germanNumbers();
+    void numbersAsWritten_data();
+    void numbersAsWritten();
     void match_data();
     void match();
     void caseIsReadAsTyped_data();
@@ -432,6 +434,147 @@ void tst_Query::germanNumbers()
     // In C, "1,5" is no number: its comma would group digits.
     const Query inC = m_converter.parse(QStringLiteral("1,5 km in m"), QLocale::c());
     QVERIFY(!inC.isValid() || inC.amounts().first() != 1.5);
+}
+
+// Amounts as people write them, each typed in a locale, with the answer the published
+// definitions give (NIST SP 811: 1 in = 25.4 mm, 1 ft = 0.3048 m, the US customary cup
+// 236.5882365 ml), or the refusal.
+void tst_Query::numbersAsWritten_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<Query::Error>("error");
+    QTest::addColumn<QString>("errorText");
+    QTest::addColumn<qreal>("amount");
+    // The first result, or the sum's without targets; NaN for a refusal.
+    QTest::addColumn<qreal>("number");
+
+    const QLocale c = QLocale::c();
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const qreal cupInMl = 236.5882365;
+    const auto good = [](const char *what, const QString &text, const QLocale &locale, qreal amount,
+                         qreal number) {
+        QTest::addRow("%s: %s (%s)", what, qPrintable(text), qPrintable(locale.name()))
+            << text << locale << Query::NoError << QString() << amount << number;
+    };
+    const auto bad = [](const char *what, const QString &text, const QLocale &locale,
+                        const QString &errorText) {
+        QTest::addRow("%s: %s (%s)", what, qPrintable(text), qPrintable(locale.name()))
+            << text << locale << Query::BadNumber << errorText << qreal(qQNaN()) << qreal(qQNaN());
+    };
+
+    good("a fraction", QStringLiteral("1/2 cup to ml"), c, 0.5, cupInMl / 2);
+    good("a fraction of inches", QStringLiteral("3/8 inch in mm"), english, 0.375, 9.525);
+    good("a mixed number", QStringLiteral("1 1/2 cups in ml"), c, 1.5, cupInMl * 1.5);
+    good("a mixed number of feet", QStringLiteral("2 1/4 ft in in"), german, 2.25, 27);
+    good("a fraction glued to its unit", QStringLiteral("1/2cup ml"), c, 0.5, cupInMl / 2);
+    good("a mixed number glued to its unit", QStringLiteral("1 3/4in mm"), c, 1.75, 44.45);
+    good("a negative fraction", QStringLiteral("-3/4 in in mm"), c, -0.75, -19.05);
+    good("a negative mixed number", QStringLiteral("-1 1/2 in in mm"), c, -1.5, -38.1);
+    good("a fraction in a sum", QStringLiteral("1 ft 1/2 in in mm"), c, 1, 317.5);
+    good("a mixed number in a sum", QStringLiteral("1 ft 1 1/2 in in mm"), c, 1, 342.9);
+    good("a fraction before a unit of a division", QStringLiteral("1/2 kg/m\u00b3 in g/l"), c, 0.5,
+         0.5);
+    good("a division of units after a number", QStringLiteral("5 kg/m\u00b3 in g/l"), c, 5, 5);
+    good("a division of units glued", QStringLiteral("5kg/m\u00b3 in g/l"), c, 5, 5);
+    good("one half", QStringLiteral("\u00bd cup in ml"), c, 0.5, cupInMl / 2);
+    good("one quarter", QStringLiteral("\u00bc in in mm"), c, 0.25, 6.35);
+    good("three quarters", QStringLiteral("\u00be in in mm"), english, 0.75, 19.05);
+    good("one seventh", QStringLiteral("\u2150 ft in in"), c, 1.0 / 7, 12.0 / 7);
+    good("one ninth", QStringLiteral("\u2151 ft in in"), c, 1.0 / 9, 12.0 / 9);
+    good("one tenth", QStringLiteral("\u2152 in in mm"), c, 0.1, 2.54);
+    good("one third", QStringLiteral("\u2153 cup in ml"), c, 1.0 / 3, cupInMl / 3);
+    good("two thirds", QStringLiteral("\u2154 cup in ml"), c, 2.0 / 3, cupInMl * 2 / 3);
+    good("one fifth", QStringLiteral("\u2155 in in mm"), c, 0.2, 5.08);
+    good("two fifths", QStringLiteral("\u2156 in in mm"), c, 0.4, 10.16);
+    good("three fifths", QStringLiteral("\u2157 in in mm"), c, 0.6, 15.24);
+    good("four fifths", QStringLiteral("\u2158 in in mm"), c, 0.8, 20.32);
+    good("one sixth", QStringLiteral("\u2159 ft in in"), c, 1.0 / 6, 2);
+    good("five sixths", QStringLiteral("\u215a ft in in"), c, 5.0 / 6, 10);
+    good("one eighth", QStringLiteral("\u215b in in mm"), c, 0.125, 3.175);
+    good("three eighths", QStringLiteral("\u215c in in mm"), c, 0.375, 9.525);
+    good("five eighths", QStringLiteral("\u215d in in mm"), c, 0.625, 15.875);
+    good("seven eighths", QStringLiteral("\u215e in in mm"), c, 0.875, 22.225);
+    good("a whole number and a vulgar fraction", QStringLiteral("1\u00bd cup in ml"), c, 1.5,
+         cupInMl * 1.5);
+    good("a vulgar fraction apart", QStringLiteral("1 \u00bd cups in ml"), german, 1.5,
+         cupInMl * 1.5);
+    good("a vulgar fraction glued to its unit", QStringLiteral("\u00bdcup ml"), c, 0.5,
+         cupInMl / 2);
+    good("a negative vulgar fraction", QStringLiteral("-\u00bd in in mm"), c, -0.5, -12.7);
+
+    bad("a zero denominator", QStringLiteral("1/0 cup in ml"), c, QStringLiteral("1/0"));
+    bad("a zero denominator of a mixed number", QStringLiteral("1 1/0 cup"), c,
+        QStringLiteral("1/0"));
+    bad("a zero denominator in a sum", QStringLiteral("1 ft 1/0 in in mm"), c,
+        QStringLiteral("1/0"));
+    bad("two slashes", QStringLiteral("1//2 cup in ml"), c, QStringLiteral("1//2"));
+    bad("two fractions", QStringLiteral("1/2/3 cup in ml"), c, QStringLiteral("1/2/3"));
+    bad("no denominator", QStringLiteral("1/ cup"), c, QStringLiteral("1/"));
+    bad("a decimal denominator", QStringLiteral("1/2.5 cup"), c, QStringLiteral("1/2.5"));
+    bad("two vulgar fractions", QStringLiteral("\u00bd\u00bd cup"), c,
+        QStringLiteral("\u00bd\u00bd"));
+    bad("a denominator too long to be exact", QStringLiteral("1/12345678901234567 cup"), c,
+        QStringLiteral("1/12345678901234567"));
+
+    // Feet and inches marks directly after digits are a sum of feet and inches.
+    good("feet and inches", QStringLiteral("5'10\" in cm"), c, 5, 177.8);
+    good("feet and inches in primes", QStringLiteral("5\u203210\u2033 in cm"), english, 5, 177.8);
+    good("feet alone", QStringLiteral("6' in m"), c, 6, 1.8288);
+    good("inches alone", QStringLiteral("10\" in mm"), c, 10, 254);
+    good("decimal feet", QStringLiteral("5.5' in in"), c, 5.5, 66);
+    good("negative feet and inches", QStringLiteral("-5'6\" in in"), c, -5, -66);
+    good("feet and inches in a sum", QStringLiteral("1 m 5' in cm"), c, 1, 252.4);
+    good("feet and inches without a target", QStringLiteral("5'6\""), c, 5, 5.5);
+    good("primes that only a length fits", QStringLiteral("30\u2032 in cm"), c, 30, 914.4);
+    good("primes of an angle", QStringLiteral("30\u2032 in \u00b0"), c, 30, 0.5);
+    // In arc minutes, 30.5; as feet and inches it would be 32.5 ft.
+    good("primes without a target stay an angle", QStringLiteral("30\u2032 30\u2033"), c, 30, 30.5);
+    bad("two apostrophes", QStringLiteral("5'' in cm"), c, QStringLiteral("5''"));
+    bad("inches without their mark", QStringLiteral("5'10 in cm"), c, QStringLiteral("5'10"));
+    bad("a unit after the marks", QStringLiteral("5'10\"cm"), c, QStringLiteral("5'10\"cm"));
+    bad("marks of two kinds", QStringLiteral("5'10\u2033 in cm"), c, QStringLiteral("5'10\u2033"));
+
+    // The locale given reads first; C reads only what it cannot.
+    good("a German thousand", QStringLiteral("1.000 m in km"), german, 1000, 1);
+    good("a German decimal comma", QStringLiteral("1,5 m in cm"), german, 1.5, 150);
+    good("German grouping and comma", QStringLiteral("1.000,5 m in cm"), german, 1000.5, 100050);
+    good("a point the German locale cannot read", QStringLiteral("1.5 km in m"), german, 1.5, 1500);
+    good("an English thousand", QStringLiteral("1,000 m in km"), english, 1000, 1);
+    good("an English decimal point", QStringLiteral("1.5 km in m"), english, 1.5, 1500);
+    good("English grouping and point", QStringLiteral("1,000.5 m in cm"), english, 1000.5, 100050);
+    good("a German thousand glued", QStringLiteral("1.000m km"), german, 1000, 1);
+    good("plain digits in German", QStringLiteral("1000 m in km"), german, 1000, 1);
+}
+
+void tst_Query::numbersAsWritten()
+{
+    QFETCH(QString, text);
+    QFETCH(QLocale, locale);
+    QFETCH(Query::Error, error);
+    QFETCH(QString, errorText);
+    QFETCH(qreal, amount);
+    QFETCH(qreal, number);
+
+    const Query query = m_converter.parse(text, locale);
+    QCOMPARE(query.error(), error);
+    QCOMPARE(query.errorText(), errorText);
+    if (error != Query::NoError) {
+        QVERIFY(!query.isValid());
+        QVERIFY(query.amounts().isEmpty());
+        QVERIFY(!query.errorString().isEmpty());
+        return;
+    }
+    QVERIFY(query.isValid());
+    QVERIFY(!query.amounts().isEmpty());
+    QVERIFY2(qAbs(query.amounts().first() - amount) <= 1e-12 * qAbs(amount),
+             qPrintable(QString::number(query.amounts().first(), 'g', 17)));
+    // Without a target, the sum in its first unit.
+    const qreal actual
+        = query.results().isEmpty() ? query.value().number() : query.result().number();
+    QVERIFY2(std::isfinite(actual) && qAbs(actual - number) <= 1e-9 * qAbs(number),
+             qPrintable(QString::number(actual, 'g', 17)));
 }
 
 void tst_Query::match_data()
