@@ -421,12 +421,12 @@ void tst_GeneratedNames::translatedTablesResolveAsCategories()
     useLanguage(nullptr);
     std::vector<QByteArray> literals;
     std::vector<GeneratedNames::UnitTexts> rows;
-    const QStringList specs = units.split(QLatin1Char('|'));
-    literals.reserve(size_t(specs.size()) * 2);
+    const QStringList unitTexts = units.split(QLatin1Char('|'));
+    literals.reserve(size_t(unitTexts.size()) * 2);
     quint32 categories = 0;
     QVector<int> indexOf(Catalogue::idCount, 0);
-    for (const QString &spec : specs) {
-        const QStringList parts = spec.split(QLatin1Char(':'));
+    for (const QString &unitText : unitTexts) {
+        const QStringList parts = unitText.split(QLatin1Char(':'));
         QCOMPARE(parts.size(), 4);
         const int id = parts.at(0).toInt();
         literals.push_back(parts.at(2).toUtf8());
