@@ -49,6 +49,13 @@ UnitCategory makeCategory()
         translate(domain, "unit synonyms for matching user input", "arcsecond;arcseconds;arcsec;\u2033"),
         translate(domain, "amount in units (real)",                "%1 arcseconds"),
         translate(domain, "amount in units (integer)",             "%1 arcsecond", "%1 arcseconds")));
+    // A full turn, 360 degrees.
+    d->addCommonUnit(unit(Revolution, 360.0,
+        translate(domain, "angle unit symbol",                     "rev"),
+        translate(domain, "unit description in lists",             "revolutions"),
+        translate(domain, "unit synonyms for matching user input", "revolution;revolutions;rev;turn;turns"),
+        translate(domain, "amount in units (real)",                "%1 revolutions"),
+        translate(domain, "amount in units (integer)",             "%1 revolution", "%1 revolutions")));
     // clang-format on
     return category;
 }

@@ -152,7 +152,7 @@ UnitCategory makeCategory()
         translate(domain, "unit synonyms for matching user input", "acre;acres;ac"),
         translate(domain, "amount in units (real)",                "%1 acres"),
         translate(domain, "amount in units (integer)",             "%1 acre", "%1 acres")));
-    // The squares of the international foot, inch and mile, exact in decimals.
+    // The squares of the international foot, inch, yard and mile, exact in decimals.
     d->addCommonUnit(unit(SquareFoot, 0.09290304,
         translate(domain, "area unit symbol",                      "ft\u00b2"),
         translate(domain, "unit description in lists",             "square feet"),
@@ -165,6 +165,12 @@ UnitCategory makeCategory()
         translate(domain, "unit synonyms for matching user input", "square inch;square inches;in\u00b2;in2;in^2;sq in"),
         translate(domain, "amount in units (real)",                "%1 square inches"),
         translate(domain, "amount in units (integer)",             "%1 square inch", "%1 square inches")));
+    d->addCommonUnit(unit(SquareYard, 0.83612736,
+        translate(domain, "area unit symbol",                      "yd\u00b2"),
+        translate(domain, "unit description in lists",             "square yards"),
+        translate(domain, "unit synonyms for matching user input", "square yard;square yards;yd\u00b2;yd2;yd^2;sq yd"),
+        translate(domain, "amount in units (real)",                "%1 square yards"),
+        translate(domain, "amount in units (integer)",             "%1 square yard", "%1 square yards")));
     d->addCommonUnit(unit(SquareMile, 2589988.110336,
         translate(domain, "area unit symbol",                      "mi\u00b2"),
         translate(domain, "unit description in lists",             "square miles"),

@@ -170,6 +170,13 @@ UnitCategory makeCategory()
         translate(domain, "unit synonyms for matching user input", "mile;miles;mi"),
         translate(domain, "amount in units (real)",                "%1 miles"),
         translate(domain, "amount in units (integer)",             "%1 mile", "%1 miles")));
+    // An eighth of a mile, 660 ft, as horse races are run.
+    d->addUnit(unit(Furlong, 201.168,
+        translate(domain, "length unit symbol",                    "fur"),
+        translate(domain, "unit description in lists",             "furlongs"),
+        translate(domain, "unit synonyms for matching user input", "furlong;furlongs;fur"),
+        translate(domain, "amount in units (real)",                "%1 furlongs"),
+        translate(domain, "amount in units (integer)",             "%1 furlong", "%1 furlongs")));
     // 1852 m by international agreement (SI brochure, table 8).
     d->addCommonUnit(unit(NauticalMile, 1852.0,
         translate(domain, "length unit symbol",                    "nmi"),
@@ -177,6 +184,20 @@ UnitCategory makeCategory()
         translate(domain, "unit synonyms for matching user input", "nautical mile;nautical miles;nmi;NM"),
         translate(domain, "amount in units (real)",                "%1 nautical miles"),
         translate(domain, "amount in units (integer)",             "%1 nautical mile", "%1 nautical miles")));
+    // 6 ft, the depth of water on charts.
+    d->addUnit(unit(Fathom, 1.8288,
+        translate(domain, "length unit symbol",                    "ftm"),
+        translate(domain, "unit description in lists",             "fathoms"),
+        translate(domain, "unit synonyms for matching user input", "fathom;fathoms;ftm"),
+        translate(domain, "amount in units (real)",                "%1 fathoms"),
+        translate(domain, "amount in units (integer)",             "%1 fathom", "%1 fathoms")));
+    // The Swedish and Norwegian mil of 10 km, which they write "mil"; that is the thou's here.
+    d->addUnit(unit(ScandinavianMile, 10000.0,
+        translate(domain, "length unit symbol",                    "smi"),
+        translate(domain, "unit description in lists",             "Scandinavian miles"),
+        translate(domain, "unit synonyms for matching user input", "Scandinavian mile;Scandinavian miles;Swedish mile;Swedish miles;Norwegian mile;Norwegian miles;smi"),
+        translate(domain, "amount in units (real)",                "%1 Scandinavian miles"),
+        translate(domain, "amount in units (integer)",             "%1 Scandinavian mile", "%1 Scandinavian miles")));
     // The IAU light-year: c times one Julian year, 299792458 m/s x 31557600 s, exact in a
     // double.
     d->addUnit(unit(LightYear, 9460730472580800.0,

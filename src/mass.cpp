@@ -188,6 +188,28 @@ UnitCategory makeCategory()
         translate(domain, "unit synonyms for matching user input", "troy ounce;troy ounces;ozt"),
         translate(domain, "amount in units (real)",                "%1 troy ounces"),
         translate(domain, "amount in units (integer)",             "%1 troy ounce", "%1 troy ounces")));
+    // The grain, 64.79891 mg exactly (NIST SP 811, B.8), 1/7000 lb; bullets and powders are
+    // weighed in it.
+    d->addUnit(unit(Grain, 6.479891e-05,
+        translate(domain, "mass unit symbol",                      "gr"),
+        translate(domain, "unit description in lists",             "grains"),
+        translate(domain, "unit synonyms for matching user input", "grain;grains;gr"),
+        translate(domain, "amount in units (real)",                "%1 grains"),
+        translate(domain, "amount in units (integer)",             "%1 grain", "%1 grains")));
+    // 2000 lb and 2240 lb, the US and the British ton (NIST SP 811, B.8). Neither takes the
+    // bare "ton", which is either of them or the tonne, depending on who writes it.
+    d->addUnit(unit(ShortTon, 907.18474,
+        translate(domain, "mass unit symbol",                      "ton (US)"),
+        translate(domain, "unit description in lists",             "short tons"),
+        translate(domain, "unit synonyms for matching user input", "short ton;short tons;US ton;US tons;ton (US)"),
+        translate(domain, "amount in units (real)",                "%1 short tons"),
+        translate(domain, "amount in units (integer)",             "%1 short ton", "%1 short tons")));
+    d->addUnit(unit(LongTon, 1016.0469088,
+        translate(domain, "mass unit symbol",                      "ton (imperial)"),
+        translate(domain, "unit description in lists",             "long tons"),
+        translate(domain, "unit synonyms for matching user input", "long ton;long tons;imperial ton;imperial tons;ton (imperial);UK ton;UK tons"),
+        translate(domain, "amount in units (real)",                "%1 long tons"),
+        translate(domain, "amount in units (integer)",             "%1 long ton", "%1 long tons")));
     // The mass that weighs one newton under standard gravity, 9.80665 m/s^2 (CGPM 1901):
     // 1/9.80665 kg, the nearest double. Its names are qualified: "N" and "newton" are the force
     // unit's, and mass comes first in the converter.

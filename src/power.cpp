@@ -188,6 +188,15 @@ UnitCategory makeCategory()
         translate(domain, "unit synonyms for matching user input", "horsepower;hp"),
         translate(domain, "amount in units (real)",                "%1 horsepower"),
         translate(domain, "amount in units (integer)",             "%1 horsepower", "%1 horsepower")));
+    // Metric horsepower, 75 kgf m/s: 75 × 9.80665 N × 1 m/s is 735.49875 W exactly (NIST
+    // SP 811, B.8), the PS of German, the CV and cv of Italian, Spanish and Portuguese, the ch
+    // of French. None of those letters names a unit elsewhere; "hp" stays the mechanical one.
+    d->addCommonUnit(unit(MetricHorsepower, 735.49875,
+        translate(domain, "power unit symbol",                     "PS"),
+        translate(domain, "unit description in lists",             "metric horsepower"),
+        translate(domain, "unit synonyms for matching user input", "metric horsepower;PS;CV;cv;ch;hp (metric)"),
+        translate(domain, "amount in units (real)",                "%1 metric horsepower"),
+        translate(domain, "amount in units (integer)",             "%1 metric horsepower", "%1 metric horsepower")));
     // Levels, not multiples of the watt: each multiplier is the reference power, 0 dB.
     d->addUnit(unit.make<DecibelUnitPrivate>(DecibelKilowatt, 1000.0,
         translate(domain, "power unit symbol",                     "dBk"),

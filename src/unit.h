@@ -95,6 +95,7 @@ enum UnitId : int {
     SquareFoot = 1022,
     SquareInch = 1023,
     SquareMile = 1024,
+    SquareYard = 1025,
 
     // Length
     Yottameter = 2000,
@@ -128,6 +129,9 @@ enum UnitId : int {
     AstronomicalUnit = 2028,
     Thou = 2029,
     Angstrom = 2030,
+    Furlong = 2031,
+    Fathom = 2032,
+    ScandinavianMile = 2033,
 
     // Volume
     CubicYottameter = 3000,
@@ -184,6 +188,18 @@ enum UnitId : int {
     OilBarrel = 3051,
     GallonImperial = 3052,
     PintUS = 3053,
+    QuartUS = 3054,
+    QuartImperial = 3055,
+    FluidOunceImperial = 3056,
+    CubicYard = 3057,
+    GillUS = 3058,
+    GillImperial = 3059,
+    CupMetric = 3060,
+    PintMetric = 3061,
+    BushelUS = 3062,
+    BushelImperial = 3063,
+    AcreFoot = 3064,
+    Jigger = 3065,
 
     // Mass
     Yottagram = 4000,
@@ -215,6 +231,9 @@ enum UnitId : int {
     MassNewton = 4026,
     Kilonewton = 4027,
     Stone = 4028,
+    Grain = 4029,
+    ShortTon = 4030,
+    LongTon = 4031,
 
     // Pressure
     Yottapascal = 5000,
@@ -382,6 +401,7 @@ enum UnitId : int {
     DecibelWatt = 10023,
     DecibelMilliwatt = 10024,
     DecibelMicrowatt = 10025,
+    MetricHorsepower = 10026,
 
     // Time
     Yottasecond = 11000,
@@ -489,6 +509,7 @@ enum UnitId : int {
     Gradian = 16002,
     ArcMinute = 16003,
     ArcSecond = 16004,
+    Revolution = 16005,
 
     // Frequency
     Yottahertz = 17000,

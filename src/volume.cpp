@@ -290,14 +290,22 @@ UnitCategory makeCategory()
         translate(domain, "unit synonyms for matching user input", "cubic inch;cubic inches;in\u00b3;in3;in^3;cu in"),
         translate(domain, "amount in units (real)",                "%1 cubic inches"),
         translate(domain, "amount in units (integer)",             "%1 cubic inch", "%1 cubic inches")));
+    // The cube of the yard, 0.9144³ m³.
+    d->addCommonUnit(unit(CubicYard, 0.764554857984,
+        translate(domain, "volume unit symbol",                    "yd\u00b3"),
+        translate(domain, "unit description in lists",             "cubic yards"),
+        translate(domain, "unit synonyms for matching user input", "cubic yard;cubic yards;yd\u00b3;yd3;yd^3;cu yd"),
+        translate(domain, "amount in units (real)",                "%1 cubic yards"),
+        translate(domain, "amount in units (integer)",             "%1 cubic yard", "%1 cubic yards")));
     d->addUnit(unit(CubicMile, 4168181825.4405794,
         translate(domain, "volume unit symbol",                    "mi\u00b3"),
         translate(domain, "unit description in lists",             "cubic miles"),
         translate(domain, "unit synonyms for matching user input", "cubic mile;cubic miles;mi\u00b3;mi3;mi^3;cu mi"),
         translate(domain, "amount in units (real)",                "%1 cubic miles"),
         translate(domain, "amount in units (integer)",             "%1 cubic mile", "%1 cubic miles")));
-    // 231 in³ = 3.785411784 l (NIST SP 811, B.6). The bare names of the gallon, pint
-    // and fluid ounce belong to the US units; the imperial ones say so.
+    // 231 in³ = 3.785411784 l (NIST SP 811, B.6). The bare names of the gallon, quart,
+    // pint, gill, fluid ounce and bushel belong to the US units; the imperial and metric
+    // ones say so.
     d->addCommonUnit(unit(GallonUS, 0.003785411784,
         translate(domain, "volume unit symbol",                    "gal (US)"),
         translate(domain, "unit description in lists",             "US gallons"),
@@ -311,6 +319,19 @@ UnitCategory makeCategory()
         translate(domain, "unit synonyms for matching user input", "imperial gallon;imperial gallons;gal (imperial);imp gal;UK gallon;UK gallons"),
         translate(domain, "amount in units (real)",                "%1 imperial gallons"),
         translate(domain, "amount in units (integer)",             "%1 imperial gallon", "%1 imperial gallons")));
+    // A quarter of each gallon: the US liquid quart, 57.75 in³, and the imperial quart.
+    d->addCommonUnit(unit(QuartUS, 0.000946352946,
+        translate(domain, "volume unit symbol",                    "qt (US)"),
+        translate(domain, "unit description in lists",             "US quarts"),
+        translate(domain, "unit synonyms for matching user input", "US quart;US quarts;quart;quarts;qt;qt (US);US qt"),
+        translate(domain, "amount in units (real)",                "%1 US quarts"),
+        translate(domain, "amount in units (integer)",             "%1 US quart", "%1 US quarts")));
+    d->addCommonUnit(unit(QuartImperial, 0.0011365225,
+        translate(domain, "volume unit symbol",                    "qt (imperial)"),
+        translate(domain, "unit description in lists",             "imperial quarts"),
+        translate(domain, "unit synonyms for matching user input", "imperial quart;imperial quarts;qt (imperial);imp qt;UK quart;UK quarts"),
+        translate(domain, "amount in units (real)",                "%1 imperial quarts"),
+        translate(domain, "amount in units (integer)",             "%1 imperial quart", "%1 imperial quarts")));
     // An eighth of the US gallon.
     d->addCommonUnit(unit(PintUS, 0.000473176473,
         translate(domain, "volume unit symbol",                    "pt (US)"),
@@ -325,21 +346,56 @@ UnitCategory makeCategory()
         translate(domain, "unit synonyms for matching user input", "imperial pint;imperial pints;pt (imperial);imp pt;UK pint;UK pints"),
         translate(domain, "amount in units (real)",                "%1 imperial pints"),
         translate(domain, "amount in units (integer)",             "%1 imperial pint", "%1 imperial pints")));
+    // Half a litre, the pint of beer where it is sold by the metric measure.
+    d->addUnit(unit(PintMetric, 0.0005,
+        translate(domain, "volume unit symbol",                    "pt (metric)"),
+        translate(domain, "unit description in lists",             "metric pints"),
+        translate(domain, "unit synonyms for matching user input", "metric pint;metric pints;pt (metric)"),
+        translate(domain, "amount in units (real)",                "%1 metric pints"),
+        translate(domain, "amount in units (integer)",             "%1 metric pint", "%1 metric pints")));
+    // A quarter of each pint: the US gill of 4 US fluid ounces, the imperial gill of 5 imperial
+    // fluid ounces.
+    d->addUnit(unit(GillUS, 0.00011829411825,
+        translate(domain, "volume unit symbol",                    "gi (US)"),
+        translate(domain, "unit description in lists",             "US gills"),
+        translate(domain, "unit synonyms for matching user input", "US gill;US gills;gill;gills;gi;gi (US);US gi"),
+        translate(domain, "amount in units (real)",                "%1 US gills"),
+        translate(domain, "amount in units (integer)",             "%1 US gill", "%1 US gills")));
+    d->addUnit(unit(GillImperial, 0.0001420653125,
+        translate(domain, "volume unit symbol",                    "gi (imperial)"),
+        translate(domain, "unit description in lists",             "imperial gills"),
+        translate(domain, "unit synonyms for matching user input", "imperial gill;imperial gills;gi (imperial);imp gi;UK gill;UK gills"),
+        translate(domain, "amount in units (real)",                "%1 imperial gills"),
+        translate(domain, "amount in units (integer)",             "%1 imperial gill", "%1 imperial gills")));
     // The US fluid ounce, 1/128 US gallon = 29.5735295625 ml. Not "oz": that is the
     // ounce of mass.
     d->addCommonUnit(unit(FluidOunce, 2.95735295625e-05,
         translate(domain, "volume unit symbol",                    "fl oz"),
         translate(domain, "unit description in lists",             "fluid ounces"),
-        translate(domain, "unit synonyms for matching user input", "fluid ounce;fluid ounces;fl oz;fl. oz.;floz;US fluid ounce;US fluid ounces"),
+        translate(domain, "unit synonyms for matching user input", "fluid ounce;fluid ounces;fl oz;fl. oz.;floz;US fluid ounce;US fluid ounces;US fl oz;fl oz (US)"),
         translate(domain, "amount in units (real)",                "%1 fluid ounces"),
         translate(domain, "amount in units (integer)",             "%1 fluid ounce", "%1 fluid ounces")));
+    // 1/160 imperial gallon, 28.4130625 ml.
+    d->addCommonUnit(unit(FluidOunceImperial, 2.84130625e-05,
+        translate(domain, "volume unit symbol",                    "fl oz (imperial)"),
+        translate(domain, "unit description in lists",             "imperial fluid ounces"),
+        translate(domain, "unit synonyms for matching user input", "imperial fluid ounce;imperial fluid ounces;fl oz (imperial);imp fl oz;UK fl oz;UK fluid ounce;UK fluid ounces"),
+        translate(domain, "amount in units (real)",                "%1 imperial fluid ounces"),
+        translate(domain, "amount in units (integer)",             "%1 imperial fluid ounce", "%1 imperial fluid ounces")));
     // The US customary cup, 8 fluid ounces = 236.5882365 ml.
     d->addCommonUnit(unit(Cup, 0.0002365882365,
         translate(domain, "volume unit symbol",                    "cup"),
         translate(domain, "unit description in lists",             "cups"),
-        translate(domain, "unit synonyms for matching user input", "cup;cups"),
+        translate(domain, "unit synonyms for matching user input", "cup;cups;US cup;US cups"),
         translate(domain, "amount in units (real)",                "%1 cups"),
         translate(domain, "amount in units (integer)",             "%1 cup", "%1 cups")));
+    // The metric cup of Australian, New Zealand and Canadian recipes, 250 ml.
+    d->addUnit(unit(CupMetric, 0.00025,
+        translate(domain, "volume unit symbol",                    "cup (metric)"),
+        translate(domain, "unit description in lists",             "metric cups"),
+        translate(domain, "unit synonyms for matching user input", "metric cup;metric cups;cup (metric)"),
+        translate(domain, "amount in units (real)",                "%1 metric cups"),
+        translate(domain, "amount in units (integer)",             "%1 metric cup", "%1 metric cups")));
     // The US tablespoon, half a fluid ounce = 14.78676478125 ml.
     d->addCommonUnit(unit(Tablespoon, 1.478676478125e-05,
         translate(domain, "volume unit symbol",                    "tbsp"),
@@ -354,6 +410,13 @@ UnitCategory makeCategory()
         translate(domain, "unit synonyms for matching user input", "teaspoon;teaspoons;tsp"),
         translate(domain, "amount in units (real)",                "%1 teaspoons"),
         translate(domain, "amount in units (integer)",             "%1 teaspoon", "%1 teaspoons")));
+    // The bar measure of 1.5 US fluid ounces, 44.36029434375 ml.
+    d->addUnit(unit(Jigger, 4.436029434375e-05,
+        translate(domain, "volume unit symbol",                    "jigger"),
+        translate(domain, "unit description in lists",             "jiggers"),
+        translate(domain, "unit synonyms for matching user input", "jigger;jiggers"),
+        translate(domain, "amount in units (real)",                "%1 jiggers"),
+        translate(domain, "amount in units (integer)",             "%1 jigger", "%1 jiggers")));
     // The petroleum barrel, 42 US gallons = 158.987294928 l.
     d->addCommonUnit(unit(OilBarrel, 0.158987294928,
         translate(domain, "volume unit symbol",                    "bbl"),
@@ -361,6 +424,27 @@ UnitCategory makeCategory()
         translate(domain, "unit synonyms for matching user input", "oil barrel;oil barrels;barrel;barrels;bbl"),
         translate(domain, "amount in units (real)",                "%1 oil barrels"),
         translate(domain, "amount in units (integer)",             "%1 oil barrel", "%1 oil barrels")));
+    // The dry measures of grain: the US (Winchester) bushel, 2150.42 in³, and the imperial
+    // bushel, 8 imperial gallons (NIST SP 811, B.8).
+    d->addUnit(unit(BushelUS, 0.03523907016688,
+        translate(domain, "volume unit symbol",                    "bu (US)"),
+        translate(domain, "unit description in lists",             "US bushels"),
+        translate(domain, "unit synonyms for matching user input", "US bushel;US bushels;bushel;bushels;bu;bu (US);US bu"),
+        translate(domain, "amount in units (real)",                "%1 US bushels"),
+        translate(domain, "amount in units (integer)",             "%1 US bushel", "%1 US bushels")));
+    d->addUnit(unit(BushelImperial, 0.03636872,
+        translate(domain, "volume unit symbol",                    "bu (imperial)"),
+        translate(domain, "unit description in lists",             "imperial bushels"),
+        translate(domain, "unit synonyms for matching user input", "imperial bushel;imperial bushels;bu (imperial);imp bu;UK bushel;UK bushels"),
+        translate(domain, "amount in units (real)",                "%1 imperial bushels"),
+        translate(domain, "amount in units (integer)",             "%1 imperial bushel", "%1 imperial bushels")));
+    // An acre a foot deep, 43560 ft³, as reservoirs and irrigation count water.
+    d->addUnit(unit(AcreFoot, 1233.48183754752,
+        translate(domain, "volume unit symbol",                    "ac ft"),
+        translate(domain, "unit description in lists",             "acre-feet"),
+        translate(domain, "unit synonyms for matching user input", "acre-foot;acre-feet;acre foot;acre feet;ac ft;ac-ft"),
+        translate(domain, "amount in units (real)",                "%1 acre-feet"),
+        translate(domain, "amount in units (integer)",             "%1 acre-foot", "%1 acre-feet")));
     // clang-format on
     return category;
 }

@@ -52,13 +52,16 @@ void tst_Angle::table()
         {ArcSecond, arcsecond, Common, QStringLiteral("\u2033"), QStringLiteral("arcseconds"),
          QStringLiteral("arcsecond;arcseconds;arcsec;\u2033"), QStringLiteral("%1 arcseconds"),
          QStringLiteral("%1 arcsecond"), QStringLiteral("%1 arcseconds")},
+        {Revolution, 360.0, Common, QStringLiteral("rev"), QStringLiteral("revolutions"),
+         QStringLiteral("revolution;revolutions;rev;turn;turns"), QStringLiteral("%1 revolutions"),
+         QStringLiteral("%1 revolution"), QStringLiteral("%1 revolutions")},
     };
     QVERIFY(compare(Angle::makeCategory(), rows, "%1 value, %2 unit symbol (angle)"));
 }
 
 void tst_Angle::allUnits()
 {
-    QCOMPARE(Angle::makeCategory().allUnits().size(), 4 + 3 + 4 + 4 + 4);
+    QCOMPARE(Angle::makeCategory().allUnits().size(), 4 + 3 + 4 + 4 + 4 + 5);
 }
 
 void tst_Angle::lookup_data()
@@ -83,6 +86,9 @@ void tst_Angle::lookup_data()
     QTest::newRow("prime") << QStringLiteral("\u2032") << int(ArcMinute);
     QTest::newRow("arcsec") << QStringLiteral("arcsec") << int(ArcSecond);
     QTest::newRow("double prime") << QStringLiteral("\u2033") << int(ArcSecond);
+    QTest::newRow("rev") << QStringLiteral("rev") << int(Revolution);
+    QTest::newRow("revolutions") << QStringLiteral("revolutions") << int(Revolution);
+    QTest::newRow("turn") << QStringLiteral("turn") << int(Revolution);
     // The ASCII quotes stay free: they are the foot and the inch to many.
     QTest::newRow("apostrophe") << QStringLiteral("'") << int(InvalidUnit);
     QTest::newRow("quotation mark") << QStringLiteral("\"") << int(InvalidUnit);
@@ -110,6 +116,11 @@ void tst_Angle::convert_data()
     QTest::newRow("gon in deg") << 1.0 << int(Gradian) << int(Degree) << gradian;
     QTest::newRow("arcmin in deg") << 1.0 << int(ArcMinute) << int(Degree) << arcminute;
     QTest::newRow("arcsec in deg") << 1.0 << int(ArcSecond) << int(Degree) << arcsecond;
+    // A full turn is 360 degrees, 2 pi radians, 400 gon.
+    QTest::newRow("rev in deg") << 1.0 << int(Revolution) << int(Degree) << 360.0;
+    QTest::newRow("rev in gon") << 1.0 << int(Revolution) << int(Gradian) << 400.0;
+    QTest::newRow("rev in rad") << 1.0 << int(Revolution) << int(Radian) << 360.0 / radian;
+    QTest::newRow("0.25 rev in deg") << 0.25 << int(Revolution) << int(Degree) << 90.0;
 
     QTest::newRow("90 deg in rad") << 90.0 << int(Degree) << int(Radian) << 90 / radian;
     QTest::newRow("pi rad in deg") << pi << int(Radian) << int(Degree) << pi * radian;

@@ -75,6 +75,10 @@ void tst_Area::table()
          QStringLiteral("square inch;square inches;in\u00b2;in2;in^2;sq in"),
          QStringLiteral("%1 square inches"), QStringLiteral("%1 square inch"),
          QStringLiteral("%1 square inches")},
+        {SquareYard, 0.83612736, Common, QStringLiteral("yd\u00b2"), QStringLiteral("square yards"),
+         QStringLiteral("square yard;square yards;yd\u00b2;yd2;yd^2;sq yd"),
+         QStringLiteral("%1 square yards"), QStringLiteral("%1 square yard"),
+         QStringLiteral("%1 square yards")},
         {SquareMile, 2589988.110336, Common, QStringLiteral("mi\u00b2"),
          QStringLiteral("square miles"),
          QStringLiteral("square mile;square miles;mi\u00b2;mi2;mi^2;sq mi"),
@@ -138,6 +142,10 @@ void tst_Area::lookup_data()
     QTest::newRow("sq in") << QStringLiteral("sq in") << int(SquareInch);
     QTest::newRow("sq mi") << QStringLiteral("sq mi") << int(SquareMile);
     QTest::newRow("mi2") << QStringLiteral("mi2") << int(SquareMile);
+    QTest::newRow("yd\u00b2") << QStringLiteral("yd\u00b2") << int(SquareYard);
+    QTest::newRow("yd2") << QStringLiteral("yd2") << int(SquareYard);
+    QTest::newRow("sq yd") << QStringLiteral("sq yd") << int(SquareYard);
+    QTest::newRow("square yards") << QStringLiteral("square yards") << int(SquareYard);
     // Lengths are not areas.
     QTest::newRow("m") << QStringLiteral("m") << int(InvalidUnit);
     QTest::newRow("ft") << QStringLiteral("ft") << int(InvalidUnit);
@@ -164,6 +172,7 @@ void tst_Area::definitions_data()
     QTest::newRow("square foot") << int(SquareFoot) << QByteArray("0.09290304");
     QTest::newRow("square inch") << int(SquareInch) << QByteArray("0.00064516");
     QTest::newRow("square mile") << int(SquareMile) << QByteArray("2589988.110336");
+    QTest::newRow("square yard") << int(SquareYard) << QByteArray("0.83612736");
     // SI brochure (9th edition), table 8.
     QTest::newRow("hectare") << int(SquareHectometer) << QByteArray("10000");
     QTest::newRow("square kilometre") << int(SquareKilometer) << QByteArray("1000000");
@@ -218,6 +227,8 @@ void tst_Area::relations_data()
     QTest::addColumn<double>("expected");
     QTest::newRow("acre: 43560 ft\u00b2") << int(Acre) << int(SquareFoot) << 43560.0;
     QTest::newRow("square mile: 640 acres") << int(SquareMile) << int(Acre) << 640.0;
+    QTest::newRow("square yard: 9 ft\u00b2") << int(SquareYard) << int(SquareFoot) << 9.0;
+    QTest::newRow("acre: 4840 yd\u00b2") << int(Acre) << int(SquareYard) << 4840.0;
     QTest::newRow("square foot: 144 in\u00b2") << int(SquareFoot) << int(SquareInch) << 144.0;
     QTest::newRow("square kilometre: 100 ha")
         << int(SquareKilometer) << int(SquareHectometer) << 100.0;

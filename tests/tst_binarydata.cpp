@@ -48,6 +48,9 @@ UnitTable::Row row(int k, Kind kind, Size size, UnitTable::Tier tier = UnitTable
     QString synonyms = singular + QLatin1Char(';') + plural;
     if (symbol != singular)
         synonyms += QLatin1Char(';') + symbol;
+    // Bits also take the short form "b" after the prefix: "b", "kb", "Kib".
+    if (size == Bits)
+        synonyms += QLatin1Char(';') + QString::fromUtf8(prefix.symbol) + QLatin1Char('b');
     return {UnitId(id),
             multiplier,
             tier,
@@ -107,8 +110,9 @@ void tst_BinaryData::everyIdNamesAUnit()
 
 void tst_BinaryData::allUnits()
 {
-    // Three names for each of the 33 units but the bit, whose symbol is its singular.
-    QCOMPARE(BinaryData::makeCategory().allUnits().size(), 33 * 3 + 2);
+    // Three names for each of the 33 units but the bit, whose symbol is its singular, and
+    // the short form of each of the 17 bit units.
+    QCOMPARE(BinaryData::makeCategory().allUnits().size(), 33 * 3 + 2 + 17);
 }
 
 void tst_BinaryData::lookup_data()
@@ -139,8 +143,22 @@ void tst_BinaryData::lookup_data()
     QTest::newRow("exbibyte") << QStringLiteral("exbibyte") << int(Exbibyte);
     // Read as 1000 bytes by some and 1024 by others: no unit takes it.
     QTest::newRow("KB") << QStringLiteral("KB") << int(InvalidUnit);
-    QTest::newRow("Mb") << QStringLiteral("Mb") << int(InvalidUnit);
-    QTest::newRow("b") << QStringLiteral("b") << int(InvalidUnit);
+    // A lower-case b is the bit (IEEE 1541), whatever the prefix.
+    QTest::newRow("b") << QStringLiteral("b") << int(Bit);
+    QTest::newRow("kb") << QStringLiteral("kb") << int(Kilobit);
+    QTest::newRow("Mb") << QStringLiteral("Mb") << int(Megabit);
+    QTest::newRow("Gb") << QStringLiteral("Gb") << int(Gigabit);
+    QTest::newRow("Tb") << QStringLiteral("Tb") << int(Terabit);
+    QTest::newRow("Pb") << QStringLiteral("Pb") << int(Petabit);
+    QTest::newRow("Yb") << QStringLiteral("Yb") << int(Yottabit);
+    QTest::newRow("Kib") << QStringLiteral("Kib") << int(Kibibit);
+    QTest::newRow("Mib") << QStringLiteral("Mib") << int(Mebibit);
+    QTest::newRow("Gib") << QStringLiteral("Gib") << int(Gibibit);
+    QTest::newRow("Yib") << QStringLiteral("Yib") << int(Yobibit);
+    // Exact lookups: no other case is either unit.
+    QTest::newRow("Kb") << QStringLiteral("Kb") << int(InvalidUnit);
+    QTest::newRow("gb") << QStringLiteral("gb") << int(InvalidUnit);
+    QTest::newRow("kib") << QStringLiteral("kib") << int(InvalidUnit);
     QTest::newRow("null") << QString() << int(InvalidUnit);
     QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit);
 }
@@ -173,6 +191,7 @@ void tst_BinaryData::convert_data()
     QTest::newRow("MiB in KiB") << 1.0 << int(Mebibyte) << int(Kibibyte) << 1024.0;
     QTest::newRow("TB in TiB") << 1.0 << int(Terabyte) << int(Tebibyte) << 1e12 / 1099511627776.0;
     QTest::newRow("100 Mbit in MB") << 100.0 << int(Megabit) << int(Megabyte) << 12.5;
+    QTest::newRow("1 Gbit in MB") << 1.0 << int(Gigabit) << int(Megabyte) << 125.0;
     QTest::newRow("Gbit in Mibit") << 1.0 << int(Gigabit) << int(Mebibit) << 125000000.0 / 131072.0;
     QTest::newRow("EiB in EB") << 1.0 << int(Exbibyte) << int(Exabyte)
                                << 1152921504606846976.0 / 1e18;

@@ -64,15 +64,15 @@ const QHash<int, Block> &blocks()
         {VoltageCategory, {Yottavolts, Statvolts, 22}},
         {ElectricalCurrentCategory, {Yottaampere, Yoctoampere, 21}},
         {ElectricalResistanceCategory, {Yottaohms, Yoctoohms, 21}},
-        {MassCategory, {Yottagram, Stone, 29}},
+        {MassCategory, {Yottagram, LongTon, 32}},
         {ForceCategory, {Yottanewton, Poundal, 25}},
-        {AngleCategory, {Degree, ArcSecond, 5}},
+        {AngleCategory, {Degree, Revolution, 6}},
         {BinaryDataCategory, {Yobibyte, Bit, 34}},
         {TemperatureCategory, {Kelvin, Romer, 8}},
-        {PowerCategory, {Yottawatt, DecibelMicrowatt, 26}},
-        {LengthCategory, {Yottameter, Angstrom, 31}},
-        {AreaCategory, {SquareYottameter, SquareMile, 25}},
-        {VolumeCategory, {CubicYottameter, PintUS, 54}},
+        {PowerCategory, {Yottawatt, MetricHorsepower, 27}},
+        {LengthCategory, {Yottameter, ScandinavianMile, 34}},
+        {AreaCategory, {SquareYottameter, SquareYard, 26}},
+        {VolumeCategory, {CubicYottameter, Jigger, 66}},
     };
     return blocks;
 }
@@ -112,7 +112,7 @@ QStringList areaUnits()
     QStringList units = prefixed("m\u00b2");
     // The square hectometre shows as the hectare.
     units.replace(units.indexOf(QStringLiteral("hm\u00b2")), QStringLiteral("ha"));
-    return units + list({"ac", "ft\u00b2", "in\u00b2", "mi\u00b2"});
+    return units + list({"ac", "ft\u00b2", "in\u00b2", "yd\u00b2", "mi\u00b2"});
 }
 
 const QHash<int, Accessors> &expectedAccessors()
@@ -124,13 +124,13 @@ const QHash<int, Accessors> &expectedAccessors()
             list({"m/s\u00b2", "ft/s\u00b2"}),
             MetresPerSecondSquared, QStringLiteral("m/s\u00b2"), false}},
         {AngleCategory, {QStringLiteral("Angle"),
-            list({"\u00b0", "rad", "gon", "\u2032", "\u2033"}),
-            list({"\u00b0", "rad", "gon", "\u2032", "\u2033"}),
+            list({"\u00b0", "rad", "gon", "\u2032", "\u2033", "rev"}),
+            list({"\u00b0", "rad", "gon", "\u2032", "\u2033", "rev"}),
             Degree, QStringLiteral("\u00b0"), false}},
         {AreaCategory, {QStringLiteral("Area"),
             areaUnits(),
             list({"km\u00b2", "ha", "m\u00b2", "cm\u00b2", "ac", "ft\u00b2", "in\u00b2",
-                  "mi\u00b2"}),
+                  "yd\u00b2", "mi\u00b2"}),
             SquareMeter, QStringLiteral("m\u00b2"), false}},
         // The common units first, in the order people reach for them, then the rest by size.
         {BinaryDataCategory, {QStringLiteral("Binary Data"),
@@ -181,13 +181,13 @@ const QHash<int, Accessors> &expectedAccessors()
             list({"l/100 km", "mpg", "mpg (imperial)", "kmpl"}),
             LitersPer100Kilometers, QStringLiteral("l/100 km"), false}},
         {LengthCategory, {QStringLiteral("Length"),
-            prefixed("m") + list({"in", "ft", "yd", "mi", "nmi", "ly", "pc", "au", "thou",
-                                  "\u00c5"}),
+            prefixed("m") + list({"in", "ft", "yd", "mi", "fur", "nmi", "ftm", "smi", "ly", "pc",
+                                  "au", "thou", "\u00c5"}),
             list({"km", "m", "cm", "mm", "in", "ft", "yd", "mi", "nmi"}),
             Meter, QStringLiteral("m"), false}},
         {MassCategory, {QStringLiteral("Mass"),
-            list({"t"}) + prefixed("g") + list({"lb", "oz", "st", "ct", "ozt", "N (mass)",
-                                                "kN (mass)"}),
+            list({"t"}) + prefixed("g") + list({"lb", "oz", "st", "ct", "ozt", "gr", "ton (US)",
+                                                "ton (imperial)", "N (mass)", "kN (mass)"}),
             list({"t", "kg", "g", "mg", "lb", "oz", "st", "ct", "ozt"}),
             Kilogram, QStringLiteral("kg"), false}},
         {PermeabilityCategory, {QStringLiteral("Permeability"),
@@ -195,8 +195,8 @@ const QHash<int, Accessors> &expectedAccessors()
             list({"Darcy", "mDarcy", "\u00b5m\u00b2"}),
             Darcy, QStringLiteral("Darcy"), false}},
         {PowerCategory, {QStringLiteral("Power"),
-            prefixed("W") + list({"hp", "dBk", "dBW", "dBm", "dB\u00b5W"}),
-            list({"GW", "MW", "kW", "W", "mW", "hp", "dBW", "dBm"}),
+            prefixed("W") + list({"hp", "PS", "dBk", "dBW", "dBm", "dB\u00b5W"}),
+            list({"GW", "MW", "kW", "W", "mW", "hp", "PS", "dBW", "dBm"}),
             Watt, QStringLiteral("W"), false}},
         {PressureCategory, {QStringLiteral("Pressure"),
             prefixed("Pa") + list({"bar", "mbar", "dbar", "Torr", "at", "atm", "psi", "inHg",
@@ -236,12 +236,14 @@ const QHash<int, Accessors> &expectedAccessors()
             Volts, QStringLiteral("V"), false}},
         // The cubic metre run comes whole before the litre run, so cm³ precedes l and ml.
         {VolumeCategory, {QStringLiteral("Volume"),
-            prefixed("m\u00b3") + prefixed("l") + list({"ft\u00b3", "in\u00b3", "mi\u00b3",
-                "gal (US)", "gal (imperial)", "pt (US)", "pt (imperial)", "fl oz", "cup", "tbsp",
-                "tsp", "bbl"}),
-            list({"m\u00b3", "cm\u00b3", "l", "ml", "ft\u00b3", "in\u00b3", "gal (US)",
-                  "gal (imperial)", "pt (US)", "pt (imperial)", "fl oz", "cup", "tbsp", "tsp",
-                  "bbl"}),
+            prefixed("m\u00b3") + prefixed("l") + list({"ft\u00b3", "in\u00b3", "yd\u00b3",
+                "mi\u00b3", "gal (US)", "gal (imperial)", "qt (US)", "qt (imperial)", "pt (US)",
+                "pt (imperial)", "pt (metric)", "gi (US)", "gi (imperial)", "fl oz",
+                "fl oz (imperial)", "cup", "cup (metric)", "tbsp", "tsp", "jigger", "bbl",
+                "bu (US)", "bu (imperial)", "ac ft"}),
+            list({"m\u00b3", "cm\u00b3", "l", "ml", "ft\u00b3", "in\u00b3", "yd\u00b3",
+                  "gal (US)", "gal (imperial)", "qt (US)", "qt (imperial)", "pt (US)",
+                  "pt (imperial)", "fl oz", "fl oz (imperial)", "cup", "tbsp", "tsp", "bbl"}),
             CubicMeter, QStringLiteral("m\u00b3"), false}},
     };
     // clang-format on

@@ -32,22 +32,22 @@ static_assert(Percent == 1);
 
 // The first and last enumerator of every block. Values inside a block are consecutive, so
 // these two pin the size of the block as well.
-static_assert(SquareYottameter == 1000 && SquareMile == 1024);
-static_assert(Yottameter == 2000 && Angstrom == 2030);
-static_assert(CubicYottameter == 3000 && PintUS == 3053);
-static_assert(Yottagram == 4000 && Stone == 4028);
+static_assert(SquareYottameter == 1000 && SquareYard == 1025);
+static_assert(Yottameter == 2000 && ScandinavianMile == 2033);
+static_assert(CubicYottameter == 3000 && Jigger == 3065);
+static_assert(Yottagram == 4000 && LongTon == 4031);
 static_assert(Yottapascal == 5000 && MillimetersOfMercury == 5029);
 static_assert(Kelvin == 6000 && Romer == 6007);
 static_assert(Yottajoule == 7000 && Erg == 7029);
 static_assert(Eur == 8000 && Isk == 8051);
 static_assert(MeterPerSecond == 9000 && Beaufort == 9008);
-static_assert(Yottawatt == 10000 && DecibelMicrowatt == 10025);
+static_assert(Yottawatt == 10000 && MetricHorsepower == 10026);
 static_assert(Yottasecond == 11000 && Year == 11027);
 static_assert(LitersPer100Kilometers == 12000 && KilometrePerLitre == 12003);
 static_assert(YottakilogramsPerCubicMeter == 13000 && PoundPerCubicYard == 13029);
 static_assert(MetresPerSecondSquared == 14000 && StandardGravity == 14002);
 static_assert(Yottanewton == 15000 && Poundal == 15024);
-static_assert(Degree == 16000 && ArcSecond == 16004);
+static_assert(Degree == 16000 && Revolution == 16005);
 static_assert(Yottahertz == 17000 && RPM == 17021);
 static_assert(WattPerMeterKelvin == 18000 && BtuPerSquareFootHourFahrenheitPerInch == 18002);
 static_assert(WattPerSquareMeter == 19000 && BtuPerHourPerSquareFoot == 19001);
@@ -71,6 +71,11 @@ static_assert(Yottaliter == 3021 && Liter == 3031 && Yoctoliter == 3041);
 static_assert(PhotonWavelength == 7025 && KiloJoulePerMole == 7026 && JoulePerMole == 7027);
 static_assert(KilokilogramPerCubicMeter == 13007 && OuncePerCubicYard == 13026);
 static_assert(MiliDarcy == 33001);
+
+// Units added to a block take the ids after its last one; those before keep theirs.
+static_assert(SquareMile == 1024 && Angstrom == 2030 && PintUS == 3053 && Stone == 4028);
+static_assert(DecibelMicrowatt == 10025 && ArcSecond == 16004);
+static_assert(QuartUS == 3054 && FluidOunceImperial == 3056 && CubicYard == 3057);
 
 class tst_Identifiers : public QObject
 {
@@ -133,7 +138,7 @@ void tst_Identifiers::names()
     bool found = false;
     QCOMPARE(metaEnum.keyToValue(name.constData(), &found), value);
     QVERIFY(found);
-    QCOMPARE(metaEnum.keyCount(), isUnit ? 522 : 26);
+    QCOMPARE(metaEnum.keyCount(), isUnit ? 543 : 26);
     QCOMPARE(metaEnum.valueToKey(isUnit ? 999 : 25), nullptr);
 }
 

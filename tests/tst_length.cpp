@@ -57,9 +57,21 @@ void tst_Length::table()
         {Mile, 1609.344, Common, QStringLiteral("mi"), QStringLiteral("miles"),
          QStringLiteral("mile;miles;mi"), QStringLiteral("%1 miles"), QStringLiteral("%1 mile"),
          QStringLiteral("%1 miles")},
+        {Furlong, 201.168, Listed, QStringLiteral("fur"), QStringLiteral("furlongs"),
+         QStringLiteral("furlong;furlongs;fur"), QStringLiteral("%1 furlongs"),
+         QStringLiteral("%1 furlong"), QStringLiteral("%1 furlongs")},
         {NauticalMile, 1852.0, Common, QStringLiteral("nmi"), QStringLiteral("nautical miles"),
          QStringLiteral("nautical mile;nautical miles;nmi;NM"), QStringLiteral("%1 nautical miles"),
          QStringLiteral("%1 nautical mile"), QStringLiteral("%1 nautical miles")},
+        {Fathom, 1.8288, Listed, QStringLiteral("ftm"), QStringLiteral("fathoms"),
+         QStringLiteral("fathom;fathoms;ftm"), QStringLiteral("%1 fathoms"),
+         QStringLiteral("%1 fathom"), QStringLiteral("%1 fathoms")},
+        {ScandinavianMile, 10000.0, Listed, QStringLiteral("smi"),
+         QStringLiteral("Scandinavian miles"),
+         QStringLiteral("Scandinavian mile;Scandinavian miles;Swedish mile;Swedish miles;Norwegian "
+                        "mile;Norwegian miles;smi"),
+         QStringLiteral("%1 Scandinavian miles"), QStringLiteral("%1 Scandinavian mile"),
+         QStringLiteral("%1 Scandinavian miles")},
         {LightYear, 9460730472580800.0, Listed, QStringLiteral("ly"), QStringLiteral("light-years"),
          QStringLiteral("light year;light years;light-year;light-years;ly"),
          QStringLiteral("%1 light-years"), QStringLiteral("%1 light-year"),
@@ -107,7 +119,7 @@ void tst_Length::rendering()
 void tst_Length::allUnits()
 {
     // 21 x 5 for the prefixed run, "um", "micron" and "microns", and 37 for the ten others.
-    QCOMPARE(Length::makeCategory().allUnits().size(), 145);
+    QCOMPARE(Length::makeCategory().allUnits().size(), 145 + 3 + 3 + 7);
 }
 
 void tst_Length::lookup_data()
@@ -151,6 +163,14 @@ void tst_Length::lookup_data()
     QTest::newRow("AU") << QStringLiteral("AU") << int(AstronomicalUnit);
     QTest::newRow("thou") << QStringLiteral("thou") << int(Thou);
     QTest::newRow("mil") << QStringLiteral("mil") << int(Thou);
+    QTest::newRow("furlong") << QStringLiteral("furlong") << int(Furlong);
+    QTest::newRow("fur") << QStringLiteral("fur") << int(Furlong);
+    QTest::newRow("fathoms") << QStringLiteral("fathoms") << int(Fathom);
+    QTest::newRow("ftm") << QStringLiteral("ftm") << int(Fathom);
+    QTest::newRow("Scandinavian mile")
+        << QStringLiteral("Scandinavian mile") << int(ScandinavianMile);
+    QTest::newRow("Swedish miles") << QStringLiteral("Swedish miles") << int(ScandinavianMile);
+    QTest::newRow("smi") << QStringLiteral("smi") << int(ScandinavianMile);
     QTest::newRow("A with ring") << QStringLiteral("\u00c5") << int(Angstrom);
     QTest::newRow("angstrom sign") << QStringLiteral("\u212b") << int(Angstrom);
     QTest::newRow("angstrom") << QStringLiteral("angstrom") << int(Angstrom);
@@ -184,6 +204,11 @@ void tst_Length::definitions_data()
     QTest::newRow("thou") << int(Thou) << QByteArray("0.0000254");
     // SI brochure (9th edition), table 8.
     QTest::newRow("nautical mile") << int(NauticalMile) << QByteArray("1852");
+    // NIST SP 811, B.8: the furlong, 660 ft, and the fathom, 6 ft.
+    QTest::newRow("furlong") << int(Furlong) << QByteArray("201.168");
+    QTest::newRow("fathom") << int(Fathom) << QByteArray("1.8288");
+    // CLDR units.xml: the Scandinavian mile is 10000 m.
+    QTest::newRow("Scandinavian mile") << int(ScandinavianMile) << QByteArray("10000");
     QTest::newRow("angstrom") << int(Angstrom) << QByteArray("0.0000000001");
     // IAU 2012 Resolution B2.
     QTest::newRow("astronomical unit") << int(AstronomicalUnit) << QByteArray("149597870700");
@@ -247,6 +272,10 @@ void tst_Length::relations_data()
     QTest::newRow("yard: 3 feet") << int(Yard) << int(Foot) << 3.0;
     QTest::newRow("mile: 5280 feet") << int(Mile) << int(Foot) << 5280.0;
     QTest::newRow("mile: 1760 yards") << int(Mile) << int(Yard) << 1760.0;
+    QTest::newRow("mile: 8 furlongs") << int(Mile) << int(Furlong) << 8.0;
+    QTest::newRow("furlong: 220 yards") << int(Furlong) << int(Yard) << 220.0;
+    QTest::newRow("fathom: 6 feet") << int(Fathom) << int(Foot) << 6.0;
+    QTest::newRow("Scandinavian mile: 10 km") << int(ScandinavianMile) << int(Kilometer) << 10.0;
     QTest::newRow("inch: 1000 thou") << int(Inch) << int(Thou) << 1000.0;
     QTest::newRow("parsec: 648000/pi au")
         << int(Parsec) << int(AstronomicalUnit) << 648000.0 / M_PI;

@@ -21,6 +21,9 @@ constexpr double ounce = 0.028349523125; // avoirdupois, 1/16 lb
 constexpr double troyOunce = 0.0311034768; // 480 grains of 64.79891 mg
 constexpr double stone = 6.35029318; // 14 lb
 constexpr double carat = 0.0002; // the metric carat, 200 mg
+constexpr double grain = 0.00006479891; // 64.79891 mg, 1/7000 lb
+constexpr double shortTon = 907.18474; // 2000 lb
+constexpr double longTon = 1016.0469088; // 2240 lb
 // 1/9.80665 kg and 1000/9.80665 kg: the mass that weighs one newton (one kilonewton) under
 // standard gravity (CGPM 1901). Both are the doubles nearest the exact quotients; dividing
 // 1000.0 by 9.80665 gives the double one place above the second.
@@ -80,6 +83,18 @@ void tst_Mass::table()
         {TroyOunce, troyOunce, Common, QStringLiteral("ozt"), QStringLiteral("troy ounces"),
          QStringLiteral("troy ounce;troy ounces;ozt"), QStringLiteral("%1 troy ounces"),
          QStringLiteral("%1 troy ounce"), QStringLiteral("%1 troy ounces")},
+        {Grain, grain, Listed, QStringLiteral("gr"), QStringLiteral("grains"),
+         QStringLiteral("grain;grains;gr"), QStringLiteral("%1 grains"), QStringLiteral("%1 grain"),
+         QStringLiteral("%1 grains")},
+        {ShortTon, shortTon, Listed, QStringLiteral("ton (US)"), QStringLiteral("short tons"),
+         QStringLiteral("short ton;short tons;US ton;US tons;ton (US)"),
+         QStringLiteral("%1 short tons"), QStringLiteral("%1 short ton"),
+         QStringLiteral("%1 short tons")},
+        {LongTon, longTon, Listed, QStringLiteral("ton (imperial)"), QStringLiteral("long tons"),
+         QStringLiteral(
+             "long ton;long tons;imperial ton;imperial tons;ton (imperial);UK ton;UK tons"),
+         QStringLiteral("%1 long tons"), QStringLiteral("%1 long ton"),
+         QStringLiteral("%1 long tons")},
         {MassNewton, massNewton, Listed, QStringLiteral("N (mass)"),
          QStringLiteral("newtons (mass)"), QStringLiteral("newton (mass);newtons (mass);N (mass)"),
          QStringLiteral("%1 newtons (mass)"), QStringLiteral("%1 newton (mass)"),
@@ -95,14 +110,14 @@ void tst_Mass::table()
 
 void tst_Mass::everyIdNamesAUnit()
 {
-    UnitTable::checkEveryIdNamesAUnit(Mass::makeCategory(), Yottagram, Stone);
+    UnitTable::checkEveryIdNamesAUnit(Mass::makeCategory(), Yottagram, LongTon);
 }
 
 void tst_Mass::allUnits()
 {
-    // 21 x 3 for the gram run and "ug"; 5 for the tonne, 4 for the pound, 3 each for the six
-    // others.
-    QCOMPARE(Mass::makeCategory().allUnits().size(), 64 + 5 + 4 + 6 * 3);
+    // 21 x 3 for the gram run and "ug"; 5 for the tonne, 4 for the pound, 3 each for the seven
+    // others but the two tons, which have 5 and 7.
+    QCOMPARE(Mass::makeCategory().allUnits().size(), 64 + 5 + 4 + 7 * 3 + 5 + 7);
 }
 
 void tst_Mass::lookup_data()
@@ -133,6 +148,15 @@ void tst_Mass::lookup_data()
     QTest::newRow("ounces") << QStringLiteral("ounces") << int(Ounce);
     QTest::newRow("ozt") << QStringLiteral("ozt") << int(TroyOunce);
     QTest::newRow("troy ounce") << QStringLiteral("troy ounce") << int(TroyOunce);
+    QTest::newRow("gr") << QStringLiteral("gr") << int(Grain);
+    QTest::newRow("grains") << QStringLiteral("grains") << int(Grain);
+    QTest::newRow("short ton") << QStringLiteral("short ton") << int(ShortTon);
+    QTest::newRow("US tons") << QStringLiteral("US tons") << int(ShortTon);
+    QTest::newRow("long ton") << QStringLiteral("long ton") << int(LongTon);
+    QTest::newRow("UK ton") << QStringLiteral("UK ton") << int(LongTon);
+    // "ton" alone is the short ton, the long ton or the tonne, depending on who writes it.
+    QTest::newRow("ton") << QStringLiteral("ton") << int(InvalidUnit);
+    QTest::newRow("tons") << QStringLiteral("tons") << int(InvalidUnit);
     QTest::newRow("ct") << QStringLiteral("ct") << int(Carat);
     QTest::newRow("carat") << QStringLiteral("carat") << int(Carat);
     QTest::newRow("carats") << QStringLiteral("carats") << int(Carat);
@@ -170,6 +194,9 @@ void tst_Mass::convert_data()
     QTest::newRow("ozt in kg") << 1.0 << int(TroyOunce) << int(Kilogram) << troyOunce;
     QTest::newRow("st in kg") << 1.0 << int(Stone) << int(Kilogram) << stone;
     QTest::newRow("ct in kg") << 1.0 << int(Carat) << int(Kilogram) << carat;
+    QTest::newRow("gr in kg") << 1.0 << int(Grain) << int(Kilogram) << grain;
+    QTest::newRow("short ton in kg") << 1.0 << int(ShortTon) << int(Kilogram) << shortTon;
+    QTest::newRow("long ton in kg") << 1.0 << int(LongTon) << int(Kilogram) << longTon;
     QTest::newRow("t in kg") << 1.0 << int(Ton) << int(Kilogram) << 1000.0;
     QTest::newRow("N (mass) in kg") << 1.0 << int(MassNewton) << int(Kilogram) << massNewton;
     QTest::newRow("kN (mass) in kg") << 1.0 << int(Kilonewton) << int(Kilogram) << massKilonewton;
@@ -186,6 +213,10 @@ void tst_Mass::convert_data()
     QTest::newRow("st in lb") << 1.0 << int(Stone) << int(Pound) << stone / pound;
     QTest::newRow("ozt in g") << 1.0 << int(TroyOunce) << int(Gram) << troyOunce / 0.001;
     QTest::newRow("ct in mg") << 1.0 << int(Carat) << int(Milligram) << carat / 1e-06;
+    QTest::newRow("7000 gr in lb") << 7000.0 << int(Grain) << int(Pound) << 7000 * grain / pound;
+    QTest::newRow("ozt in gr") << 1.0 << int(TroyOunce) << int(Grain) << troyOunce / grain;
+    QTest::newRow("short ton in lb") << 1.0 << int(ShortTon) << int(Pound) << shortTon / pound;
+    QTest::newRow("long ton in lb") << 1.0 << int(LongTon) << int(Pound) << longTon / pound;
     QTest::newRow("Mg in t") << 1.0 << int(Megagram) << int(Ton) << 1000.0 / 1000.0;
     QTest::newRow("g in ug") << 1.0 << int(Gram) << int(Microgram) << 0.001 / 1e-09;
     QTest::newRow("kN (mass) in N (mass)")

@@ -13,6 +13,8 @@ namespace {
 
 // 550 ft lbf/s, as the catalogue stores it.
 constexpr double horsepower = 745.6998715822702;
+// 75 kgf m/s = 735.49875 W exactly (NIST SP 811, B.8), a double of few digits.
+constexpr double metricHorsepower = 735.49875;
 
 // log10 as the library calls it, at run time, like UnitTable::runtimePow: the compiler folds
 // calls on constants with its own correctly rounded arithmetic, which may differ from the C
@@ -54,6 +56,11 @@ void tst_Power::table()
         {Horsepower, horsepower, Common, QStringLiteral("hp"), QStringLiteral("horsepower"),
          QStringLiteral("horsepower;hp"), QStringLiteral("%1 horsepower"),
          QStringLiteral("%1 horsepower"), QStringLiteral("%1 horsepower")},
+        {MetricHorsepower, metricHorsepower, Common, QStringLiteral("PS"),
+         QStringLiteral("metric horsepower"),
+         QStringLiteral("metric horsepower;PS;CV;cv;ch;hp (metric)"),
+         QStringLiteral("%1 metric horsepower"), QStringLiteral("%1 metric horsepower"),
+         QStringLiteral("%1 metric horsepower")},
         {DecibelKilowatt, 1000.0, Listed, QStringLiteral("dBk"),
          QStringLiteral("decibel kilowatts"),
          QStringLiteral("decibel kilowatt;decibel kilowatts;dBk;dBkW"),
@@ -78,8 +85,8 @@ void tst_Power::table()
 
 void tst_Power::allUnits()
 {
-    // 21 x 3 for the prefixed run, "uW", and 2 + 4 + 3 + 4 + 4 for the five others.
-    QCOMPARE(Power::makeCategory().allUnits().size(), 81);
+    // 21 x 3 for the prefixed run, "uW", and 2 + 6 + 4 + 3 + 4 + 4 for the six others.
+    QCOMPARE(Power::makeCategory().allUnits().size(), 87);
 }
 
 void tst_Power::lookup_data()
@@ -101,6 +108,16 @@ void tst_Power::lookup_data()
     QTest::newRow("hp") << QStringLiteral("hp") << int(Horsepower);
     QTest::newRow("horsepower") << QStringLiteral("horsepower") << int(Horsepower);
     QTest::newRow("HP") << QStringLiteral("HP") << int(InvalidUnit);
+    // The metric horsepower by its names in German, Italian, Spanish and French.
+    QTest::newRow("PS") << QStringLiteral("PS") << int(MetricHorsepower);
+    QTest::newRow("CV") << QStringLiteral("CV") << int(MetricHorsepower);
+    QTest::newRow("cv") << QStringLiteral("cv") << int(MetricHorsepower);
+    QTest::newRow("ch") << QStringLiteral("ch") << int(MetricHorsepower);
+    QTest::newRow("metric horsepower")
+        << QStringLiteral("metric horsepower") << int(MetricHorsepower);
+    QTest::newRow("hp (metric)") << QStringLiteral("hp (metric)") << int(MetricHorsepower);
+    QTest::newRow("ps") << QStringLiteral("ps") << int(InvalidUnit);
+    QTest::newRow("Ps") << QStringLiteral("Ps") << int(InvalidUnit);
     QTest::newRow("dBk") << QStringLiteral("dBk") << int(DecibelKilowatt);
     QTest::newRow("dBkW") << QStringLiteral("dBkW") << int(DecibelKilowatt);
     QTest::newRow("dBW") << QStringLiteral("dBW") << int(DecibelWatt);
@@ -139,6 +156,11 @@ void tst_Power::convert_data()
     row("hp in W", 1.0, Horsepower, Watt, horsepower);
     row("100 hp in kW", 100.0, Horsepower, Kilowatt, 100 * horsepower / 1000.0);
     row("kW in hp", 1.0, Kilowatt, Horsepower, 1000.0 / horsepower);
+    row("PS in W", 1.0, MetricHorsepower, Watt, 735.49875);
+    // 2 PS = 1470.9975 W and 1000 PS = 735.49875 kW, both exact in doubles.
+    row("2 PS in W", 2.0, MetricHorsepower, Watt, 1470.9975);
+    row("1000 PS in kW", 1000.0, MetricHorsepower, Kilowatt, 735.49875);
+    row("PS in hp", 1.0, MetricHorsepower, Horsepower, 735.49875 / horsepower);
     row("GW in MW", 2.0, Gigawatt, Megawatt, 2 * 1e9 / 1e6);
     row("uW in W", 3.0, Microwatt, Watt, 3 * 1e-06);
 

@@ -588,6 +588,8 @@ void tst_Query::match_data()
         << QStringLiteral("ms") << MatchKind::Exact << QStringLiteral("ms");
     QTest::newRow("exact symbol that no synonym lists")
         << QStringLiteral("J/mol") << MatchKind::Exact << QStringLiteral("J/mol");
+    QTest::newRow("exact, b for bit")
+        << QStringLiteral("Gb") << MatchKind::Exact << QStringLiteral("Gbit");
     QTest::newRow("greek mu for the micro sign")
         << QStringLiteral("\u03bcm") << MatchKind::Normalised << QStringLiteral("\u00b5m");
     QTest::newRow("ohm sign for omega")
@@ -623,7 +625,7 @@ void tst_Query::match_data()
     QTest::newRow("mixed case, N for nano")
         << QStringLiteral("Nm") << MatchKind::NoMatch << QString();
     QTest::newRow("mixed case, b for byte")
-        << QStringLiteral("Gb") << MatchKind::NoMatch << QString();
+        << QStringLiteral("gB") << MatchKind::NoMatch << QString();
     QTest::newRow("spaces the name lacks")
         << QStringLiteral("K W") << MatchKind::NoMatch << QString();
     QTest::newRow("a control character")
@@ -683,12 +685,15 @@ void tst_Query::caseIsReadAsTyped_data()
     refusal("Mbar is not the millibar", "5 Mbar in Pa", Query::UnknownUnit);
     refusal("Nm is not the nanometre", "40 Nm in J", Query::UnknownUnit);
     refusal("mS is not the millisecond", "1 mS in s", Query::UnknownUnit);
-    refusal("Gb is not the gigabyte", "1 Gb to MB", Query::UnknownUnit);
-    refusal("Mb is not the megabyte", "100 Mb in MB", Query::UnknownUnit);
+    // Gb and Mb are the gigabit and the megabit as typed: 1 Gbit = 125 MB (IEC 80000-13).
+    answer("Gb is the gigabit", "1 Gb to MB", "Gbit", 125);
+    answer("Mb is the megabit", "100 Mb in MB", "Mbit", 12.5);
+    refusal("gB is not the gigabyte", "1 gB to MB", Query::UnknownUnit);
     refusal("kWH", "1 kWH in J", Query::UnknownUnit);
     refusal("KWh, no such unit", "1 KWh in J", Query::UnknownUnit);
-    // PS folds to the picosecond and the petasecond, neither of them a power.
-    refusal("PS", "110 PS in kW", Query::IncompatibleUnits);
+    // PS is the metric horsepower as typed, 735.49875 W (NIST SP 811), not the picosecond or
+    // the petasecond it would fold to.
+    answer("PS", "110 PS in kW", "PS", 80.9048625);
     // The target is read by the same rule.
     refusal("target Mbar", "5 Pa in Mbar", Query::UnknownUnit);
     answer("target Kg", "500 g in Kg", "g", 0.5);

@@ -534,9 +534,22 @@ void tst_Tool::query_data()
     row("binary data", {QStringLiteral("1"), QStringLiteral("GiB"), QStringLiteral("MB")},
         {BinaryDataCategory}, 0, Out,
         QStringLiteral("1 GiB = %1 MB").arg(amount(1 * 1073741824.0 / 1000000.0)));
-    // "KB" means 1000 bytes to some and 1024 to others: ignoring case, it is the decimal unit.
-    row("'KB' is the kilobyte", {QStringLiteral("1"), QStringLiteral("KB")}, {BinaryDataCategory},
-        0, Out, QStringLiteral("1 kB = 1000 B"));
+    // "KB" means 1000 bytes to some and 1024 to others, and ignoring case it is both the
+    // kilobyte's "kB" and the kilobit's "kb": the tool names both rather than pick one.
+    row("'KB' is the kilobyte or the kilobit", {QStringLiteral("1"), QStringLiteral("KB")},
+        {BinaryDataCategory}, 2, Err,
+        QStringLiteral("ambiguous unit 'KB': kB (kilobytes, Binary Data), kbit (kilobits, "
+                       "Binary Data)"));
+    // A lower-case b is the bit: "Gb" is the gigabit, "8 b" one byte.
+    row("'Gb' is the gigabit",
+        {QStringLiteral("1"), QStringLiteral("Gb"), QStringLiteral("to"), QStringLiteral("MB")},
+        {BinaryDataCategory}, 0, Out, QStringLiteral("1 Gbit = 125 MB"));
+    row("'b' is the bit", {QStringLiteral("8"), QStringLiteral("b"), QStringLiteral("B")},
+        {BinaryDataCategory}, 0, Out, QStringLiteral("8 bit = 1 B"));
+    // The metric horsepower, 735.49875 W (NIST SP 811): 110 PS = 80.9048625 kW.
+    row("'PS' is the metric horsepower",
+        {QStringLiteral("110"), QStringLiteral("PS"), QStringLiteral("in"), QStringLiteral("kW")},
+        {PowerCategory}, 0, Out, QStringLiteral("110 PS = 80.9049 kW"));
     row("angle", {QStringLiteral("90"), QStringLiteral("deg"), QStringLiteral("rad")},
         {AngleCategory}, 0, Out,
         QStringLiteral("90 \u00b0 = %1 rad").arg(amount(90 * 1.0 / 57.29577951308232)));

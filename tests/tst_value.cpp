@@ -65,7 +65,7 @@ void tst_Value::construction_data()
         << Value(5, OuncePerCubicYard) << false << 0.0 << int(InvalidUnit);
     QTest::newRow("id outside every block")
         << Value(5, UnitId(999999)) << false << 0.0 << int(InvalidUnit);
-    QTest::newRow("unknown name") << Value(5, QStringLiteral("furlong")) << false << 0.0
+    QTest::newRow("unknown name") << Value(5, QStringLiteral("cubit")) << false << 0.0
                                   << int(InvalidUnit);
     QTest::newRow("other case") << Value(5, QStringLiteral("KCAL")) << false << 0.0
                                 << int(InvalidUnit);

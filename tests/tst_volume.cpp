@@ -94,6 +94,11 @@ void tst_Volume::table()
          QStringLiteral("cubic inch;cubic inches;in\u00b3;in3;in^3;cu in"),
          QStringLiteral("%1 cubic inches"), QStringLiteral("%1 cubic inch"),
          QStringLiteral("%1 cubic inches")},
+        {CubicYard, 0.764554857984, Common, QStringLiteral("yd\u00b3"),
+         QStringLiteral("cubic yards"),
+         QStringLiteral("cubic yard;cubic yards;yd\u00b3;yd3;yd^3;cu yd"),
+         QStringLiteral("%1 cubic yards"), QStringLiteral("%1 cubic yard"),
+         QStringLiteral("%1 cubic yards")},
         {CubicMile, 4168181825.4405794, Listed, QStringLiteral("mi\u00b3"),
          QStringLiteral("cubic miles"),
          QStringLiteral("cubic mile;cubic miles;mi\u00b3;mi3;mi^3;cu mi"),
@@ -109,6 +114,15 @@ void tst_Volume::table()
                         "UK gallons"),
          QStringLiteral("%1 imperial gallons"), QStringLiteral("%1 imperial gallon"),
          QStringLiteral("%1 imperial gallons")},
+        {QuartUS, 0.000946352946, Common, QStringLiteral("qt (US)"), QStringLiteral("US quarts"),
+         QStringLiteral("US quart;US quarts;quart;quarts;qt;qt (US);US qt"),
+         QStringLiteral("%1 US quarts"), QStringLiteral("%1 US quart"),
+         QStringLiteral("%1 US quarts")},
+        {QuartImperial, 0.0011365225, Common, QStringLiteral("qt (imperial)"),
+         QStringLiteral("imperial quarts"),
+         QStringLiteral("imperial quart;imperial quarts;qt (imperial);imp qt;UK quart;UK quarts"),
+         QStringLiteral("%1 imperial quarts"), QStringLiteral("%1 imperial quart"),
+         QStringLiteral("%1 imperial quarts")},
         {PintUS, 0.000473176473, Common, QStringLiteral("pt (US)"), QStringLiteral("US pints"),
          QStringLiteral("US pint;US pints;pint;pints;pt;pt (US);US pt"),
          QStringLiteral("%1 US pints"), QStringLiteral("%1 US pint"),
@@ -118,15 +132,36 @@ void tst_Volume::table()
          QStringLiteral("imperial pint;imperial pints;pt (imperial);imp pt;UK pint;UK pints"),
          QStringLiteral("%1 imperial pints"), QStringLiteral("%1 imperial pint"),
          QStringLiteral("%1 imperial pints")},
+        {PintMetric, 0.0005, Listed, QStringLiteral("pt (metric)"), QStringLiteral("metric pints"),
+         QStringLiteral("metric pint;metric pints;pt (metric)"), QStringLiteral("%1 metric pints"),
+         QStringLiteral("%1 metric pint"), QStringLiteral("%1 metric pints")},
+        {GillUS, 0.00011829411825, Listed, QStringLiteral("gi (US)"), QStringLiteral("US gills"),
+         QStringLiteral("US gill;US gills;gill;gills;gi;gi (US);US gi"),
+         QStringLiteral("%1 US gills"), QStringLiteral("%1 US gill"),
+         QStringLiteral("%1 US gills")},
+        {GillImperial, 0.0001420653125, Listed, QStringLiteral("gi (imperial)"),
+         QStringLiteral("imperial gills"),
+         QStringLiteral("imperial gill;imperial gills;gi (imperial);imp gi;UK gill;UK gills"),
+         QStringLiteral("%1 imperial gills"), QStringLiteral("%1 imperial gill"),
+         QStringLiteral("%1 imperial gills")},
         {FluidOunce, 2.95735295625e-05, Common, QStringLiteral("fl oz"),
          QStringLiteral("fluid ounces"),
          QStringLiteral("fluid ounce;fluid ounces;fl oz;fl. oz.;floz;US fluid ounce;"
-                        "US fluid ounces"),
+                        "US fluid ounces;US fl oz;fl oz (US)"),
          QStringLiteral("%1 fluid ounces"), QStringLiteral("%1 fluid ounce"),
          QStringLiteral("%1 fluid ounces")},
+        {FluidOunceImperial, 2.84130625e-05, Common, QStringLiteral("fl oz (imperial)"),
+         QStringLiteral("imperial fluid ounces"),
+         QStringLiteral("imperial fluid ounce;imperial fluid ounces;fl oz (imperial);imp fl oz;UK "
+                        "fl oz;UK fluid ounce;UK fluid ounces"),
+         QStringLiteral("%1 imperial fluid ounces"), QStringLiteral("%1 imperial fluid ounce"),
+         QStringLiteral("%1 imperial fluid ounces")},
         {Cup, 0.0002365882365, Common, QStringLiteral("cup"), QStringLiteral("cups"),
-         QStringLiteral("cup;cups"), QStringLiteral("%1 cups"), QStringLiteral("%1 cup"),
-         QStringLiteral("%1 cups")},
+         QStringLiteral("cup;cups;US cup;US cups"), QStringLiteral("%1 cups"),
+         QStringLiteral("%1 cup"), QStringLiteral("%1 cups")},
+        {CupMetric, 0.00025, Listed, QStringLiteral("cup (metric)"), QStringLiteral("metric cups"),
+         QStringLiteral("metric cup;metric cups;cup (metric)"), QStringLiteral("%1 metric cups"),
+         QStringLiteral("%1 metric cup"), QStringLiteral("%1 metric cups")},
         {Tablespoon, 1.478676478125e-05, Common, QStringLiteral("tbsp"),
          QStringLiteral("tablespoons"), QStringLiteral("tablespoon;tablespoons;tbsp;Tbsp"),
          QStringLiteral("%1 tablespoons"), QStringLiteral("%1 tablespoon"),
@@ -134,10 +169,28 @@ void tst_Volume::table()
         {Teaspoon, 4.92892159375e-06, Common, QStringLiteral("tsp"), QStringLiteral("teaspoons"),
          QStringLiteral("teaspoon;teaspoons;tsp"), QStringLiteral("%1 teaspoons"),
          QStringLiteral("%1 teaspoon"), QStringLiteral("%1 teaspoons")},
+        {Jigger, 4.436029434375e-05, Listed, QStringLiteral("jigger"), QStringLiteral("jiggers"),
+         QStringLiteral("jigger;jiggers"), QStringLiteral("%1 jiggers"),
+         QStringLiteral("%1 jigger"), QStringLiteral("%1 jiggers")},
         {OilBarrel, 0.158987294928, Common, QStringLiteral("bbl"), QStringLiteral("oil barrels"),
          QStringLiteral("oil barrel;oil barrels;barrel;barrels;bbl"),
          QStringLiteral("%1 oil barrels"), QStringLiteral("%1 oil barrel"),
          QStringLiteral("%1 oil barrels")},
+        {BushelUS, 0.03523907016688, Listed, QStringLiteral("bu (US)"),
+         QStringLiteral("US bushels"),
+         QStringLiteral("US bushel;US bushels;bushel;bushels;bu;bu (US);US bu"),
+         QStringLiteral("%1 US bushels"), QStringLiteral("%1 US bushel"),
+         QStringLiteral("%1 US bushels")},
+        {BushelImperial, 0.03636872, Listed, QStringLiteral("bu (imperial)"),
+         QStringLiteral("imperial bushels"),
+         QStringLiteral(
+             "imperial bushel;imperial bushels;bu (imperial);imp bu;UK bushel;UK bushels"),
+         QStringLiteral("%1 imperial bushels"), QStringLiteral("%1 imperial bushel"),
+         QStringLiteral("%1 imperial bushels")},
+        {AcreFoot, 1233.48183754752, Listed, QStringLiteral("ac ft"), QStringLiteral("acre-feet"),
+         QStringLiteral("acre-foot;acre-feet;acre foot;acre feet;ac ft;ac-ft"),
+         QStringLiteral("%1 acre-feet"), QStringLiteral("%1 acre-foot"),
+         QStringLiteral("%1 acre-feet")},
     };
     QVERIFY(compare(Volume::makeCategory(), rows, "%1 value, %2 unit symbol (volume)"));
 }
@@ -202,6 +255,31 @@ void tst_Volume::lookup_data()
     QTest::newRow("fl oz") << QStringLiteral("fl oz") << int(FluidOunce);
     QTest::newRow("floz") << QStringLiteral("floz") << int(FluidOunce);
     QTest::newRow("fluid ounces") << QStringLiteral("fluid ounces") << int(FluidOunce);
+    QTest::newRow("US fl oz") << QStringLiteral("US fl oz") << int(FluidOunce);
+    QTest::newRow("UK fl oz") << QStringLiteral("UK fl oz") << int(FluidOunceImperial);
+    QTest::newRow("fl oz (imperial)")
+        << QStringLiteral("fl oz (imperial)") << int(FluidOunceImperial);
+    QTest::newRow("imperial fluid ounces")
+        << QStringLiteral("imperial fluid ounces") << int(FluidOunceImperial);
+    // The bare names of the quart, the gill and the bushel are the US units, as the gallon's.
+    QTest::newRow("qt") << QStringLiteral("qt") << int(QuartUS);
+    QTest::newRow("quarts") << QStringLiteral("quarts") << int(QuartUS);
+    QTest::newRow("US quart") << QStringLiteral("US quart") << int(QuartUS);
+    QTest::newRow("UK quart") << QStringLiteral("UK quart") << int(QuartImperial);
+    QTest::newRow("qt (imperial)") << QStringLiteral("qt (imperial)") << int(QuartImperial);
+    QTest::newRow("gill") << QStringLiteral("gill") << int(GillUS);
+    QTest::newRow("imperial gill") << QStringLiteral("imperial gill") << int(GillImperial);
+    QTest::newRow("bu") << QStringLiteral("bu") << int(BushelUS);
+    QTest::newRow("UK bushels") << QStringLiteral("UK bushels") << int(BushelImperial);
+    QTest::newRow("metric cup") << QStringLiteral("metric cup") << int(CupMetric);
+    QTest::newRow("US cup") << QStringLiteral("US cup") << int(Cup);
+    QTest::newRow("metric pint") << QStringLiteral("metric pint") << int(PintMetric);
+    QTest::newRow("jigger") << QStringLiteral("jigger") << int(Jigger);
+    QTest::newRow("acre-feet") << QStringLiteral("acre-feet") << int(AcreFoot);
+    QTest::newRow("ac ft") << QStringLiteral("ac ft") << int(AcreFoot);
+    // Exact lookups: no case folding, and no imperial unit answers a bare name.
+    QTest::newRow("QT") << QStringLiteral("QT") << int(InvalidUnit);
+    QTest::newRow("quart (imperial)") << QStringLiteral("quart (imperial)") << int(InvalidUnit);
     // The ounce is a mass.
     QTest::newRow("oz") << QStringLiteral("oz") << int(InvalidUnit);
     QTest::newRow("cup") << QStringLiteral("cup") << int(Cup);
@@ -215,6 +293,11 @@ void tst_Volume::lookup_data()
     QTest::newRow("cu in") << QStringLiteral("cu in") << int(CubicInch);
     QTest::newRow("in^3") << QStringLiteral("in^3") << int(CubicInch);
     QTest::newRow("mi\u00b3") << QStringLiteral("mi\u00b3") << int(CubicMile);
+    QTest::newRow("yd\u00b3") << QStringLiteral("yd\u00b3") << int(CubicYard);
+    QTest::newRow("yd3") << QStringLiteral("yd3") << int(CubicYard);
+    QTest::newRow("yd^3") << QStringLiteral("yd^3") << int(CubicYard);
+    QTest::newRow("cu yd") << QStringLiteral("cu yd") << int(CubicYard);
+    QTest::newRow("cubic yards") << QStringLiteral("cubic yards") << int(CubicYard);
     QTest::newRow("m\u00b2") << QStringLiteral("m\u00b2") << int(InvalidUnit);
     QTest::newRow("null") << QString() << int(InvalidUnit);
     QTest::newRow("empty") << QStringLiteral("") << int(InvalidUnit);
@@ -246,9 +329,27 @@ void tst_Volume::definitions_data()
     QTest::newRow("US teaspoon") << int(Teaspoon) << QByteArray("0.00000492892159375");
     // 42 US gallons.
     QTest::newRow("oil barrel") << int(OilBarrel) << QByteArray("0.158987294928");
+    // NIST SP 811, B.8: the US liquid quart, the US gill, the US (Winchester) bushel of
+    // 2150.42 in³ and the acre-foot of 43560 ft³.
+    QTest::newRow("US quart") << int(QuartUS) << QByteArray("0.000946352946");
+    QTest::newRow("US gill") << int(GillUS) << QByteArray("0.00011829411825");
+    QTest::newRow("US bushel") << int(BushelUS) << QByteArray("0.03523907016688");
+    QTest::newRow("acre-foot") << int(AcreFoot) << QByteArray("1233.48183754752");
+    // NIST SP 811, B.8: the cubic yard, 0.9144³ m³.
+    QTest::newRow("cubic yard") << int(CubicYard) << QByteArray("0.764554857984");
+    // CLDR units.xml: the jigger is 3/256 US gallon, the metric cup 250 ml, the metric pint
+    // 500 ml.
+    QTest::newRow("jigger") << int(Jigger) << QByteArray("0.00004436029434375");
+    QTest::newRow("metric cup") << int(CupMetric) << QByteArray("0.00025");
+    QTest::newRow("metric pint") << int(PintMetric) << QByteArray("0.0005");
     // The UK's Weights and Measures Act 1985.
     QTest::newRow("imperial gallon") << int(GallonImperial) << QByteArray("0.00454609");
     QTest::newRow("imperial pint") << int(PintImperial) << QByteArray("0.00056826125");
+    QTest::newRow("imperial quart") << int(QuartImperial) << QByteArray("0.0011365225");
+    QTest::newRow("imperial gill") << int(GillImperial) << QByteArray("0.0001420653125");
+    QTest::newRow("imperial fluid ounce")
+        << int(FluidOunceImperial) << QByteArray("0.0000284130625");
+    QTest::newRow("imperial bushel") << int(BushelImperial) << QByteArray("0.03636872");
     // SI brochure (9th edition), table 8: 1 l = 1 dm³.
     QTest::newRow("litre") << int(Liter) << QByteArray("0.001");
     QTest::newRow("kilolitre") << int(Kiloliter) << QByteArray("1");
@@ -276,6 +377,9 @@ void tst_Volume::convert_data()
     QTest::newRow("2 l in fl oz") << 2.0 << int(Liter) << int(FluidOunce)
                                   << 2 * 0.001 / 2.95735295625e-05;
     QTest::newRow("1 gal in l") << 1.0 << int(GallonUS) << int(Liter) << 0.003785411784 / 0.001;
+    QTest::newRow("100 ml in UK fl oz")
+        << 100.0 << int(Milliliter) << int(FluidOunceImperial) << 100 * 1e-06 / 2.84130625e-05;
+    QTest::newRow("2 qt in l") << 2.0 << int(QuartUS) << int(Liter) << 2 * 0.000946352946 / 0.001;
     QTest::newRow("5 cc in ml") << 5.0 << int(CubicCentimeter) << int(Milliliter)
                                 << 5 * 1e-06 / 1e-06;
     QTest::newRow("1 m\u00b3 in l") << 1.0 << int(CubicMeter) << int(Liter) << 1.0 / 0.001;
@@ -309,6 +413,23 @@ void tst_Volume::relations_data()
     QTest::newRow("tbsp: 3 tsp") << int(Tablespoon) << int(Teaspoon) << 3.0;
     QTest::newRow("fl oz: 2 tbsp") << int(FluidOunce) << int(Tablespoon) << 2.0;
     QTest::newRow("imperial gallon: 8 pints") << int(GallonImperial) << int(PintImperial) << 8.0;
+    QTest::newRow("US gallon: 4 quarts") << int(GallonUS) << int(QuartUS) << 4.0;
+    QTest::newRow("US quart: 2 pints") << int(QuartUS) << int(PintUS) << 2.0;
+    QTest::newRow("US quart: 57.75 in\u00b3") << int(QuartUS) << int(CubicInch) << 57.75;
+    QTest::newRow("US pint: 4 gills") << int(PintUS) << int(GillUS) << 4.0;
+    QTest::newRow("US gill: 4 fl oz") << int(GillUS) << int(FluidOunce) << 4.0;
+    QTest::newRow("imperial gallon: 4 quarts") << int(GallonImperial) << int(QuartImperial) << 4.0;
+    QTest::newRow("imperial quart: 2 pints") << int(QuartImperial) << int(PintImperial) << 2.0;
+    QTest::newRow("imperial pint: 20 fl oz")
+        << int(PintImperial) << int(FluidOunceImperial) << 20.0;
+    QTest::newRow("imperial gill: 5 fl oz") << int(GillImperial) << int(FluidOunceImperial) << 5.0;
+    QTest::newRow("imperial bushel: 8 gallons")
+        << int(BushelImperial) << int(GallonImperial) << 8.0;
+    QTest::newRow("US bushel: 2150.42 in\u00b3") << int(BushelUS) << int(CubicInch) << 2150.42;
+    QTest::newRow("jigger: 1.5 fl oz") << int(Jigger) << int(FluidOunce) << 1.5;
+    QTest::newRow("cubic yard: 27 ft\u00b3") << int(CubicYard) << int(CubicFoot) << 27.0;
+    QTest::newRow("acre-foot: 43560 ft\u00b3") << int(AcreFoot) << int(CubicFoot) << 43560.0;
+    QTest::newRow("metric pint: 2 metric cups") << int(PintMetric) << int(CupMetric) << 2.0;
     QTest::newRow("barrel: 42 US gallons") << int(OilBarrel) << int(GallonUS) << 42.0;
     QTest::newRow("cubic foot: 1728 in\u00b3") << int(CubicFoot) << int(CubicInch) << 1728.0;
     QTest::newRow("cubic mile: 5280\u00b3 ft\u00b3")
