@@ -256,6 +256,8 @@ UNITS = {
     "astronomical units": dict(sg="Astronomische Einheit", pl="Astronomische Einheiten",
                                syn=["astronomische Einheit", "astronomische Einheiten", "AE"]),
     "thou": dict(sg="Thou", pl="Thou", syn=["Mil", "Milli-Inch"]),
+    "typographic points": dict(sg="typografischer Punkt", pl="typografische Punkte",
+                               syn=["Punkt", "Punkte", "DTP-Punkt", "DTP-Punkte"]),
     "angstroms": dict(sg="Ångström", pl="Ångström", syn=["Angström"]),
     # area: a square decameter is an are
     "square decameters": dict(sg="Quadratdekameter", pl="Quadratdekameter", syn=["Ar"]),

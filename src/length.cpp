@@ -229,6 +229,14 @@ UnitCategory makeCategory()
         translate(domain, "unit synonyms for matching user input", "thou;mil;mils"),
         translate(domain, "amount in units (real)",                "%1 thou"),
         translate(domain, "amount in units (integer)",             "%1 thou", "%1 thou")));
+    // The desktop-publishing point of type sizes, 1/72 in (CLDR), the double nearest
+    // 0.000352777... m. Not "pt", which is the pint's.
+    d->addUnit(unit(TypographicPoint, 0.00035277777777777776,
+        translate(domain, "length unit symbol",                    "pt (typographic)"),
+        translate(domain, "unit description in lists",             "typographic points"),
+        translate(domain, "unit synonyms for matching user input", "point;points;typographic point;typographic points;pt (typographic)"),
+        translate(domain, "amount in units (real)",                "%1 typographic points"),
+        translate(domain, "amount in units (integer)",             "%1 typographic point", "%1 typographic points")));
     // 1e-10 m. The symbol is U+00C5 (LATIN CAPITAL LETTER A WITH RING ABOVE), what the
     // separate U+212B ANGSTROM SIGN normalises to; both are matched.
     d->addUnit(unit(Angstrom, 1e-10,

@@ -190,7 +190,8 @@ UnitCategory makeCategory()
         translate(domain, "amount in units (integer)",             "%1 horsepower", "%1 horsepower")));
     // Metric horsepower, 75 kgf m/s: 75 × 9.80665 N × 1 m/s is 735.49875 W exactly (NIST
     // SP 811, B.8), the PS of German, the CV and cv of Italian, Spanish and Portuguese, the ch
-    // of French. None of those letters names a unit elsewhere; "hp" stays the mechanical one.
+    // of French. No other unit has those names ("cV" is the centivolt as written); "hp" stays
+    // the mechanical horsepower.
     d->addCommonUnit(unit(MetricHorsepower, 735.49875,
         translate(domain, "power unit symbol",                     "PS"),
         translate(domain, "unit description in lists",             "metric horsepower"),

@@ -132,6 +132,7 @@ enum UnitId : int {
     Furlong = 2031,
     Fathom = 2032,
     ScandinavianMile = 2033,
+    TypographicPoint = 2034,
 
     // Volume
     CubicYottameter = 3000,

@@ -70,7 +70,7 @@ const QHash<int, Block> &blocks()
         {BinaryDataCategory, {Yobibyte, Bit, 34}},
         {TemperatureCategory, {Kelvin, Romer, 8}},
         {PowerCategory, {Yottawatt, MetricHorsepower, 27}},
-        {LengthCategory, {Yottameter, ScandinavianMile, 34}},
+        {LengthCategory, {Yottameter, TypographicPoint, 35}},
         {AreaCategory, {SquareYottameter, SquareYard, 26}},
         {VolumeCategory, {CubicYottameter, Jigger, 66}},
     };
@@ -182,7 +182,7 @@ const QHash<int, Accessors> &expectedAccessors()
             LitersPer100Kilometers, QStringLiteral("l/100 km"), false}},
         {LengthCategory, {QStringLiteral("Length"),
             prefixed("m") + list({"in", "ft", "yd", "mi", "fur", "nmi", "ftm", "smi", "ly", "pc",
-                                  "au", "thou", "\u00c5"}),
+                                  "au", "thou", "pt (typographic)", "\u00c5"}),
             list({"km", "m", "cm", "mm", "in", "ft", "yd", "mi", "nmi"}),
             Meter, QStringLiteral("m"), false}},
         {MassCategory, {QStringLiteral("Mass"),

@@ -33,7 +33,7 @@ static_assert(Percent == 1);
 // The first and last enumerator of every block. Values inside a block are consecutive, so
 // these two pin the size of the block as well.
 static_assert(SquareYottameter == 1000 && SquareYard == 1025);
-static_assert(Yottameter == 2000 && ScandinavianMile == 2033);
+static_assert(Yottameter == 2000 && TypographicPoint == 2034);
 static_assert(CubicYottameter == 3000 && Jigger == 3065);
 static_assert(Yottagram == 4000 && LongTon == 4031);
 static_assert(Yottapascal == 5000 && MillimetersOfMercury == 5029);
@@ -138,7 +138,7 @@ void tst_Identifiers::names()
     bool found = false;
     QCOMPARE(metaEnum.keyToValue(name.constData(), &found), value);
     QVERIFY(found);
-    QCOMPARE(metaEnum.keyCount(), isUnit ? 543 : 26);
+    QCOMPARE(metaEnum.keyCount(), isUnit ? 544 : 26);
     QCOMPARE(metaEnum.valueToKey(isUnit ? 999 : 25), nullptr);
 }
 

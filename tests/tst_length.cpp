@@ -87,6 +87,11 @@ void tst_Length::table()
         {Thou, 2.54e-05, Listed, QStringLiteral("thou"), QStringLiteral("thou"),
          QStringLiteral("thou;mil;mils"), QStringLiteral("%1 thou"), QStringLiteral("%1 thou"),
          QStringLiteral("%1 thou")},
+        {TypographicPoint, 0.00035277777777777776, Listed, QStringLiteral("pt (typographic)"),
+         QStringLiteral("typographic points"),
+         QStringLiteral("point;points;typographic point;typographic points;pt (typographic)"),
+         QStringLiteral("%1 typographic points"), QStringLiteral("%1 typographic point"),
+         QStringLiteral("%1 typographic points")},
         {Angstrom, 1e-10, Listed, QStringLiteral("\u00c5"), QStringLiteral("angstroms"),
          QStringLiteral("angstrom;angstroms;\u00e5ngstr\u00f6m;\u00e5ngstr\u00f6ms;\u00c5;\u212b"),
          QStringLiteral("%1 angstroms"), QStringLiteral("%1 angstrom"),
@@ -119,7 +124,7 @@ void tst_Length::rendering()
 void tst_Length::allUnits()
 {
     // 21 x 5 for the prefixed run, "um", "micron" and "microns", and 37 for the ten others.
-    QCOMPARE(Length::makeCategory().allUnits().size(), 145 + 3 + 3 + 7);
+    QCOMPARE(Length::makeCategory().allUnits().size(), 145 + 3 + 3 + 7 + 5);
 }
 
 void tst_Length::lookup_data()
@@ -171,6 +176,11 @@ void tst_Length::lookup_data()
         << QStringLiteral("Scandinavian mile") << int(ScandinavianMile);
     QTest::newRow("Swedish miles") << QStringLiteral("Swedish miles") << int(ScandinavianMile);
     QTest::newRow("smi") << QStringLiteral("smi") << int(ScandinavianMile);
+    QTest::newRow("point") << QStringLiteral("point") << int(TypographicPoint);
+    QTest::newRow("pt (typographic)")
+        << QStringLiteral("pt (typographic)") << int(TypographicPoint);
+    // "pt" is the pint's.
+    QTest::newRow("pt") << QStringLiteral("pt") << int(InvalidUnit);
     QTest::newRow("A with ring") << QStringLiteral("\u00c5") << int(Angstrom);
     QTest::newRow("angstrom sign") << QStringLiteral("\u212b") << int(Angstrom);
     QTest::newRow("angstrom") << QStringLiteral("angstrom") << int(Angstrom);
@@ -209,6 +219,9 @@ void tst_Length::definitions_data()
     QTest::newRow("fathom") << int(Fathom) << QByteArray("1.8288");
     // CLDR units.xml: the Scandinavian mile is 10000 m.
     QTest::newRow("Scandinavian mile") << int(ScandinavianMile) << QByteArray("10000");
+    // CLDR units.xml: the typographic point is 1/72 in, 0.000352777... m.
+    QTest::newRow("typographic point")
+        << int(TypographicPoint) << QByteArray("0.000352777777777777777777777777777777778");
     QTest::newRow("angstrom") << int(Angstrom) << QByteArray("0.0000000001");
     // IAU 2012 Resolution B2.
     QTest::newRow("astronomical unit") << int(AstronomicalUnit) << QByteArray("149597870700");
@@ -275,6 +288,7 @@ void tst_Length::relations_data()
     QTest::newRow("mile: 8 furlongs") << int(Mile) << int(Furlong) << 8.0;
     QTest::newRow("furlong: 220 yards") << int(Furlong) << int(Yard) << 220.0;
     QTest::newRow("fathom: 6 feet") << int(Fathom) << int(Foot) << 6.0;
+    QTest::newRow("inch: 72 points") << int(Inch) << int(TypographicPoint) << 72.0;
     QTest::newRow("Scandinavian mile: 10 km") << int(ScandinavianMile) << int(Kilometer) << 10.0;
     QTest::newRow("inch: 1000 thou") << int(Inch) << int(Thou) << 1000.0;
     QTest::newRow("parsec: 648000/pi au")

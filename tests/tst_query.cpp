@@ -624,7 +624,7 @@ void tst_Query::match_data()
         << QStringLiteral("Mbar") << MatchKind::NoMatch << QString();
     QTest::newRow("mixed case, N for nano")
         << QStringLiteral("Nm") << MatchKind::NoMatch << QString();
-    QTest::newRow("mixed case, b for byte")
+    QTest::newRow("mixed case, g for giga")
         << QStringLiteral("gB") << MatchKind::NoMatch << QString();
     QTest::newRow("spaces the name lacks")
         << QStringLiteral("K W") << MatchKind::NoMatch << QString();
