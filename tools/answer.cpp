@@ -90,8 +90,13 @@ Answer Answerer::answer(const QString &text) const
         return listCommonUnits(query);
     Answer answer;
     answer.source = source(query);
-    for (const Value &result : results)
-        answer.results.append(render(result, m_format.precision));
+    const QList<MatchKind> kinds = query.targetMatchKinds();
+    QStringList names;
+    for (int i = 0; i < results.size(); ++i) {
+        answer.results.append(render(results.at(i), m_format.precision));
+        if (isSurprising(&Query::targetNames, query, &names, i, results.at(i).unit(), kinds.at(i)))
+            answer.results.last() = named(answer.results.last(), results.at(i).unit());
+    }
     answer.hasTarget = true;
     return answer;
 }
@@ -101,16 +106,57 @@ QString Answerer::source(const Query &query) const
 {
     QString text;
     const QList<Value> amounts = query.sourceValues();
-    for (const Value &amount : amounts) {
+    const QList<MatchKind> kinds = query.sourceMatchKinds();
+    QStringList names;
+    for (int i = 0; i < amounts.size(); ++i) {
+        const Value &amount = amounts.at(i);
         const EchoFormat echo = echoFormat(amount.number());
+        QString echoed = render(amount, echo.precision, echo.format);
+        if (isSurprising(&Query::sourceNames, query, &names, i, amount.unit(), kinds.at(i)))
+            echoed = named(echoed, amount.unit());
         if (text.isEmpty()) {
-            text = render(amount, echo.precision, echo.format);
+            text = echoed;
         } else {
             text += QLatin1Char(' ');
-            text += render(amount, echo.precision, echo.format);
+            text += echoed;
         }
     }
     return text;
+}
+
+/*!
+    Whether the unit that the name at index was read as may surprise whoever typed it: a name
+    read by a step that forgives ("KM", or "c" read as degrees Celsius where the speed of light
+    does not fit), or one in capitals that is exactly a unit while its lower-case spelling is
+    another ("ML" is the megalitre, "ml" the millilitre; "MB" the megabyte, "mb" the millibar).
+    The long format names every unit in full already. The names are asked for, into *names,
+    only where a name is in doubt.
+*/
+bool Answerer::isSurprising(QStringList (Query::*namesOf)() const, const Query &query,
+                            QStringList *names, int index, const Unit &unit, MatchKind kind) const
+{
+    if (m_format.isLong)
+        return false;
+    if (kind != MatchKind::Exact && kind != MatchKind::Normalised)
+        return true;
+    if (names->isEmpty())
+        *names = (query.*namesOf)();
+    const QString &name = names->at(index);
+    const QString lower = name.toLower();
+    // A capital alone, or the unit's symbol, is written as the unit is ("C", "MB").
+    if (name.size() < 2 || lower == name || name.toUpper() != name || name == unit.symbol())
+        return false;
+    const Unit other = m_converter.unit(lower);
+    return !other.isNull() && other != unit;
+}
+
+// "500 Ml (megaliters)": an amount or a result, and its unit in full.
+QString Answerer::named(const QString &rendered, const Unit &unit) const
+{
+    return toolText("command-line tool answer: an amount or a result, then its unit in full, "
+                    "where the name typed may be read otherwise",
+                    "%1 (%2)")
+        .arg(rendered, unit.description());
 }
 
 Answer Answerer::listCommonUnits(const Query &query) const

@@ -54,6 +54,10 @@ private:
     [[nodiscard]] Answer listCommonUnits(const Query &query) const;
     [[nodiscard]] QString source(const Query &query) const;
     [[nodiscard]] QString render(const Value &value, int precision, char format = 'g') const;
+    [[nodiscard]] bool isSurprising(QStringList (Query::*namesOf)() const, const Query &query,
+                                    QStringList *names, int index, const Unit &unit,
+                                    MatchKind kind) const;
+    [[nodiscard]] QString named(const QString &rendered, const Unit &unit) const;
 
     Converter m_converter;
     AnswerFormat m_format;
