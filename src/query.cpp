@@ -368,6 +368,16 @@ QList<MatchKind> Query::targetMatchKinds() const
     return QueryPrivate::kindsOf(d->targets);
 }
 
+MatchKind Query::sourceMatchKind(int index) const
+{
+    return index >= 0 && index < d->sources.size() ? d->sources.at(index).kind : MatchKind::NoMatch;
+}
+
+MatchKind Query::targetMatchKind(int index) const
+{
+    return index >= 0 && index < d->targets.size() ? d->targets.at(index).kind : MatchKind::NoMatch;
+}
+
 QList<Unit> Query::sourceUnits() const
 {
     return QueryPrivate::unitsOf(d->sources);

@@ -210,8 +210,15 @@ public:
         \endcode
     */
     [[nodiscard]] QList<MatchKind> sourceMatchKinds() const;
+    /*!
+        How the source name at \a index was read, as sourceMatchKinds() has it at that index,
+        without building the list; MatchKind::NoMatch where there is no such name.
+    */
+    [[nodiscard]] MatchKind sourceMatchKind(int index) const;
     /*! How each name of targetNames() was read, as sourceMatchKinds() tells. */
     [[nodiscard]] QList<MatchKind> targetMatchKinds() const;
+    /*! How the target name at \a index was read, as sourceMatchKind() tells. */
+    [[nodiscard]] MatchKind targetMatchKind(int index) const;
     /*! The target names, as typed and joined like sourceNames(); empty without a target. */
     [[nodiscard]] QStringList targetNames() const;
     /*! The target units, one per target name. */

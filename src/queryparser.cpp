@@ -10,6 +10,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <limits>
 #include <type_traits>
 
 namespace Quantaro {
@@ -150,6 +151,9 @@ public:
         , m_locale(locale)
     { }
 
+    // Inline: a call to it costs the common path more than its few tests.
+    Q_ALWAYS_INLINE ~Parser() = default;
+
     Query parse(const QString &text, bool *needsIndex = nullptr);
 
 private:
@@ -162,8 +166,10 @@ private:
     bool solve(int token, const Amount &amount);
     bool solveTargets(int token);
     bool finish();
-    bool finishLoosely();
-    QExplicitlySharedDataPointer<QueryPrivate> ambiguity(const NameHit *loose, quint64 fitting);
+    // Off the common path: only where the exact names do not fit.
+    [[gnu::noinline]] bool finishLoosely();
+    [[gnu::noinline]] QExplicitlySharedDataPointer<QueryPrivate> ambiguity(const NameHit *loose,
+                                                                           quint64 fitting);
     bool answer(int category);
     void diagnose(const Words &words, int progress);
     void fail(Query::Error error, View text, int progress, int targetsRead = 0);
@@ -185,10 +191,8 @@ private:
     const QLocale &m_locale;
     Words m_tokens;
     MatchKind m_last = MatchKind::Exact;
-    // Whether names that are known but do not fit may be read ignoring case, and the first
-    // query that such readings left ambiguous.
+    // Whether names that are known but do not fit may be read ignoring case.
     bool m_isLoose = false;
-    QExplicitlySharedDataPointer<QueryPrivate> m_ambiguity;
     QVarLengthArray<Name, mostAmounts> m_sources;
     QVarLengthArray<Name, 4> m_targets;
     QExplicitlySharedDataPointer<QueryPrivate> m_result;
@@ -387,8 +391,6 @@ Query Parser<Lookup>::parse(const QString &text, bool *needsIndex)
                 m_isLoose = true;
                 if (solve(0, first))
                     return QueryPrivate::toQuery(std::move(m_result));
-                if (m_ambiguity)
-                    return QueryPrivate::toQuery(std::move(m_ambiguity));
             }
             break;
         }
@@ -731,8 +733,11 @@ bool Parser<Lookup>::finishLoosely()
     if (readings == 0)
         return false;
     if (readings > 1) {
-        if (!m_ambiguity)
-            m_ambiguity = ambiguity(loose.constData(), fitting);
+        // The first such reading explains why the query has no answer, whatever fails later.
+        if (m_failure->error != Query::AmbiguousUnit) {
+            m_failure = ambiguity(loose.constData(), fitting);
+            m_failureRank = std::numeric_limits<qint64>::max();
+        }
         return false;
     }
     const int category = qCountTrailingZeroBits(fitting);
@@ -791,7 +796,7 @@ QExplicitlySharedDataPointer<QueryPrivate> Parser<Lookup>::ambiguity(const NameH
 
 // The query of the names read, each with its unit in the category of that id.
 template<typename Lookup>
-bool Parser<Lookup>::answer(int category)
+Q_ALWAYS_INLINE bool Parser<Lookup>::answer(int category)
 {
     auto *result = new QueryPrivate;
     result->error = Query::NoError;
