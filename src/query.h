@@ -101,13 +101,16 @@ public:
         /*!
             The name in errorText() matches several units that the rest of the query does
             not tell apart (it is not exact, or several categories fit every name and the
-            names do not resolve to one of them); Converter::candidates() lists them.
+            names do not resolve to one of them); Converter::candidates() lists them. Also
+            where names that do not fit exactly fit several categories read ignoring case
+            ("1 c in C"): errorString() lists what the name may be in each.
         */
         AmbiguousUnit,
         /*!
-            Every name is known, but no category knows them all (errorText() is the first
-            name that does not fit the first; amounts(), the names, sourceUnits() and
-            targetUnits() hold what was read, each name with a unit it finds).
+            Every name is known, but no category knows them all, as the names are nor read
+            ignoring case (errorText() is the first name that does not fit the first; amounts(), the
+           names, sourceUnits() and targetUnits() hold what was read, each name with a unit it
+           finds).
         */
         IncompatibleUnits,
         /*!
