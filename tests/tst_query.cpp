@@ -1111,6 +1111,10 @@ void tst_Query::indexPartsBuiltOnUse_data()
     QTest::newRow("spaces removed") << Call::Parse << "8 l/100km mpg"
                                     << "mpg"
                                     << "all" << true << true << false;
+    // Exact names that do not fit are read again ignoring case.
+    QTest::newRow("exact names that do not fit") << Call::Parse << "180 c in F"
+                                                 << "\u00b0F"
+                                                 << "all" << true << true << false;
     QTest::newRow("case-folded match") << Call::Match << "KM"
                                        << "km"
                                        << "all" << true << true << false;
