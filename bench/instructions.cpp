@@ -136,11 +136,17 @@ int main(int argc, char **argv)
     const Value fiveKilocalories = energy.convert(fiveKilojoules, kilocalorie);
 
     const QString query = QStringLiteral("5 kJ in kcal");
+    // A query with a mixed number, and the same conversion by names.
+    const QString fractionQuery = QStringLiteral("1 1/2 cups in ml");
+    const QString cups = QStringLiteral("cups");
+    const QString millilitre = QStringLiteral("ml");
     const QString kilojoule = QStringLiteral("kJ");
     const QString kilocalorieName = QStringLiteral("kcal");
-    if (converter.parse(query, QLocale::c()).results().isEmpty()) {
-        std::fprintf(stderr, "no result for the query %s\n", qPrintable(query));
-        return 1;
+    for (const QString &parsed : {query, fractionQuery}) {
+        if (converter.parse(parsed, QLocale::c()).results().isEmpty()) {
+            std::fprintf(stderr, "no result for the query %s\n", qPrintable(parsed));
+            return 1;
+        }
     }
 
     std::function<void()> body;
@@ -185,6 +191,16 @@ int main(int argc, char **argv)
         // The same conversion by names alone: the parse row's baseline.
         body = [&converter, &kilojoule, &kilocalorieName] {
             keep(converter.convert(Value(5, converter.unit(kilojoule)), kilocalorieName).number());
+        };
+    } else if (is("parsefraction")) {
+        // A mixed number is read off the common path of plain digits.
+        body = [&converter, &fractionQuery] {
+            keep(converter.parse(fractionQuery, QLocale::c()).result().number());
+        };
+    } else if (is("bynamefraction")) {
+        // Its baseline: one and a half cups by names alone.
+        body = [&converter, &cups, &millilitre] {
+            keep(converter.convert(Value(1.5, converter.unit(cups)), millilitre).number());
         };
     } else if (is("render")) {
         body = [&fiveKilocalories] { keep(fiveKilocalories.toString()); };

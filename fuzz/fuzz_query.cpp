@@ -5,11 +5,14 @@
 #include "fuzzinput.h"
 #include "query.h"
 #include "querywords.h"
+#include "unitcategory.h"
 
 #include <QByteArray>
 #include <QLocale>
+#include <QString>
 #include <QVector>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,6 +40,23 @@ bool isLengthMark(const QString &name, const Unit &unit)
     if (name == QLatin1String("\"") || name == QStringLiteral("\u2033"))
         return unit.symbol() == QLatin1String("in");
     return false;
+}
+
+// Whether a name read ignoring case and spaces, where its exact reading did not fit the query,
+// is one of the unit's names in another case or with spaces ("c" for "C", degrees Celsius).
+bool isLooseName(const QString &name, const Unit &unit, MatchKind kind)
+{
+    if (kind != MatchKind::CaseFolded && kind != MatchKind::SpacesRemoved)
+        return false;
+    const auto key = [](const QString &text) {
+        return text.normalized(QString::NormalizationForm_KC)
+            .toCaseFolded()
+            .remove(QLatin1Char(' '));
+    };
+    const QString typed = key(name);
+    const QStringList names = unit.category().synonyms(unit) << unit.symbol();
+    return std::any_of(names.cbegin(), names.cend(),
+                       [&](const QString &listed) { return key(listed) == typed; });
 }
 
 bool isSame(const Value &a, const Value &b)
@@ -215,13 +235,19 @@ void checkValid(const Converter &converter, const Query &parsed, const QString &
     const CategoryId category = sourceUnits.first().categoryId();
     for (const Unit &unit : sourceUnits + targetUnits)
         check(unit.isValid() && unit.categoryId() == category, "units of two categories", query);
+    const QList<MatchKind> sourceKinds = parsed.sourceMatchKinds();
+    const QList<MatchKind> targetKinds = parsed.targetMatchKinds();
+    check(sourceKinds.size() == amounts.size() && targetKinds.size() == targetNames.size(),
+          "not one reading per name", query);
     for (int i = 0; i < sourceNames.size(); ++i)
         check((converter.candidates(sourceNames.at(i)).contains(sourceUnits.at(i))
+               || isLooseName(sourceNames.at(i), sourceUnits.at(i), sourceKinds.at(i))
                || isLengthMark(sourceNames.at(i), sourceUnits.at(i)))
                   && isFromQuery(sourceNames.at(i), query),
               "a source name not in the query or not naming its unit", query);
     for (int i = 0; i < targetNames.size(); ++i)
-        check(converter.candidates(targetNames.at(i)).contains(targetUnits.at(i))
+        check((converter.candidates(targetNames.at(i)).contains(targetUnits.at(i))
+               || isLooseName(targetNames.at(i), targetUnits.at(i), targetKinds.at(i)))
                   && isFromQuery(targetNames.at(i), query),
               "a target name not in the query or not naming its unit", query);
 

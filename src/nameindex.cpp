@@ -1018,6 +1018,11 @@ bool NameIndex::foldsTo(QStringView text, const Listed &listed) const
 
 NameIndex::Hit NameIndex::find(QStringView text, MatchKind last) const
 {
+    return findFrom(text, MatchKind::Exact, last);
+}
+
+NameIndex::Hit NameIndex::findFrom(QStringView text, MatchKind first, MatchKind last) const
+{
     Hit hit;
     const auto found = [&hit](MatchKind kind, UnitsByName::Units units) {
         if (units.count == 0)
@@ -1032,11 +1037,12 @@ NameIndex::Hit NameIndex::find(QStringView text, MatchKind last) const
     if (text.isEmpty())
         return hit;
     const UnitsByName::Slot *const byText = m_byText.find(text);
-    if (found(MatchKind::Exact, m_byText.units(byText, 0)) || last < MatchKind::Normalised)
+    if ((first <= MatchKind::Exact && found(MatchKind::Exact, m_byText.units(byText, 0)))
+        || last < MatchKind::Normalised)
         return hit;
     // ASCII is its own normal form, and the common case: no copy is made for it.
     const bool isAsciiText = isAscii(text);
-    if (!isAsciiText) {
+    if (!isAsciiText && first <= MatchKind::Normalised) {
         const QString normalised = text.toString().normalized(QString::NormalizationForm_KC);
         if (normalised != text) {
             // The normal form may be a name as listed ("m２" is "m2"), or the normal form of
@@ -1047,7 +1053,8 @@ NameIndex::Hit NameIndex::find(QStringView text, MatchKind last) const
                 return hit;
         }
     }
-    if (found(MatchKind::Normalised, m_byText.units(byText, 1)) || last < MatchKind::CaseFolded)
+    if ((first <= MatchKind::Normalised && found(MatchKind::Normalised, m_byText.units(byText, 1)))
+        || last < MatchKind::CaseFolded)
         return hit;
     QVarLengthArray<QChar, 64> buffer;
     QString caseFolded;

@@ -113,6 +113,9 @@ public:
 
     [[nodiscard]] Hit find(QStringView text,
                            MatchKind last = MatchKind::SpacesRemoved) const override;
+    // The same from the step first on: from CaseFolded, what a name reads as ignoring its
+    // case, also where it is exact ("c", the speed of light, is also "C", degrees Celsius).
+    [[nodiscard]] Hit findFrom(QStringView text, MatchKind first, MatchKind last) const;
     [[nodiscard]] QStringList suggestions(const QString &text, int count) const;
     [[nodiscard]] QStringList completions(const QString &prefix, int count) const;
     // The same from the generated sorted names, for a converter that reads the generated

@@ -4,6 +4,7 @@
 #include "converter_p.h"
 #include "currency.h"
 #include "message_p.h"
+#include "numbertext_p.h"
 #include "translatabletext_p.h"
 #include "unit_p.h"
 #include "unitcategory.h"
@@ -60,6 +61,79 @@ QString echoed(const Value &value)
         return value.toSymbolString();
     const char format = magnitude >= 1e-5 && magnitude < 1e16 ? 'f' : 'g';
     return value.toSymbolString(0, format, QLocale::FloatingPointShortest);
+}
+
+bool isAsciiDigitAt(const QString &text, qsizetype i)
+{
+    return i >= 0 && i < text.size() && text.at(i).unicode() >= '0' && text.at(i).unicode() <= '9';
+}
+
+/*!
+    The message of a BadNumber: what is wrong with a fraction or with feet and inches marks,
+    which read as numbers where they are right; any other text is just a bad number.
+*/
+QString badNumber(const QString &text)
+{
+    const auto message = [&text](const TranslatableText &pattern) {
+        return pattern.toString().arg(quotedText(text));
+    };
+    qreal number = 0;
+    qsizetype length = 0;
+    if (readFraction(text, &number, &length) != Fraction::None) {
+        // The denominator as typed: the digits after the first slash.
+        const qsizetype slash = text.indexOf(QLatin1Char('/'));
+        qsizetype below = 0;
+        while (slash > 0 && isAsciiDigitAt(text, slash + 1 + below))
+            ++below;
+        // More digits than a double holds exactly (a longer numerator is no fraction at all).
+        if (below > 16)
+            return message(translate(domain, "message about a query",
+                                     "bad fraction %1: the denominator has too many digits"));
+        bool isZero = below > 0;
+        for (qsizetype i = slash + 1; isZero && i <= slash + below; ++i)
+            isZero = text.at(i) == QLatin1Char('0');
+        if (isZero)
+            return message(translate(domain, "message about a query",
+                                     "bad fraction %1: the denominator is zero"));
+        return message(translate(domain, "message about a query",
+                                 "bad fraction %1: a fraction is a whole number over a whole "
+                                 "number, as in 3/8 or 1 1/2"));
+    }
+    qreal feet = 0;
+    qreal inches = 0;
+    qsizetype feetMark = 0;
+    qsizetype inchMark = 0;
+    if (readFeetAndInches(text, &feet, &inches, &feetMark, &inchMark) & BadMarks) {
+        const auto isFootMark
+            = [](QChar c) { return c == QLatin1Char('\'') || c.unicode() == 0x2032; };
+        const auto isInchMark
+            = [](QChar c) { return c == QLatin1Char('"') || c.unicode() == 0x2033; };
+        // The first mark, and what follows it: the inches and their mark.
+        qsizetype mark = 0;
+        while (mark < text.size() && !isFootMark(text.at(mark)) && !isInchMark(text.at(mark)))
+            ++mark;
+        qsizetype end = mark + 1;
+        while (isAsciiDigitAt(text, end) || (end < text.size() && text.at(end) == QLatin1Char('.')))
+            ++end;
+        if (mark < text.size() && isFootMark(text.at(mark))) {
+            if (end == mark + 1 && end < text.size()
+                && (isFootMark(text.at(end)) || isInchMark(text.at(end))))
+                return message(translate(domain, "message about a query",
+                                         "bad feet and inches %1: feet take one ' and inches "
+                                         "one \", as in 5'10\""));
+            if (end > mark + 1 && (end == text.size() || !isInchMark(text.at(end))))
+                return message(translate(domain, "message about a query",
+                                         "bad feet and inches %1: the inches lack their mark, "
+                                         "as in 5'10\""));
+            if (end > mark + 1
+                && (text.at(mark).unicode() == 0x2032) != (text.at(end).unicode() == 0x2033))
+                return message(translate(domain, "message about a query",
+                                         "bad feet and inches %1: the two marks are of "
+                                         "different kinds"));
+        }
+        return message(translate(domain, "message about a query", "bad feet and inches %1"));
+    }
+    return message(translate(domain, "message about a query", "bad number %1"));
 }
 
 } // namespace
@@ -160,9 +234,7 @@ QString QueryPrivate::describe() const
     case Query::MissingNumber:
         break;
     case Query::BadNumber:
-        return translate(domain, "message about a query", "bad number %1")
-            .toString()
-            .arg(quotedText(errorText));
+        return badNumber(errorText);
     case Query::MissingUnit:
         if (errorText.isEmpty())
             return translate(domain, "message about a query", "missing unit").toString();
@@ -185,17 +257,18 @@ QString QueryPrivate::describe() const
         QString text = translate(domain, "message about a query", "ambiguous unit %1")
                            .toString()
                            .arg(quotedText(errorText));
-        if (!forgiving)
-            return text;
-        // The first few units the name finds, each as a list shows it.
-        const NameIndex::Hit hit = forgiving->find(errorText);
-        for (int i = 0; i < hit.count && i < 5; ++i) {
-            const Unit &unit = hit.first[i];
+        // The first few units the name may be, each as a list shows it: those that make
+        // the query one quantity where it was read ignoring case, else those it finds.
+        const NameIndex::Hit hit
+            = candidateCount > 0 || !forgiving ? NameIndex::Hit() : forgiving->find(errorText);
+        const int count = candidateCount > 0 ? candidateCount : hit.count;
+        for (int i = 0; i < count && i < 5; ++i) {
+            const Unit &unit = candidateCount > 0 ? *candidates[i] : hit.first[i];
             text += i == 0 ? QLatin1String(": ") : QLatin1String(", ");
             text += unit.symbol() + QLatin1String(" (") + unit.description() + QLatin1String(", ")
                 + unit.category().name() + QLatin1Char(')');
         }
-        if (hit.count > 5)
+        if (count > 5)
             text += QLatin1String(", ...");
         return text;
     }
@@ -283,6 +356,26 @@ QList<qreal> Query::amounts() const
 QStringList Query::sourceNames() const
 {
     return d->namesOf(d->sources);
+}
+
+QList<MatchKind> Query::sourceMatchKinds() const
+{
+    return QueryPrivate::kindsOf(d->sources);
+}
+
+QList<MatchKind> Query::targetMatchKinds() const
+{
+    return QueryPrivate::kindsOf(d->targets);
+}
+
+MatchKind Query::sourceMatchKind(int index) const
+{
+    return index >= 0 && index < d->sources.size() ? d->sources.at(index).kind : MatchKind::NoMatch;
+}
+
+MatchKind Query::targetMatchKind(int index) const
+{
+    return index >= 0 && index < d->targets.size() ? d->targets.at(index).kind : MatchKind::NoMatch;
 }
 
 QList<Unit> Query::sourceUnits() const

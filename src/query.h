@@ -42,6 +42,15 @@ class QueryPrivate;
     A fraction or marks that mean no number ("1/0", "1//2", "1/2/3", "5''", "5'10") are a
     BadNumber, never an infinity.
 
+    Each name is read as Converter::match() reads it alone, exactly where it is listed so.
+    Where the exact names do not fit one another, a name may also be read ignoring its case
+    (under the rule of MatchKind::CaseFolded) and spaces, and the query is read so where that
+    makes every name fit one category in exactly one way: "180c in f" is 180 degrees Celsius
+    in degrees Fahrenheit, though "c" is exactly the speed of light, and "1 km in DM" is in
+    decimetres, though "DM" is exactly the mark. An exact reading that fits is never replaced
+    ("1 c in m/s" is the speed of light, "1 ml in l" the millilitre); where several readings
+    fit ("1 c in C"), the query is an AmbiguousUnit whose message lists what the name may be.
+
     A valid query has at least one amount, one source unit per amount, all of one category,
     and no target or target units of that category. An invalid one has an error, the text
     that caused it, no value and no results, and empty lists (but see IncompatibleUnits).
@@ -92,13 +101,16 @@ public:
         /*!
             The name in errorText() matches several units that the rest of the query does
             not tell apart (it is not exact, or several categories fit every name and the
-            names do not resolve to one of them); Converter::candidates() lists them.
+            names do not resolve to one of them); Converter::candidates() lists them. Also
+            where names that do not fit exactly fit several categories read ignoring case
+            ("1 c in C"): errorString() lists what the name may be in each.
         */
         AmbiguousUnit,
         /*!
-            Every name is known, but no category knows them all (errorText() is the first
-            name that does not fit the first; amounts(), the names, sourceUnits() and
-            targetUnits() hold what was read, each name with a unit it finds).
+            Every name is known, but no category knows them all, as the names are nor read
+            ignoring case (errorText() is the first name that does not fit the first; amounts(), the
+           names, sourceUnits() and targetUnits() hold what was read, each name with a unit it
+           finds).
         */
         IncompatibleUnits,
         /*!
@@ -185,6 +197,31 @@ public:
     [[nodiscard]] QList<Unit> sourceUnits() const;
     /*! Each amount in its unit, in the order typed: "5 ft 3 in" is 5 ft and 3 in. */
     [[nodiscard]] QList<Value> sourceValues() const;
+    /*!
+        How each name of sourceNames() was read, in their order: Exact or Normalised for a
+        name as the categories list it, CaseFolded or SpacesRemoved for one read more loosely,
+        as Converter::match() tells the steps apart. A name read ignoring case because its
+        exact reading does not fit the query is CaseFolded: in "180 c in f", "c" is exactly
+        the speed of light, but fits only as degrees Celsius. A program may name the unit in
+        full where the reading is not exact, so its user sees how a name was read.
+
+        \code
+        const Quantaro::Query query = converter.parse(QStringLiteral("180 c in F"));
+        query.result().toSymbolString();                                        // "356 °F"
+        query.sourceMatchKinds().first() == Quantaro::MatchKind::CaseFolded;     // true
+        query.targetMatchKinds().first() == Quantaro::MatchKind::Exact;          // true
+        \endcode
+    */
+    [[nodiscard]] QList<MatchKind> sourceMatchKinds() const;
+    /*!
+        How the source name at \a index was read, as sourceMatchKinds() has it at that index,
+        without building the list; MatchKind::NoMatch where there is no such name.
+    */
+    [[nodiscard]] MatchKind sourceMatchKind(int index) const;
+    /*! How each name of targetNames() was read, as sourceMatchKinds() tells. */
+    [[nodiscard]] QList<MatchKind> targetMatchKinds() const;
+    /*! How the target name at \a index was read, as sourceMatchKind() tells. */
+    [[nodiscard]] MatchKind targetMatchKind(int index) const;
     /*! The target names, as typed and joined like sourceNames(); empty without a target. */
     [[nodiscard]] QStringList targetNames() const;
     /*! The target units, one per target name. */

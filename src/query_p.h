@@ -18,13 +18,14 @@
 namespace Quantaro {
 
 // One amount and its unit, or one target unit, of a parsed query; the name is in the query's
-// names, the unit in the name index that the query keeps.
+// names, the unit in the name index that the query keeps, and kind is how the name was read.
 struct QueryPart
 {
     qreal amount;
     const Unit *unit;
     int nameOffset;
     int nameLength;
+    MatchKind kind;
 };
 
 } // namespace Quantaro
@@ -62,9 +63,9 @@ public:
     }
 
     // unit is one of the index's.
-    void append(Parts &parts, qreal amount, const Unit *unit, QStringView name)
+    void append(Parts &parts, qreal amount, const Unit *unit, QStringView name, MatchKind kind)
     {
-        parts.append(QueryPart {amount, unit, names.size(), int(name.size())});
+        parts.append(QueryPart {amount, unit, names.size(), int(name.size()), kind});
         names.append(reinterpret_cast<const char16_t *>(name.utf16()), int(name.size()));
     }
 
@@ -77,6 +78,15 @@ public:
                 QString(reinterpret_cast<const QChar *>(names.constData()) + part.nameOffset,
                         part.nameLength));
         }
+        return result;
+    }
+
+    static QList<MatchKind> kindsOf(const Parts &parts)
+    {
+        QList<MatchKind> result;
+        result.reserve(parts.size());
+        for (const QueryPart &part : parts)
+            result.append(part.kind);
         return result;
     }
 
@@ -138,6 +148,12 @@ public:
     // or the amount whose currency the first one cannot be added to.
     int failedAt = -1;
     bool isTargetFailed = false;
+    // The units an AmbiguousUnit's name reads as where each makes the query one quantity,
+    // the first few of them, with their count; where there are none, its message asks the
+    // index.
+    static constexpr int mostCandidates = 6;
+    const Unit *candidates[mostCandidates];
+    int candidateCount = 0;
     // errorString() and sourceValues(), each made on its first call by whichever thread gets
     // there first; a program that only reads the results makes neither.
     mutable QAtomicPointer<QString> message;

@@ -10,6 +10,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <limits>
 #include <type_traits>
 
 namespace Quantaro {
@@ -150,6 +151,9 @@ public:
         , m_locale(locale)
     { }
 
+    // Inline: a call to it costs the common path more than its few tests.
+    Q_ALWAYS_INLINE ~Parser() = default;
+
     Query parse(const QString &text, bool *needsIndex = nullptr);
 
 private:
@@ -162,6 +166,11 @@ private:
     bool solve(int token, const Amount &amount);
     bool solveTargets(int token);
     bool finish();
+    // Off the common path: only where the exact names do not fit.
+    [[gnu::noinline]] bool finishLoosely();
+    [[gnu::noinline]] QExplicitlySharedDataPointer<QueryPrivate> ambiguity(const NameHit *loose,
+                                                                           quint64 fitting);
+    bool answer(int category);
     void diagnose(const Words &words, int progress);
     void fail(Query::Error error, View text, int progress, int targetsRead = 0);
     static Query failure(Query::Error error, View text = View());
@@ -182,6 +191,8 @@ private:
     const QLocale &m_locale;
     Words m_tokens;
     MatchKind m_last = MatchKind::Exact;
+    // Whether names that are known but do not fit may be read ignoring case.
+    bool m_isLoose = false;
     QVarLengthArray<Name, mostAmounts> m_sources;
     QVarLengthArray<Name, 4> m_targets;
     QExplicitlySharedDataPointer<QueryPrivate> m_result;
@@ -332,9 +343,11 @@ void Parser<Lookup>::fail(Query::Error error, View text, int progress, int targe
     m_failure->forgiving = forgiving();
     if (error == Query::IncompatibleUnits) {
         for (const Name &source : qAsConst(m_sources))
-            m_failure->append(m_failure->sources, source.amount, source.hit.first, source.text);
+            m_failure->append(m_failure->sources, source.amount, source.hit.first, source.text,
+                              source.hit.kind);
         for (const Name &target : qAsConst(m_targets))
-            m_failure->append(m_failure->targets, 0, target.hit.first, target.text);
+            m_failure->append(m_failure->targets, 0, target.hit.first, target.text,
+                              target.hit.kind);
     }
 }
 
@@ -367,10 +380,20 @@ Query Parser<Lookup>::parse(const QString &text, bool *needsIndex)
         m_last = last;
         if (solve(0, first))
             return QueryPrivate::toQuery(std::move(m_result));
-        // Names that are all known but do not fit are not read again more loosely: "1 K W"
-        // is a temperature and a power, whatever "kw" would find.
-        if (m_failure && m_failure->error == Query::IncompatibleUnits)
+        // Names that are all known but do not fit may fit ignoring case, each in one way:
+        // "180c in f" is in degrees Celsius, though "c" is the speed of light. The names stay
+        // those found: "1 K W" is a temperature and a power, whatever "kw" would find.
+        if (m_failure && m_failure->error == Query::IncompatibleUnits) {
+            if constexpr (isExactOnly) {
+                *needsIndex = true;
+                return Query();
+            } else {
+                m_isLoose = true;
+                if (solve(0, first))
+                    return QueryPrivate::toQuery(std::move(m_result));
+            }
             break;
+        }
         if constexpr (isExactOnly) {
             *needsIndex = true;
             return Query();
@@ -581,6 +604,10 @@ bool Parser<Lookup>::finish()
     for (const Name &target : qAsConst(m_targets))
         narrow(target);
     if (shared == 0) {
+        if constexpr (!isExactOnly) {
+            if (m_isLoose)
+                return finishLoosely();
+        }
         fail(Query::IncompatibleUnits, misfit, m_tokens.size());
         return false;
     }
@@ -642,16 +669,144 @@ bool Parser<Lookup>::finish()
             return false;
         }
     }
+    return answer(category);
+}
 
+namespace {
+
+// The number of units of hit in the category of that id, and the first of them.
+int unitsIn(const NameHit &hit, int id, const Unit **unit)
+{
+    int count = 0;
+    for (int i = 0; i < hit.count; ++i) {
+        if (hit.categoryIds[i] == id && count++ == 0)
+            *unit = hit.first + i;
+    }
+    return count;
+}
+
+} // namespace
+
+/*!
+    The names are known but share no category: each may also be read ignoring its case and
+    spaces, as Converter::match() reads a name it does not know ("c" is also "C"). A category
+    fits where every name is in it exactly, or else in one way ignoring case; where one
+    category fits, the query is of it ("180c in f" is 180 degrees Celsius); where several do,
+    or a name is in one in several ways, the query is ambiguous ("1 c in C").
+*/
+template<typename Lookup>
+bool Parser<Lookup>::finishLoosely()
+{
+    const int sourceCount = m_sources.size();
+    const int count = sourceCount + m_targets.size();
+    const auto nameAt = [this, sourceCount](int i) -> Name & {
+        return i < sourceCount ? m_sources[i] : m_targets[i - sourceCount];
+    };
+    QVarLengthArray<NameHit, mostAmounts + 4> loose(count);
+    quint64 shared = ~quint64(0);
+    for (int i = 0; i < count; ++i) {
+        const Name &name = nameAt(i);
+        if (name.hit.kind == MatchKind::Exact || name.hit.kind == MatchKind::Normalised)
+            loose[i] = m_index.findFrom(name.text, MatchKind::CaseFolded, MatchKind::SpacesRemoved);
+        shared &= name.hit.categories | loose[i].categories;
+    }
+    // How many units name i may be in the category of that id.
+    const auto waysIn = [&nameAt, &loose](int i, int id, const Unit **unit) {
+        const int own = unitsIn(nameAt(i).hit, id, unit);
+        return own > 0 ? own : unitsIn(loose[i], id, unit);
+    };
+    // The categories that fit, and the readings: in each, the product of each name's ways.
+    quint64 fitting = 0;
+    int readings = 0;
+    for (quint64 left = shared; left != 0; left &= left - 1) {
+        const int id = qCountTrailingZeroBits(left);
+        int ways = 1;
+        const Unit *unit = nullptr;
+        for (int i = 0; i < count && ways > 0; ++i)
+            ways = std::min(2, ways * waysIn(i, id, &unit));
+        if (ways > 0) {
+            fitting |= quint64(1) << id;
+            readings += ways;
+        }
+    }
+    // None: the exact names' misfit stands.
+    if (readings == 0)
+        return false;
+    if (readings > 1) {
+        // The first such reading explains why the query has no answer, whatever fails later.
+        if (m_failure->error != Query::AmbiguousUnit) {
+            m_failure = ambiguity(loose.constData(), fitting);
+            m_failureRank = std::numeric_limits<qint64>::max();
+        }
+        return false;
+    }
+    const int category = qCountTrailingZeroBits(fitting);
+    for (int i = 0; i < count; ++i) {
+        Name &name = nameAt(i);
+        if (unitsIn(name.hit, category, &name.unit) == 0) {
+            unitsIn(loose[i], category, &name.unit);
+            name.hit = loose[i];
+        }
+    }
+    return answer(category);
+}
+
+/*!
+    Why names that fit several categories ignoring case are ambiguous: the first name read
+    ignoring case in one of them, and what it is in each.
+*/
+template<typename Lookup>
+QExplicitlySharedDataPointer<QueryPrivate> Parser<Lookup>::ambiguity(const NameHit *loose,
+                                                                     quint64 fitting)
+{
+    const int sourceCount = m_sources.size();
+    const int count = sourceCount + m_targets.size();
+    int named = 0;
+    const NameHit *hit = nullptr;
+    for (; named < count; ++named) {
+        const NameHit &own
+            = named < sourceCount ? m_sources[named].hit : m_targets[named - sourceCount].hit;
+        const bool isOwnLoose
+            = own.kind == MatchKind::CaseFolded || own.kind == MatchKind::SpacesRemoved;
+        if (isOwnLoose || (loose[named].categories & fitting & ~own.categories) != 0) {
+            hit = &own;
+            break;
+        }
+    }
+    QExplicitlySharedDataPointer<QueryPrivate> data(new QueryPrivate);
+    data->error = Query::AmbiguousUnit;
+    data->index = m_sharedIndex;
+    data->forgiving = forgiving();
+    if (!hit)
+        return data;
+    data->errorText
+        = (named < sourceCount ? m_sources[named].text : m_targets[named - sourceCount].text)
+              .toString();
+    for (quint64 left = fitting; left != 0; left &= left - 1) {
+        const int id = qCountTrailingZeroBits(left);
+        const Unit *unit = nullptr;
+        const NameHit &in = unitsIn(*hit, id, &unit) > 0 ? *hit : loose[named];
+        for (int i = 0; i < in.count; ++i) {
+            if (in.categoryIds[i] == id && data->candidateCount < QueryPrivate::mostCandidates)
+                data->candidates[data->candidateCount++] = in.first + i;
+        }
+    }
+    return data;
+}
+
+// The query of the names read, each with its unit in the category of that id.
+template<typename Lookup>
+Q_ALWAYS_INLINE bool Parser<Lookup>::answer(int category)
+{
     auto *result = new QueryPrivate;
     result->error = Query::NoError;
     result->index = m_sharedIndex;
     result->forgiving = forgiving();
     result->category = m_index.category(category);
     for (const Name &source : qAsConst(m_sources))
-        result->append(result->sources, source.amount, source.unit, source.text);
+        result->append(result->sources, source.amount, source.unit, source.text, source.hit.kind);
     for (const Name &target : qAsConst(m_targets))
-        result->append(result->targets, 0, target.unit, target.text);
+        result->append(result->targets, 0, target.unit, target.text, target.hit.kind);
     // The sum and the results, or why there are none: the reading stands either way.
     result->evaluate();
     m_result = result;

@@ -66,6 +66,8 @@ private slots:
     void match();
     void caseIsReadAsTyped_data();
     void caseIsReadAsTyped();
+    void consistentReading_data();
+    void consistentReading();
     void candidates_data();
     void candidates();
     void suggestions_data();
@@ -719,6 +721,108 @@ void tst_Query::caseIsReadAsTyped()
              qPrintable(QString::number(query.result().number(), 'g', 17)));
 }
 
+void tst_Query::consistentReading_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Query::Error>("error");
+    QTest::addColumn<QString>("errorText");
+    // The units read, sources then targets, by symbol, and how each name was read.
+    QTest::addColumn<QStringList>("units");
+    QTest::addColumn<QList<MatchKind>>("kinds");
+    // The first result; NaN for a refused query.
+    QTest::addColumn<qreal>("number");
+
+    const auto good = [](const char *what, const char *text, const QStringList &units,
+                         const QList<MatchKind> &kinds, qreal number) {
+        QTest::addRow("%s: %s", what, text)
+            << QString::fromUtf8(text) << Query::NoError << QString() << units << kinds << number;
+    };
+    const auto bad
+        = [](const char *what, const char *text, Query::Error error, const char *errorText) {
+              QTest::addRow("%s: %s", what, text)
+                  << QString::fromUtf8(text) << error << QString::fromUtf8(errorText)
+                  << QStringList() << QList<MatchKind>() << qreal(qQNaN());
+          };
+    const MatchKind exact = MatchKind::Exact;
+    const MatchKind folded = MatchKind::CaseFolded;
+    const QString celsius = QStringLiteral("\u00b0C");
+    const QString fahrenheit = QStringLiteral("\u00b0F");
+    // t(degF) = t(degC) * 9/5 + 32 (NIST SP 811, B.9).
+    good("'c' is the speed of light, but only degrees Celsius fit", "180c in f",
+         {celsius, fahrenheit}, {folded, folded}, 356);
+    good("'c' read ignoring case beside a name read so", "180 c in FAHRENHEIT",
+         {celsius, fahrenheit}, {folded, folded}, 356);
+    good("'c' as the target", "100 f in c", {fahrenheit, celsius}, {folded, folded},
+         (100 - 32) * 5.0 / 9);
+    good("'c' beside an exact name", "180 c in F", {celsius, fahrenheit}, {folded, exact}, 356);
+    // 1 lb = 0.453 592 37 kg exactly.
+    good("a name found only ignoring case", "1 kg in LB",
+         {QStringLiteral("kg"), QStringLiteral("lb")}, {exact, folded}, 1 / 0.45359237);
+    // "DM" is exactly the mark, but only the decimetre is a length.
+    good("capitals read as lower case", "1 km in DM", {QStringLiteral("km"), QStringLiteral("dm")},
+         {exact, folded}, 1e4);
+    // 1 ft = 0.3048 m exactly.
+    good("a sum", "1 ft 3 DM in cm",
+         {QStringLiteral("ft"), QStringLiteral("dm"), QStringLiteral("cm")}, {exact, folded, exact},
+         30.48 + 30);
+    // An exact reading that fits is never replaced by a looser one.
+    good("'c' that fits as the speed of light", "1 c in m/s",
+         {QStringLiteral("c"), QStringLiteral("m/s")}, {exact, exact}, 299792458);
+    good("'ml' is the millilitre, not the megalitre", "1 ml in l",
+         {QStringLiteral("ml"), QStringLiteral("l")}, {exact, exact}, 1e-3);
+    good("'ML' is the megalitre, not the millilitre", "1 ML in l",
+         {QStringLiteral("Ml"), QStringLiteral("l")}, {exact, exact}, 1e6);
+    good("'mb' is the millibar, not the megabyte", "1 mb in Pa",
+         {QStringLiteral("mbar"), QStringLiteral("Pa")}, {exact, exact}, 100);
+    good("'dm' is the decimetre, not the mark", "1 dm in m",
+         {QStringLiteral("dm"), QStringLiteral("m")}, {exact, exact}, 0.1);
+    good("'C' is degrees Celsius, not the speed of light", "20 C in F", {celsius, fahrenheit},
+         {exact, exact}, 68);
+    // Names that fit no category, however read, stay refused as the exact names are.
+    bad("a temperature and a power", "1 K W", Query::IncompatibleUnits, "W");
+    bad("a mass and 'c'", "5 kg in c", Query::IncompatibleUnits, "c");
+    bad("a mass and 'c' in a sum", "5 kg 3 c", Query::IncompatibleUnits, "c");
+    // Where names fit several categories read loosely, none is chosen.
+    bad("a temperature or a speed", "1 c in C", Query::AmbiguousUnit, "c");
+    bad("a power or a time", "1 W in w", Query::AmbiguousUnit, "W");
+    bad("a pressure or binary data", "1 mb in MB", Query::AmbiguousUnit, "mb");
+}
+
+// Names known exactly that do not fit one another are read ignoring case, where that makes
+// the query one quantity in one way.
+void tst_Query::consistentReading()
+{
+    QFETCH(QString, text);
+    QFETCH(Query::Error, error);
+    QFETCH(QString, errorText);
+    QFETCH(QStringList, units);
+    QFETCH(QList<MatchKind>, kinds);
+    QFETCH(qreal, number);
+
+    const Query query = m_converter.parse(text, QLocale::c());
+    QCOMPARE(query.error(), error);
+    QCOMPARE(query.errorText(), errorText);
+    QCOMPARE(query.sourceMatchKinds().size(), query.sourceNames().size());
+    QCOMPARE(query.targetMatchKinds().size(), query.targetNames().size());
+    if (error != Query::NoError) {
+        QVERIFY(!query.result().isValid());
+        return;
+    }
+    QCOMPARE(symbolsOf(query.sourceUnits() + query.targetUnits()), units);
+    QCOMPARE(query.sourceMatchKinds() + query.targetMatchKinds(), kinds);
+    const qreal actual = query.result().number();
+    QVERIFY2(qAbs(actual - number) <= 1e-9 * qAbs(number), qPrintable(QString::number(actual)));
+    // Each name read ignoring case is one of its unit's names in another case.
+    const QStringList names = query.sourceNames() + query.targetNames();
+    const QList<Unit> read = query.sourceUnits() + query.targetUnits();
+    for (int i = 0; i < names.size(); ++i) {
+        if (kinds.at(i) != MatchKind::CaseFolded)
+            continue;
+        const QStringList synonyms = read.at(i).category().synonyms(read.at(i));
+        QVERIFY2(synonyms.contains(names.at(i), Qt::CaseInsensitive), qPrintable(names.at(i)));
+    }
+}
+
 void tst_Query::candidates_data()
 {
     QTest::addColumn<QString>("text");
@@ -1012,6 +1116,10 @@ void tst_Query::indexPartsBuiltOnUse_data()
     QTest::newRow("spaces removed") << Call::Parse << "8 l/100km mpg"
                                     << "mpg"
                                     << "all" << true << true << false;
+    // Exact names that do not fit are read again ignoring case.
+    QTest::newRow("exact names that do not fit") << Call::Parse << "180 c in F"
+                                                 << "\u00b0F"
+                                                 << "all" << true << true << false;
     QTest::newRow("case-folded match") << Call::Match << "KM"
                                        << "km"
                                        << "all" << true << true << false;
@@ -1226,6 +1334,42 @@ void tst_Query::errorStrings_data()
     row("ambiguous unit", "de", false, "1 MS", Query::AmbiguousUnit,
         QStringLiteral("mehrdeutige Einheit \u201eMS\u201c: m/s (Meter pro Sekunde, "
                        "Geschwindigkeit), Ms (Megasekunden, Zeit), ms (Millisekunden, Zeit)"));
+    // A name that fits several quantities read ignoring case names what it may be in each.
+    row("ambiguous ignoring case", "", false, "1 c in C", Query::AmbiguousUnit,
+        QStringLiteral("ambiguous unit 'c': \u00b0C (degrees Celsius, Temperature), c (speed of "
+                       "light, Speed)"));
+    // A name that fits no quantity however read: the exact names' misfit.
+    row("no reading fits", "", false, "5 kg in c", Query::IncompatibleUnits,
+        QStringLiteral("'kg' (Mass) and 'c' (Speed) measure different quantities"));
+    // Fractions and marks that mean no number say why.
+    row("zero denominator", "", false, "1/0 cup", Query::BadNumber,
+        QStringLiteral("bad fraction '1/0': the denominator is zero"));
+    row("zero denominator of a mixed number", "", false, "1 1/00 cup", Query::BadNumber,
+        QStringLiteral("bad fraction '1/00': the denominator is zero"));
+    row("zero denominator after a sum's first amount", "", false, "1 cup 1/0 tbsp",
+        Query::BadNumber, QStringLiteral("bad fraction '1/0': the denominator is zero"));
+    row("missing denominator", "", false, "1//2 cup", Query::BadNumber,
+        QStringLiteral("bad fraction '1//2': a fraction is a whole number over a whole number, "
+                       "as in 3/8 or 1 1/2"));
+    row("two slashes", "", false, "1/2/3 cup", Query::BadNumber,
+        QStringLiteral("bad fraction '1/2/3': a fraction is a whole number over a whole number, "
+                       "as in 3/8 or 1 1/2"));
+    row("two vulgar fractions", "", false, "\u00bd\u00bd cup", Query::BadNumber,
+        QStringLiteral("bad fraction '\u00bd\u00bd': a fraction is a whole number over a whole "
+                       "number, as in 3/8 or 1 1/2"));
+    row("long denominator", "", false, "1/12345678901234567 cup", Query::BadNumber,
+        QStringLiteral("bad fraction '1/12345678901234567': the denominator has too many "
+                       "digits"));
+    row("two foot marks", "", false, "5'' in cm", Query::BadNumber,
+        QStringLiteral("bad feet and inches '5''': feet take one ' and inches one \", as in "
+                       "5'10\""));
+    row("inches without their mark", "", false, "5'10 in cm", Query::BadNumber,
+        QStringLiteral("bad feet and inches '5'10': the inches lack their mark, as in 5'10\""));
+    row("marks of two kinds", "", false, "5'10\u2033 in cm", Query::BadNumber,
+        QStringLiteral("bad feet and inches '5'10\u2033': the two marks are of different "
+                       "kinds"));
+    row("a name glued to the marks", "", false, "5'10\"cm", Query::BadNumber,
+        QStringLiteral("bad feet and inches '5'10\"cm'"));
     row("different quantities", "", false, "5 kJ mph", Query::IncompatibleUnits,
         QStringLiteral("'kJ' (Energy) and 'mph' (Speed) measure different quantities"));
     row("different quantities", "de", false, "5 kJ mph", Query::IncompatibleUnits,

@@ -155,6 +155,8 @@ private slots:
     void initTestCase();
     void query_data();
     void query();
+    void readingsShown_data();
+    void readingsShown();
     void listCategories();
     void help();
     void version();
@@ -372,7 +374,7 @@ void tst_Tool::query_data()
     row("unknown unit", {QStringLiteral("1"), QStringLiteral("ggg")}, {MassCategory}, 2, Err,
         QStringLiteral("unknown unit 'ggg'; did you mean: Gg\n"));
     row("case ignored where it finds one unit", {QStringLiteral("1"), QStringLiteral("gg")},
-        {MassCategory}, 0, Out, QStringLiteral("1 Gg = 1000 t"));
+        {MassCategory}, 0, Out, QStringLiteral("1 Gg (gigagrams) = 1000 t"));
     row("ambiguous ignoring case", {QStringLiteral("1"), QStringLiteral("MS")}, timeAndSpeed, 2,
         Err, QStringLiteral("ambiguous unit 'MS': "));
     row("ambiguous names list their units", {QStringLiteral("1"), QStringLiteral("MS")},
@@ -492,7 +494,8 @@ void tst_Tool::query_data()
     row("an empty target", {QStringLiteral("1 mi in km,,ft")}, length, 2, Err,
         QStringLiteral("missing unit after ','"));
     row("a name without its spaces", {QStringLiteral("8 l/100km in mpg")}, {FuelEfficiencyCategory},
-        0, Out, QStringLiteral("8 l/100 km = %1 mpg").arg(amount(235.215 / 8)));
+        0, Out,
+        QStringLiteral("8 l/100 km (liters per 100 kilometers) = %1 mpg").arg(amount(235.215 / 8)));
     // "nm" is a length and an energy's photon wavelength: the other name decides.
     row("'nm' with a length", {QStringLiteral("500"), QStringLiteral("nm"), QStringLiteral("um")},
         length, 0, Out, QStringLiteral("500 nm = %1 \u00b5m").arg(amount(500 * 1e-09 / 1e-06)));
@@ -690,6 +693,62 @@ void tst_Tool::query()
         QVERIFY2(run.err.contains(fragment), qPrintable(run.err));
         QCOMPARE(run.out, QString());
     }
+}
+
+void tst_Tool::readingsShown_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // The whole of standard output.
+    QTest::addColumn<QString>("output");
+
+    const auto row = [](const char *what, const QStringList &arguments, const QString &output) {
+        QTest::addRow("%s: %s", what, qPrintable(arguments.join(QLatin1Char(' '))))
+            << arguments << output;
+    };
+    const QString celsius = QStringLiteral("\u00b0C");
+    const QString fahrenheit = QStringLiteral("\u00b0F");
+    // A name read ignoring case or spaces names its unit in full.
+    row("a name read ignoring case", {QStringLiteral("5 KJ in kcal")},
+        QStringLiteral("5 kJ (kilojoules) = %1 kcal\n").arg(amount(5000 / 4186.8)));
+    // t(degF) = t(degC) * 9/5 + 32.
+    row("names read ignoring case to fit", {QStringLiteral("180c in f")},
+        QStringLiteral("180 %1 (degrees Celsius) = 356 %2 (degrees Fahrenheit)\n")
+            .arg(celsius, fahrenheit));
+    row("one name read ignoring case to fit", {QStringLiteral("180 c in F")},
+        QStringLiteral("180 %1 (degrees Celsius) = 356 %2\n").arg(celsius, fahrenheit));
+    row("a target read ignoring case", {QStringLiteral("1 km in DM")},
+        QStringLiteral("1 km = 10000 dm (decimeters)\n"));
+    row("an amount of a sum read ignoring case", {QStringLiteral("1 ft 3 DM in cm")},
+        QStringLiteral("1 ft 3 dm (decimeters) = %1 cm\n").arg(amount(30.48 + 30)));
+    // Capitals that are exactly a unit, whose lower-case spelling is another.
+    row("capitals of another unit than lower case", {QStringLiteral("500 ML in l")},
+        QStringLiteral("500 Ml (megaliters) = %1 l\n").arg(amount(500e6)));
+    row("a target in such capitals", {QStringLiteral("500 l in ML")},
+        QStringLiteral("500 l = %1 Ml (megaliters)\n").arg(amount(500e-6)));
+    // Exact names, the symbol in capitals and a capital alone are shown as they are.
+    row("exact names", {QStringLiteral("5 kJ in kcal")},
+        QStringLiteral("5 kJ = %1 kcal\n").arg(amount(5000 / 4186.8)));
+    row("lower case of a unit whose capitals are another", {QStringLiteral("1 ml in l")},
+        QStringLiteral("1 ml = 0.001 l\n"));
+    row("a symbol in capitals", {QStringLiteral("1 MB in kB")}, QStringLiteral("1 MB = 1000 kB\n"));
+    row("a capital alone", {QStringLiteral("20 C in F")},
+        QStringLiteral("20 %1 = 68 %2\n").arg(celsius, fahrenheit));
+    // The long format names every unit in full.
+    row("the long format", {QStringLiteral("--long"), QStringLiteral("500 ML in l")},
+        QStringLiteral("500 megaliters = %1 liters\n").arg(amount(500e6)));
+}
+
+// The answer shows how a name was read where that may surprise.
+void tst_Tool::readingsShown()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+
+    const Run run = runTool(arguments);
+    QVERIFY(run.hasFinished);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, output);
 }
 
 void tst_Tool::listCategories()

@@ -90,8 +90,11 @@ Answer Answerer::answer(const QString &text) const
         return listCommonUnits(query);
     Answer answer;
     answer.source = source(query);
-    for (const Value &result : results)
-        answer.results.append(render(result, m_format.precision));
+    for (int i = 0; i < results.size(); ++i) {
+        answer.results.append(render(results.at(i), m_format.precision));
+        if (isSurprising(query, true, i, results.at(i).unit()))
+            answer.results.last() = named(answer.results.last(), results.at(i).unit());
+    }
     answer.hasTarget = true;
     return answer;
 }
@@ -101,16 +104,87 @@ QString Answerer::source(const Query &query) const
 {
     QString text;
     const QList<Value> amounts = query.sourceValues();
-    for (const Value &amount : amounts) {
+    for (int i = 0; i < amounts.size(); ++i) {
+        const Value &amount = amounts.at(i);
         const EchoFormat echo = echoFormat(amount.number());
+        QString echoed = render(amount, echo.precision, echo.format);
+        if (isSurprising(query, false, i, amount.unit()))
+            echoed = named(echoed, amount.unit());
         if (text.isEmpty()) {
-            text = render(amount, echo.precision, echo.format);
+            text = std::move(echoed);
         } else {
             text += QLatin1Char(' ');
-            text += render(amount, echo.precision, echo.format);
+            text += echoed;
         }
     }
     return text;
+}
+
+namespace {
+
+// A name of two letters or more, all of them capitals: "ML", not "M" nor "Ml".
+bool isCapitals(const QString &name)
+{
+    return name.size() >= 2 && name.toUpper() == name && name.toLower() != name;
+}
+
+} // namespace
+
+/*!
+    Whether the unit that a source or target name was read as may surprise whoever typed it:
+    a name read by a step that forgives ("KM", or "c" read as degrees Celsius where the speed
+    of light does not fit), or a name of capitals, not the unit's symbol, that is exactly a
+    unit while its lower-case spelling is another ("ML" is the megalitre, "ml" the millilitre;
+    "DM" the mark, "dm" the decimetre). The long format names every unit in full already.
+*/
+bool Answerer::isSurprising(const Query &query, bool isTarget, int index, const Unit &unit) const
+{
+    if (m_format.isLong)
+        return false;
+    const MatchKind kind = isTarget ? query.targetMatchKind(index) : query.sourceMatchKind(index);
+    if (kind != MatchKind::Exact && kind != MatchKind::Normalised)
+        return true;
+    // Most units have no such name: the typed names are not asked for.
+    const int id = unit.id();
+    const bool isKnown = id >= 0 && size_t(id) < m_capitalsOfAnother.size()
+        && m_capitalsOfAnother[size_t(id)] != Unknown;
+    if (isKnown ? m_capitalsOfAnother[size_t(id)] == HasNot : !findCapitalsOfAnother(unit, id))
+        return false;
+    const QString name = (isTarget ? query.targetNames() : query.sourceNames()).at(index);
+    if (!isCapitals(name) || name == unit.symbol())
+        return false;
+    const Unit other = m_converter.unit(name.toLower());
+    return !other.isNull() && other != unit;
+}
+
+// Whether the unit has a name of capitals, not its symbol, whose lower case is another unit's
+// name: worked out on the first answer with the unit of that id.
+bool Answerer::findCapitalsOfAnother(const Unit &unit, int id) const
+{
+    if (id < 0)
+        return false;
+    if (size_t(id) >= m_capitalsOfAnother.size())
+        m_capitalsOfAnother.resize(size_t(id) + 1, Unknown);
+    bool has = false;
+    const QString symbol = unit.symbol();
+    const QStringList names = unit.category().synonyms(unit);
+    for (const QString &name : names) {
+        if (!has && isCapitals(name) && name != symbol) {
+            const Unit other = m_converter.unit(name.toLower());
+            has = !other.isNull() && other != unit;
+        }
+    }
+    m_capitalsOfAnother[size_t(id)] = has ? Has : HasNot;
+    return has;
+}
+
+// "500 Ml (megaliters)": an amount or a result, and its unit in full.
+QString Answerer::named(const QString &rendered, const Unit &unit) const
+{
+    return toolText("command-line tool answer: an amount or a result, then its unit in full, "
+                    "where the name typed may be read otherwise",
+                    "%1 (%2)")
+        .arg(rendered, unit.description());
 }
 
 Answer Answerer::listCommonUnits(const Query &query) const

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVarLengthArray>
 
+#include <vector>
+
 namespace Quantaro::Tool {
 
 // Every text the tool echoes back to the user goes through these, as the library's messages
@@ -54,10 +56,17 @@ private:
     [[nodiscard]] Answer listCommonUnits(const Query &query) const;
     [[nodiscard]] QString source(const Query &query) const;
     [[nodiscard]] QString render(const Value &value, int precision, char format = 'g') const;
+    [[nodiscard]] bool isSurprising(const Query &query, bool isTarget, int index,
+                                    const Unit &unit) const;
+    [[nodiscard]] bool findCapitalsOfAnother(const Unit &unit, int id) const;
+    [[nodiscard]] QString named(const QString &rendered, const Unit &unit) const;
 
     Converter m_converter;
     AnswerFormat m_format;
     QLocale m_userLocale;
+    // Whether each unit, by id, has a name that findCapitalsOfAnother() looks for.
+    enum Capitals : signed char { Unknown, Has, HasNot };
+    mutable std::vector<Capitals> m_capitalsOfAnother;
 };
 
 // The names that complete prefix, for the shell: unit names, or, with a number in front
