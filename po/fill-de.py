@@ -428,6 +428,8 @@ QUOTED = "command-line tool message: a name or text quoted inside a message"
 QUERY = "message about a query"
 RATES = "message about currency rates"
 LIBRARY_QUOTED = "a name or text quoted inside a message"
+ANSWER_FULL = ("command-line tool answer: an amount or a result, then its unit in full, where the "
+               "name typed may be read otherwise")
 MESSAGES = {
     (RATES, "no currency rate table is stored, and TALVEN_NO_DOWNLOAD=1 forbids downloading one"):
         "es ist keine Kurstabelle gespeichert, und TALVEN_NO_DOWNLOAD=1 verbietet das "
@@ -445,6 +447,20 @@ MESSAGES = {
     (QUERY, "%1 (%2) and %3 (%4) measure different quantities"):
         "%1 (%2) und %3 (%4) messen verschiedene Größen",
     (QUERY, "missing number"): "Zahl fehlt",
+    (QUERY, "bad fraction %1: the denominator is zero"): "ungültiger Bruch %1: der Nenner ist null",
+    (QUERY, "bad fraction %1: the denominator has too many digits"):
+        "ungültiger Bruch %1: der Nenner hat zu viele Ziffern",
+    (QUERY, "bad fraction %1: a fraction is a whole number over a whole number, as in 3/8 or 1 1/2"):
+        "ungültiger Bruch %1: ein Bruch ist eine ganze Zahl über einer ganzen Zahl, wie 3/8 oder "
+        "1 1/2",
+    (QUERY, "bad feet and inches %1: feet take one ' and inches one \", as in 5'10\""):
+        "ungültige Angabe in Fuß und Zoll %1: Fuß tragen ein ' und Zoll ein \", wie 5'10\"",
+    (QUERY, "bad feet and inches %1: the inches lack their mark, as in 5'10\""):
+        "ungültige Angabe in Fuß und Zoll %1: den Zoll fehlt das Zeichen, wie 5'10\"",
+    (QUERY, "bad feet and inches %1: the two marks are of different kinds"):
+        "ungültige Angabe in Fuß und Zoll %1: die beiden Zeichen sind verschiedener Art",
+    (QUERY, "bad feet and inches %1"): "ungültige Angabe in Fuß und Zoll %1",
+    (ANSWER_FULL, "%1 (%2)"): "%1 (%2)",
     (HELP, "Usage: quantaro [options] <number> <unit> [in|to|as|into|=] [<unit>[, <unit>...]]\n"
            "       quantaro [options] -\n"
            "       quantaro --list [<category>]\n"
