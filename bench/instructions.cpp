@@ -136,11 +136,14 @@ int main(int argc, char **argv)
     const Value fiveKilocalories = energy.convert(fiveKilojoules, kilocalorie);
 
     const QString query = QStringLiteral("5 kJ in kcal");
+    const QString question = QStringLiteral("how many kcal in 5 kJ?");
     const QString kilojoule = QStringLiteral("kJ");
     const QString kilocalorieName = QStringLiteral("kcal");
-    if (converter.parse(query, QLocale::c()).results().isEmpty()) {
-        std::fprintf(stderr, "no result for the query %s\n", qPrintable(query));
-        return 1;
+    for (const QString &text : {query, question}) {
+        if (converter.parse(text, QLocale::c()).results().isEmpty()) {
+            std::fprintf(stderr, "no result for the query %s\n", qPrintable(text));
+            return 1;
+        }
     }
 
     std::function<void()> body;
@@ -175,6 +178,11 @@ int main(int argc, char **argv)
         // index, which happens once per converter and is not what this row measures.
         body = [&converter, &query] {
             keep(converter.parse(query, QLocale::c()).result().number());
+        };
+    } else if (is("parsequestion")) {
+        // The same conversion asked as a question, which the warm-up above also read once.
+        body = [&converter, &question] {
+            keep(converter.parse(question, QLocale::c()).result().number());
         };
     } else if (is("parselist")) {
         // The same through the list of results, as a query with several targets is read.

@@ -233,6 +233,8 @@ public:
     const QueryWords &queryWords() const;
     mutable std::once_flag m_queryWordsOnce;
     mutable std::shared_ptr<const QueryWords> m_queryWords;
+    // The same words once read, found without a call.
+    mutable std::atomic<const QueryWords *> m_queryWordsRead {nullptr};
 };
 
 } // namespace Quantaro

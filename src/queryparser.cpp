@@ -171,22 +171,34 @@ std::shared_ptr<const QueryWords> readQueryWords()
     return words;
 }
 
-// True where token is word, ignoring case.
+// True where token is word, which is folded to lower case, ignoring the case of token.
 bool isWord(View token, const QString &word)
 {
-    return token.size() == word.size() && token.compare(word, Qt::CaseInsensitive) == 0;
+    if (token.size() != word.size())
+        return false;
+    for (qsizetype i = 0; i < token.size(); ++i) {
+        const ushort c = token.at(i).unicode();
+        const ushort folded = c < 0x80 ? ushort(c >= 'A' && c <= 'Z' ? c | 0x20 : c)
+                                       : token.at(i).toCaseFolded().unicode();
+        if (folded != word.at(i).unicode())
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
 const QueryWords &ConverterPrivate::queryWords() const
 {
+    if (const QueryWords *const words = m_queryWordsRead.load(std::memory_order_acquire))
+        return *words;
     std::call_once(m_queryWordsOnce, [this] {
         // A converter of the source texts reads their words, whatever language is current.
         std::optional<TranslatableText::SourceTextScope> sourceTexts;
         if (m_categories->mode() == ConverterCategories::Mode::Generated)
             sourceTexts.emplace();
         m_queryWords = readQueryWords();
+        m_queryWordsRead.store(m_queryWords.get(), std::memory_order_release);
     });
     return *m_queryWords;
 }
@@ -269,7 +281,7 @@ private:
     }
     [[gnu::noinline, gnu::cold]] bool isTranslatedSeparator(View token) const;
     [[nodiscard]] bool spells(const QStringList &phrase, int token) const;
-    bool readQuestion();
+    Amount readQuestion(const Amount &first);
     [[gnu::noinline, gnu::cold]] bool dropQuestionMark();
     bool withRest(View text, qsizetype length, Amount *amount) const;
     bool solveMarks(int token, const Amount &amount);
@@ -443,16 +455,17 @@ bool Parser<Lookup>::dropQuestionMark()
 
 /*!
     A question ("how many feet in a mile", "how many km is 26.2 miles") is read as the query it
-    asks: its amount and unit, then the units asked for as the target ("1 mile in feet"). True
-    where the tokens are one, and now hold that query; an amount without a unit after it is
-    left alone, to be refused as one ("how many feet in 2").
+    asks: its amount and unit, then the units asked for as the target ("1 mile in feet"). Where
+    the tokens are one, they now hold that query, and its amount is returned; else they stay,
+    and first, their first amount, is. An amount without a unit after it is left alone, to be
+    refused as one ("how many feet in 2").
 
     The units asked for end at the first link word that an amount follows, so they may be
     several words, or a link word themselves: "how many fluid ounces in a pint", "how many in
     in a foot".
 */
 template<typename Lookup>
-bool Parser<Lookup>::readQuestion()
+Amount Parser<Lookup>::readQuestion(const Amount &first)
 {
     const QueryWords &words = m_converter.queryWords();
     const int count = m_tokens.size();
@@ -460,7 +473,7 @@ bool Parser<Lookup>::readQuestion()
         = std::find_if(words.questionStarts.cbegin(), words.questionStarts.cend(),
                        [this](const QStringList &phrase) { return spells(phrase, 0); });
     if (start == words.questionStarts.cend())
-        return false;
+        return first;
     const int asked = start->size();
     for (int link = asked + 1; link < count; ++link) {
         for (const QStringList &phrase : words.questionLinks) {
@@ -472,11 +485,15 @@ bool Parser<Lookup>::readQuestion()
                 words.ones.cbegin(), words.ones.cend(),
                 [token](const QStringList &one) { return isWord(token, one.first()); });
             bool hasUnit = at + 1 < count;
-            if (!isOne) {
-                const Amount amount = amountAt(at);
-                if (!amount.isNumber && !amount.isBad && !startsLikeNumber(token))
+            Amount read;
+            if (isOne) {
+                read.isNumber = true;
+                read.number = 1;
+            } else {
+                read = amountAt(at);
+                if (!read.isNumber && !read.isBad && !startsLikeNumber(token))
                     continue;
-                hasUnit = at + amount.tokens < count || !amount.rest.isNull() || amount.marks;
+                hasUnit = at + read.tokens < count || !read.rest.isNull() || read.marks;
             }
             Words query;
             query.append(isOne ? oneToken : token);
@@ -486,10 +503,11 @@ bool Parser<Lookup>::readQuestion()
                 query.append(m_tokens.constData() + asked, link - asked);
             }
             m_tokens = query;
-            return true;
+            // Read from the same tokens, in the same order, the amount stays as it was read.
+            return read;
         }
     }
-    return false;
+    return first;
 }
 
 template<typename Lookup>
@@ -557,8 +575,8 @@ Query Parser<Lookup>::parse(const QString &text, bool *needsIndex)
     if (Q_UNLIKELY(end[-1] == QLatin1Char('?')) && !dropQuestionMark())
         return Query();
     Amount first = amountAt(0);
-    if (!first.isNumber && !first.isBad && readQuestion())
-        first = amountAt(0);
+    if (!first.isNumber && !first.isBad)
+        first = readQuestion(first);
     if (!first.isNumber) {
         if (first.isBad)
             return failure(Query::BadNumber, first.rest);
