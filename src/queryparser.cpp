@@ -91,9 +91,10 @@ bool isEnglishSeparator(View token)
 }
 
 // The static views a question is rewritten with: its amount where it says "a", and the
-// separator before the units it asks for.
+// separator before the units it asks for, a word of no name, so that no name is read across
+// it ("how many cm² is 5 sq" is no square inch), and a letter first, which no amount has.
 constexpr View oneToken = u"1";
-constexpr View inToken = u"in";
+constexpr View separatorToken = u"into";
 
 } // namespace
 
@@ -281,8 +282,9 @@ private:
     }
     [[gnu::noinline, gnu::cold]] bool isTranslatedSeparator(View token) const;
     [[nodiscard]] bool spells(const QStringList &phrase, int token) const;
-    Amount readQuestion(const Amount &first);
+    [[gnu::noinline]] Amount readQuestion(const Amount &first);
     [[gnu::noinline, gnu::cold]] bool dropQuestionMark();
+    void questionFailure(Query::Error *error, View *text, QString *typed) const;
     bool withRest(View text, qsizetype length, Amount *amount) const;
     bool solveMarks(int token, const Amount &amount);
     bool solveAfter(int next);
@@ -474,6 +476,11 @@ Amount Parser<Lookup>::readQuestion(const Amount &first)
                        [this](const QStringList &phrase) { return spells(phrase, 0); });
     if (start == words.questionStarts.cend())
         return first;
+    // A typed "into" makes no question: the separator put in is then the only one.
+    for (const View word : qAsConst(m_tokens)) {
+        if (word == separatorToken)
+            return first;
+    }
     const int asked = start->size();
     for (int link = asked + 1; link < count; ++link) {
         for (const QStringList &phrase : words.questionLinks) {
@@ -499,7 +506,7 @@ Amount Parser<Lookup>::readQuestion(const Amount &first)
             query.append(isOne ? oneToken : token);
             query.append(m_tokens.constData() + at + 1, count - at - 1);
             if (hasUnit) {
-                query.append(inToken);
+                query.append(separatorToken);
                 query.append(m_tokens.constData() + asked, link - asked);
             }
             m_tokens = query;
@@ -508,6 +515,29 @@ Amount Parser<Lookup>::readQuestion(const Amount &first)
         }
     }
     return first;
+}
+
+/*!
+    What a failure of a question quotes, where the text holds the separator its reading put in:
+    the words typed around it ("how many feet in 1 mile km" fails at "km feet"), or, where it
+    begins the text, the separator that ends the amount's part ("how many in in 5 ft in" misses
+    a unit after "in"). A typed "into" makes no question, so the one in text is that separator.
+*/
+template<typename Lookup>
+void Parser<Lookup>::questionFailure(Query::Error *error, View *text, QString *typed) const
+{
+    const auto separator = std::find_if(m_tokens.cbegin(), m_tokens.cend(), [](View token) {
+        return token.data() == separatorToken.data();
+    });
+    if (separator == m_tokens.cend())
+        return;
+    if (text->startsWith(separatorToken)) {
+        *error = Query::MissingUnit;
+        *text = separator == m_tokens.cbegin() ? View() : *(separator - 1);
+        return;
+    }
+    *typed = text->toString().replace(QStringLiteral(" into "), QStringLiteral(" "));
+    *text = *typed;
 }
 
 template<typename Lookup>
@@ -522,6 +552,9 @@ Query Parser<Lookup>::failure(Query::Error error, View text)
 template<typename Lookup>
 void Parser<Lookup>::fail(Query::Error error, View text, int progress, int targetsRead)
 {
+    QString typed;
+    if (Q_UNLIKELY(text.contains(separatorToken)))
+        questionFailure(&error, &text, &typed);
     // The reading that got furthest explains best, counting the targets it read before one
     // failed (a looser reading may know more of them: "in KM, zz9" fails at "zz9", not at
     // "KM"); of equals, the first.

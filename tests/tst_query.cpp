@@ -633,10 +633,21 @@ void tst_Query::questions_data()
 
     bad("", QStringLiteral("how many zorks in a mile"), Query::UnknownUnit,
         QStringLiteral("zorks"));
+    // No name is read across the words of the question: "sq" and "in" are no square inch.
+    bad("", QStringLiteral("how many cm\u00b2 is 5 sq"), Query::UnknownUnit, QStringLiteral("sq"));
+    bad("", QStringLiteral("how many cm\u00b3 are in a cu"), Query::UnknownUnit,
+        QStringLiteral("cu"));
     bad("", QStringLiteral("how many feet in a zork"), Query::UnknownUnit, QStringLiteral("zork"));
     bad("", QStringLiteral("how many feet in a kg"), Query::IncompatibleUnits,
         QStringLiteral("feet"));
     // An amount without its unit is no mile, nor "2 in" read as inches.
+    // The separator that the reading puts between the units is never quoted as typed.
+    bad("", QStringLiteral("how many feet in 1 mile km"), Query::UnknownUnit,
+        QStringLiteral("km feet"));
+    bad("", QStringLiteral("how many feet in 1 mile in km"), Query::UnknownUnit,
+        QStringLiteral("km feet"));
+    bad("", QStringLiteral("how many in in 5 ft in"), Query::MissingUnit, QStringLiteral("in"));
+    bad("", QStringLiteral("how many cups into 1 gallon"), Query::MissingNumber, QString());
     bad("", QStringLiteral("how many feet in 2"), Query::MissingUnit, QString());
     bad("", QStringLiteral("how many feet in a"), Query::MissingUnit, QString());
     bad("", QStringLiteral("how many feet"), Query::MissingNumber, QString());
