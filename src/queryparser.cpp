@@ -531,7 +531,7 @@ void Parser<Lookup>::questionFailure(Query::Error *error, View *text, QString *t
     });
     if (separator == m_tokens.cend())
         return;
-    if (text->startsWith(separatorToken)) {
+    if (*text == separatorToken || text->startsWith(QLatin1String("into "))) {
         *error = Query::MissingUnit;
         *text = separator == m_tokens.cbegin() ? View() : *(separator - 1);
         return;
