@@ -137,11 +137,11 @@ void addPhrases(const TranslatableText &text, QueryWords::Phrases *phrases)
 std::shared_ptr<const QueryWords> readQueryWords()
 {
     auto words = std::make_shared<QueryWords>();
-    // TRANSLATORS: add the words of your language; the English ones are read in every
-    // language. The words are compared letter for letter: give them in lower case.
     const QString separators = translate(domain,
                                          "words between the amounts and the target units of a "
                                          "query (\"5 km in mi\"), in lower case, separated by |",
+                                         // TRANSLATORS: add the words of your language; the
+                                         // English ones are read in every language.
                                          "in|to|as|into|=")
                                    .toString();
     for (const QString &word : separators.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
@@ -149,24 +149,28 @@ std::shared_ptr<const QueryWords> readQueryWords()
             && !words->separators.contains(word))
             words->separators.append(word);
     }
-    // TRANSLATORS: a question asks for the units before a link word ("in") and its amount
-    // after it, which "a" or "one" may give: "how many feet are in a mile". Add the words of
-    // your language; the English ones are read in every language, in any case.
     addPhrases(translate(domain,
                          "words that start a question query (\"how many feet in a mile\"), in "
                          "lower case, separated by |",
+                         // TRANSLATORS: a question asks for the units after these words, then
+                         // links them to its amount ("how many feet are in a mile"). Add the
+                         // words of your language; the English ones are read in every
+                         // language, in any case, as are the question's other words.
                          "how many|how much"),
                &words->questionStarts);
     addPhrases(translate(domain,
                          "words between the units asked for and the amount of a question query "
                          "(\"how many feet in a mile\", \"how many km is 26.2 miles\"), in "
                          "lower case, separated by |",
+                         // TRANSLATORS: add the words of your language.
                          "in|is|are|is in|are in|is there in|are there in|to|make|makes|equal|"
                          "equals"),
                &words->questionLinks);
     addPhrases(translate(domain,
                          "words for an amount of one before a unit in a question query (\"how "
                          "many feet in a mile\"), in lower case, separated by |",
+                         // TRANSLATORS: add the words of your language, in every form an
+                         // article for one takes.
                          "a|an|one"),
                &words->ones);
     return words;
