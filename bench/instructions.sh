@@ -66,7 +66,7 @@ row "converter-wide unit lookup (per name)" "$(perOperation lookup empty15 30 10
 row "parse + convert \"5 kJ in kcal\" (beyond the conversion)" \
     "$(perOperation parse byname 1 100 200)" 1500
 row "  the same, read through results()" "$(perOperation parselist byname 1 100 200)"
-row "parse + convert \"how many kcal in 5 kJ?\" (beyond the conversion)" \
+row "  the same asked as \"how many kcal in 5 kJ?\"" \
     "$(perOperation parsequestion byname 1 100 200)" 3000
 row "Value::toString (5 kcal)" "$(perOperation render empty 1 100 200)"
 row "Value::toSymbolString (5 kcal)" "$(perOperation symbolrender empty 1 100 200)"
