@@ -1080,6 +1080,11 @@ void tst_Query::manyThreadsOneConverter()
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&converter, &failures] {
             for (int i = 0; i < 50; ++i) {
+                // First, so that the threads race to read the question words.
+                const qreal feet
+                    = converter.parse(QStringLiteral("how many feet in a mile")).result().number();
+                if (!(qAbs(feet - 5280) <= 1e-9))
+                    ++failures;
                 const Query query = converter.parse(QStringLiteral("5 ft 3 in in cm, m"));
                 if (!query.isValid() || query.results().size() != 2)
                     ++failures;
