@@ -136,13 +136,15 @@ int main(int argc, char **argv)
     const Value fiveKilocalories = energy.convert(fiveKilojoules, kilocalorie);
 
     const QString query = QStringLiteral("5 kJ in kcal");
-    // A query with a mixed number, and the same conversion by names.
+    // A query with a mixed number, and the same conversion by names; the conversion of the
+    // exact query asked as a question.
     const QString fractionQuery = QStringLiteral("1 1/2 cups in ml");
+    const QString question = QStringLiteral("how many kcal in 5 kJ?");
     const QString cups = QStringLiteral("cups");
     const QString millilitre = QStringLiteral("ml");
     const QString kilojoule = QStringLiteral("kJ");
     const QString kilocalorieName = QStringLiteral("kcal");
-    for (const QString &parsed : {query, fractionQuery}) {
+    for (const QString &parsed : {query, question, fractionQuery}) {
         if (converter.parse(parsed, QLocale::c()).results().isEmpty()) {
             std::fprintf(stderr, "no result for the query %s\n", qPrintable(parsed));
             return 1;
@@ -181,6 +183,11 @@ int main(int argc, char **argv)
         // index, which happens once per converter and is not what this row measures.
         body = [&converter, &query] {
             keep(converter.parse(query, QLocale::c()).result().number());
+        };
+    } else if (is("parsequestion")) {
+        // The same conversion asked as a question, which the warm-up above also read once.
+        body = [&converter, &question] {
+            keep(converter.parse(question, QLocale::c()).result().number());
         };
     } else if (is("parselist")) {
         // The same through the list of results, as a query with several targets is read.

@@ -66,6 +66,8 @@ row "converter-wide unit lookup (per name)" "$(perOperation lookup empty15 30 10
 row "parse + convert \"5 kJ in kcal\" (beyond the conversion)" \
     "$(perOperation parse byname 1 100 200)" 1500
 row "  the same, read through results()" "$(perOperation parselist byname 1 100 200)"
+row "  the same asked as \"how many kcal in 5 kJ?\"" \
+    "$(perOperation parsequestion byname 1 100 200)" 3000
 row "parse + convert \"1 1/2 cups in ml\" (beyond the conversion)" \
     "$(perOperation parsefraction bynamefraction 1 100 200)" 3000
 row "Value::toString (5 kcal)" "$(perOperation render empty 1 100 200)"

@@ -1,6 +1,7 @@
 // Writes the dictionary fuzz_query runs with, in libFuzzer's -dict format: every synonym of
-// every category, the separator words between spaces, and the number forms, one quoted
-// entry a line. Built from the library itself, so it names the units the library has.
+// every category, the separator words between spaces, the number forms and the words of
+// questions, one quoted entry a line. Built from the library itself, so it names the units
+// the library has.
 //   fuzz_querydict <output file>
 #include "fuzzinput.h"
 #include "querywords.h"
@@ -52,6 +53,8 @@ int main(int argc, char **argv)
         add(QByteArray(" ") + separator + ' ');
     for (const char *number : queryNumbers)
         add(number);
+    for (const char *word : queryQuestionWords)
+        add(QByteArray(word) + ' ');
     for (const QString &synonym : allSynonyms())
         add(synonym.toUtf8());
 

@@ -21,6 +21,7 @@
 namespace Quantaro {
 
 struct TranslatedTablesHolder;
+struct QueryWords;
 
 /*!
     The categories of one converter, each built on the first call that needs it, once,
@@ -226,6 +227,14 @@ public:
     mutable std::once_flag m_nameIndexOnce;
     mutable std::shared_ptr<const NameIndex> m_nameIndex;
     mutable std::atomic<bool> m_nameIndexBuilt {false};
+
+    // The words of a query besides its numbers and names (queryparser.cpp), in the language
+    // the converter's categories are in: read on the first query that needs them, once.
+    const QueryWords &queryWords() const;
+    mutable std::once_flag m_queryWordsOnce;
+    mutable std::shared_ptr<const QueryWords> m_queryWords;
+    // The same words once read, found without a call.
+    mutable std::atomic<const QueryWords *> m_queryWordsRead {nullptr};
 };
 
 } // namespace Quantaro

@@ -51,6 +51,26 @@ class QueryPrivate;
     ("1 c in m/s" is the speed of light, "1 ml in l" the millilitre); where several readings
     fit ("1 c in C"), the query is an AmbiguousUnit whose message lists what the name may be.
 
+    A query may also be a question, as people type them: "how many" or "how much", the target
+    units, a link word ("in", "is", "are", "is in", "are in", "is there in", "are there in",
+    "to", "make", "makes", "equal" or "equals"), then an amount and its unit, where "a", "an"
+    or "one" is an amount of one. It is read as the amount in the target units:
+    - "how many tablespoons in a cup" is "1 cup in tablespoons", 16 tbsp;
+    - "How many km is 26.2 miles?", "how many feet are in 2 miles", "how many ml in 1 1/2 cups";
+    - the target and the amount's unit may be several words, or a link word themselves:
+      "how many fluid ounces in a pint", "how many in in a foot" (the inch);
+    - the question words are read in any case ("How many", "HOW MANY"); the unit names as
+      every name is read.
+    A question without an amount is a MissingNumber ("how many feet", "how many feet in
+    mile"), one whose amount has no unit a MissingUnit ("how many feet in 2"); an unknown
+    name is an UnknownUnit naming it, as in any query. A question mark at the end of any
+    query, glued or alone, is ignored ("5 km in mi?", "5 km in mi ?").
+
+    The separator and question words are read in English in every language, and also in the
+    language the converter's categories are in, where its catalogue translates them: under
+    German "5 km nach mi", "5 km in mi", "wie viele Meter sind 3 Fuß", "wie viel Gramm hat
+    ein Pfund".
+
     A valid query has at least one amount, one source unit per amount, all of one category,
     and no target or target units of that category. An invalid one has an error, the text
     that caused it, no value and no results, and empty lists (but see IncompatibleUnits).

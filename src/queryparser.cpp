@@ -5,12 +5,15 @@
 #include "converter_p.h"
 #include "nameindex_p.h"
 #include "numbertext_p.h"
+#include "translatabletext_p.h"
 
 #include <QStringView>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <type_traits>
 
 namespace Quantaro {
@@ -73,15 +76,8 @@ bool isWhole(View text)
     return true;
 }
 
-} // namespace
-} // namespace Quantaro
-
-Q_DECLARE_TYPEINFO(Quantaro::FoundName, Q_PRIMITIVE_TYPE);
-
-namespace Quantaro {
-namespace {
-
-bool isSeparator(View token)
+// The separator words of the source texts, which every converter reads.
+bool isEnglishSeparator(View token)
 {
     const auto is = [token](const char *word, qsizetype length) {
         if (token.size() != length)
@@ -94,6 +90,131 @@ bool isSeparator(View token)
     };
     return is("in", 2) || is("to", 2) || is("as", 2) || is("into", 4) || is("=", 1);
 }
+
+// The static views a question is rewritten with: its amount where it says "a", and the
+// separator before the units it asks for, a word of no name, so that no name is read across
+// it ("how many cm² is 5 sq" is no square inch), and a letter first, which no amount has.
+constexpr View oneToken = u"1";
+constexpr View separatorToken = u"into";
+
+} // namespace
+
+/*!
+    The words of a query besides its numbers and names: those of the source texts, which every
+    converter reads, and those the catalogue of the converter's language adds. Each is folded
+    to lower case; a phrase is its words.
+*/
+struct QueryWords
+{
+    using Phrases = QVector<QStringList>;
+    // The separators beyond the source texts' ones, as typed (they are compared exactly).
+    QStringList separators;
+    // "how many": what a question starts with.
+    Phrases questionStarts;
+    // "in", "are in": what is between the units a question asks for and its amount.
+    Phrases questionLinks;
+    // "a", "an", "one": an amount of one.
+    Phrases ones;
+};
+
+namespace {
+
+// The phrases of text, separated by "|", each as its words, folded to lower case.
+void addPhrases(const QString &text, QueryWords::Phrases *phrases)
+{
+    for (const QString &phrase : text.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const QStringList words = phrase.toCaseFolded().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!words.isEmpty() && !phrases->contains(words))
+            phrases->append(words);
+    }
+}
+
+void addPhrases(const TranslatableText &text, QueryWords::Phrases *phrases)
+{
+    addPhrases(QString::fromUtf8(text.text()), phrases);
+    addPhrases(text.toString(), phrases);
+}
+
+std::shared_ptr<const QueryWords> readQueryWords()
+{
+    auto words = std::make_shared<QueryWords>();
+    const QString separators = translate(domain,
+                                         "words between the amounts and the target units of a "
+                                         "query (\"5 km in mi\"), in lower case, separated by |",
+                                         // TRANSLATORS: add the words of your language; the
+                                         // English ones are read in every language.
+                                         "in|to|as|into|=")
+                                   .toString();
+    for (const QString &word : separators.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        if (!isEnglishSeparator(word) && !word.contains(QLatin1Char(' '))
+            && !words->separators.contains(word))
+            words->separators.append(word);
+    }
+    addPhrases(translate(domain,
+                         "words that start a question query (\"how many feet in a mile\"), in "
+                         "lower case, separated by |",
+                         // TRANSLATORS: a question asks for the units after these words, then
+                         // links them to its amount ("how many feet are in a mile"). Add the
+                         // words of your language; the English ones are read in every
+                         // language, in any case, as are the question's other words.
+                         "how many|how much"),
+               &words->questionStarts);
+    addPhrases(translate(domain,
+                         "words between the units asked for and the amount of a question query "
+                         "(\"how many feet in a mile\", \"how many km is 26.2 miles\"), in "
+                         "lower case, separated by |",
+                         // TRANSLATORS: add the words of your language.
+                         "in|is|are|is in|are in|is there in|are there in|to|make|makes|equal|"
+                         "equals"),
+               &words->questionLinks);
+    addPhrases(translate(domain,
+                         "words for an amount of one before a unit in a question query (\"how "
+                         "many feet in a mile\"), in lower case, separated by |",
+                         // TRANSLATORS: add the words of your language, in every form an
+                         // article for one takes.
+                         "a|an|one"),
+               &words->ones);
+    return words;
+}
+
+// True where token is word, which is folded to lower case, ignoring the case of token.
+bool isWord(View token, const QString &word)
+{
+    if (token.size() != word.size())
+        return false;
+    for (qsizetype i = 0; i < token.size(); ++i) {
+        const ushort c = token.at(i).unicode();
+        const ushort folded = c < 0x80 ? ushort(c >= 'A' && c <= 'Z' ? c | 0x20 : c)
+                                       : token.at(i).toCaseFolded().unicode();
+        if (folded != word.at(i).unicode())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const QueryWords &ConverterPrivate::queryWords() const
+{
+    if (const QueryWords *const words = m_queryWordsRead.load(std::memory_order_acquire))
+        return *words;
+    std::call_once(m_queryWordsOnce, [this] {
+        // A converter of the source texts reads their words, whatever language is current.
+        std::optional<TranslatableText::SourceTextScope> sourceTexts;
+        if (m_categories->mode() == ConverterCategories::Mode::Generated)
+            sourceTexts.emplace();
+        m_queryWords = readQueryWords();
+        m_queryWordsRead.store(m_queryWords.get(), std::memory_order_release);
+    });
+    return *m_queryWords;
+}
+
+} // namespace Quantaro
+
+Q_DECLARE_TYPEINFO(Quantaro::FoundName, Q_PRIMITIVE_TYPE);
+
+namespace Quantaro {
+namespace {
 
 /*!
     The words first and more joined by single spaces. Where the text has one space between
@@ -145,10 +266,12 @@ public:
     // names (ConverterCategories), which answer the exact and normalised steps only: a text
     // that the parser would read more loosely there sets *needsIndex instead, and the query
     // it returns is not used. The lookup's type is known here, so no call to it is virtual.
-    Parser(const Lookup &index, const std::shared_ptr<const void> &keeper, const QLocale &locale)
+    Parser(const Lookup &index, const std::shared_ptr<const void> &keeper, const QLocale &locale,
+           const ConverterPrivate &converter)
         : m_sharedIndex(keeper)
         , m_index(index)
         , m_locale(locale)
+        , m_converter(converter)
     { }
 
     // Inline: a call to it costs the common path more than its few tests.
@@ -160,6 +283,16 @@ private:
     using Name = FoundName;
 
     [[nodiscard]] Amount amountAt(int token) const;
+    // The source texts' separators are found inline, on the path of every query.
+    [[nodiscard]] bool isSeparator(View token) const
+    {
+        return isEnglishSeparator(token) || isTranslatedSeparator(token);
+    }
+    [[gnu::noinline, gnu::cold]] bool isTranslatedSeparator(View token) const;
+    [[nodiscard]] bool spells(const QStringList &phrase, int token) const;
+    [[gnu::noinline]] Amount readQuestion(const Amount &first);
+    [[gnu::noinline, gnu::cold]] bool dropQuestionMark();
+    void questionFailure(Query::Error *error, View *text, QString *typed) const;
     bool withRest(View text, qsizetype length, Amount *amount) const;
     bool solveMarks(int token, const Amount &amount);
     bool solveAfter(int next);
@@ -189,6 +322,7 @@ private:
     const std::shared_ptr<const void> &m_sharedIndex;
     const Lookup &m_index;
     const QLocale &m_locale;
+    const ConverterPrivate &m_converter;
     Words m_tokens;
     MatchKind m_last = MatchKind::Exact;
     // Whether names that are known but do not fit may be read ignoring case.
@@ -303,6 +437,124 @@ Amount Parser<Lookup>::amountAt(int token) const
     return amount;
 }
 
+// True where token is a separator word that the catalogue of the converter's language adds.
+template<typename Lookup>
+bool Parser<Lookup>::isTranslatedSeparator(View token) const
+{
+    const QStringList &translated = m_converter.queryWords().separators;
+    return std::any_of(translated.cbegin(), translated.cend(),
+                       [token](const QString &word) { return token == word; });
+}
+
+// True where the tokens from token on start with the words of phrase, ignoring case.
+template<typename Lookup>
+bool Parser<Lookup>::spells(const QStringList &phrase, int token) const
+{
+    if (token + phrase.size() > m_tokens.size())
+        return false;
+    for (int i = 0; i < phrase.size(); ++i) {
+        if (!isWord(m_tokens.at(token + i), phrase.at(i)))
+            return false;
+    }
+    return true;
+}
+
+// Drops the question mark that ends the last token, or is it: false where no token is left.
+template<typename Lookup>
+bool Parser<Lookup>::dropQuestionMark()
+{
+    View &last = m_tokens.last();
+    last.chop(1);
+    if (last.isEmpty())
+        m_tokens.removeLast();
+    return !m_tokens.isEmpty();
+}
+
+/*!
+    A question ("how many feet in a mile", "how many km is 26.2 miles") is read as the query it
+    asks: its amount and unit, then the units asked for as the target ("1 mile in feet"). Where
+    the tokens are one, they now hold that query, and its amount is returned; else they stay,
+    and first, their first amount, is. An amount without a unit after it is left alone, to be
+    refused as one ("how many feet in 2").
+
+    The units asked for end at the first link word that an amount follows, so they may be
+    several words, or a link word themselves: "how many fluid ounces in a pint", "how many in
+    in a foot".
+*/
+template<typename Lookup>
+Amount Parser<Lookup>::readQuestion(const Amount &first)
+{
+    const QueryWords &words = m_converter.queryWords();
+    const int count = m_tokens.size();
+    const auto start
+        = std::find_if(words.questionStarts.cbegin(), words.questionStarts.cend(),
+                       [this](const QStringList &phrase) { return spells(phrase, 0); });
+    if (start == words.questionStarts.cend())
+        return first;
+    // A typed "into" makes no question: the separator put in is then the only one.
+    for (const View word : qAsConst(m_tokens)) {
+        if (word == separatorToken)
+            return first;
+    }
+    const int asked = start->size();
+    for (int link = asked + 1; link < count; ++link) {
+        for (const QStringList &phrase : words.questionLinks) {
+            const int at = link + phrase.size();
+            if (at >= count || !spells(phrase, link))
+                continue;
+            const View token = m_tokens.at(at);
+            const bool isOne = std::any_of(
+                words.ones.cbegin(), words.ones.cend(),
+                [token](const QStringList &one) { return isWord(token, one.first()); });
+            bool hasUnit = at + 1 < count;
+            Amount read;
+            if (isOne) {
+                read.isNumber = true;
+                read.number = 1;
+            } else {
+                read = amountAt(at);
+                if (!read.isNumber && !read.isBad && !startsLikeNumber(token))
+                    continue;
+                hasUnit = at + read.tokens < count || !read.rest.isNull() || read.marks;
+            }
+            Words query;
+            query.append(isOne ? oneToken : token);
+            query.append(m_tokens.constData() + at + 1, count - at - 1);
+            if (hasUnit) {
+                query.append(separatorToken);
+                query.append(m_tokens.constData() + asked, link - asked);
+            }
+            m_tokens = query;
+            // Read from the same tokens, in the same order, the amount stays as it was read.
+            return read;
+        }
+    }
+    return first;
+}
+
+/*!
+    What a failure of a question quotes, where the text holds the separator its reading put in:
+    the words typed around it ("how many feet in 1 mile km" fails at "km feet"), or, where it
+    begins the text, the separator that ends the amount's part ("how many in in 5 ft in" misses
+    a unit after "in"). A typed "into" makes no question, so the one in text is that separator.
+*/
+template<typename Lookup>
+void Parser<Lookup>::questionFailure(Query::Error *error, View *text, QString *typed) const
+{
+    const auto separator = std::find_if(m_tokens.cbegin(), m_tokens.cend(), [](View token) {
+        return token.data() == separatorToken.data();
+    });
+    if (separator == m_tokens.cend())
+        return;
+    if (*text == separatorToken || text->startsWith(QLatin1String("into "))) {
+        *error = Query::MissingUnit;
+        *text = separator == m_tokens.cbegin() ? View() : *(separator - 1);
+        return;
+    }
+    *typed = text->toString().replace(QStringLiteral(" into "), QStringLiteral(" "));
+    *text = *typed;
+}
+
 template<typename Lookup>
 Query Parser<Lookup>::failure(Query::Error error, View text)
 {
@@ -315,6 +567,9 @@ Query Parser<Lookup>::failure(Query::Error error, View text)
 template<typename Lookup>
 void Parser<Lookup>::fail(Query::Error error, View text, int progress, int targetsRead)
 {
+    QString typed;
+    if (Q_UNLIKELY(text.contains(separatorToken)))
+        questionFailure(&error, &text, &typed);
     // The reading that got furthest explains best, counting the targets it read before one
     // failed (a looser reading may know more of them: "in KM, zz9" fails at "zz9", not at
     // "KM"); of equals, the first.
@@ -366,7 +621,12 @@ Query Parser<Lookup>::parse(const QString &text, bool *needsIndex)
     }
     if (m_tokens.isEmpty())
         return Query();
-    const Amount first = amountAt(0);
+    // A question mark at the end asks, and means nothing more ("5 km in mi?", "5 km in mi ?").
+    if (Q_UNLIKELY(end[-1] == QLatin1Char('?')) && !dropQuestionMark())
+        return Query();
+    Amount first = amountAt(0);
+    if (!first.isNumber && !first.isBad)
+        first = readQuestion(first);
     if (!first.isNumber) {
         if (first.isBad)
             return failure(Query::BadNumber, first.rest);
@@ -850,13 +1110,14 @@ Query Converter::parse(const QString &text, const QLocale &locale) const
     if (data->hasGeneratedNames()) {
         // Exact names need neither the name index nor any category but their units' own.
         bool needsIndex = false;
-        Parser<ConverterCategories> exact(*data->m_categories, data->m_categoriesKeeper, locale);
+        Parser<ConverterCategories> exact(*data->m_categories, data->m_categoriesKeeper, locale,
+                                          *data);
         Query query = exact.parse(text, &needsIndex);
         if (!needsIndex)
             return query;
     }
     const std::shared_ptr<const void> keeper = data->sharedNameIndex();
-    Parser<NameIndex> parser(*data->sharedNameIndex(), keeper, locale);
+    Parser<NameIndex> parser(*data->sharedNameIndex(), keeper, locale, *data);
     return parser.parse(text);
 }
 

@@ -5,6 +5,7 @@
 #include "language.h"
 #include "nameindex_p.h"
 #include "query.h"
+#include "translatabletext_p.h"
 #include "unitcategory.h"
 #include "value.h"
 
@@ -62,6 +63,9 @@ private slots:
     void germanNumbers();
     void numbersAsWritten_data();
     void numbersAsWritten();
+    void questions_data();
+    void questions();
+    void queryWordsReadOncePerConverter();
     void match_data();
     void match();
     void caseIsReadAsTyped_data();
@@ -579,6 +583,159 @@ void tst_Query::numbersAsWritten()
              qPrintable(QString::number(actual, 'g', 17)));
 }
 
+// Questions as people type them, and the separator words of the converter's language, with
+// the answers the published definitions give (NIST SP 811: 1 mi = 1609.344 m, 1 ft = 12 in =
+// 0.3048 m, 1 lb = 0.45359237 kg, the US cup 8 and the US liquid pint 16 fluid ounces, the
+// tablespoon half a fluid ounce, the IT calorie 4.1868 J), or the refusal. The German rows run
+// under the test catalogue, which translates the query words and few units.
+void tst_Query::questions_data()
+{
+    QTest::addColumn<QByteArray>("language"); // empty for English
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Query::Error>("error");
+    QTest::addColumn<QString>("errorText");
+    // The first target's symbol and the result in it; none and NaN for a refusal.
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<qreal>("number");
+
+    const auto good
+        = [](const char *language, const QString &text, const char *target, qreal number) {
+              QTest::addRow("%s: %s", *language ? language : "en", qPrintable(text))
+                  << QByteArray(language) << text << Query::NoError << QString()
+                  << QString::fromUtf8(target) << number;
+          };
+    const auto bad = [](const char *language, const QString &text, Query::Error error,
+                        const QString &errorText) {
+        QTest::addRow("%s: %s", *language ? language : "en", qPrintable(text))
+            << QByteArray(language) << text << error << errorText << QString() << qreal(qQNaN());
+    };
+    const qreal mile = 1609.344;
+    const qreal cupInMl = 236.5882365;
+
+    good("", QStringLiteral("how many tablespoons in a cup"), "tbsp", 16);
+    good("", QStringLiteral("how many km is 26.2 miles"), "km", 26.2 * mile / 1000);
+    good("", QStringLiteral("how many feet are in 2 miles"), "ft", 10560);
+    good("", QStringLiteral("How many feet in a mile?"), "ft", 5280);
+    good("", QStringLiteral("HOW MANY inches are there in one yard"), "in", 36);
+    good("", QStringLiteral("how many fluid ounces in a pint"), "fl oz", 16);
+    good("", QStringLiteral("how many seconds in an hour ?"), "s", 3600);
+    good("", QStringLiteral("how many ounces make a pound"), "oz", 16);
+    good("", QStringLiteral("how many kg is 1 lb"), "kg", 0.45359237);
+    good("", QStringLiteral("how much kcal is 5 kJ"), "kcal", 5 / 4.1868);
+    // The units asked for may be a link word themselves.
+    good("", QStringLiteral("how many in in a foot"), "in", 12);
+    // The amounts of every query: fractions, mixed numbers, glued names, marks.
+    good("", QStringLiteral("how many tablespoons in 1/4 cup"), "tbsp", 4);
+    good("", QStringLiteral("how many ml in 1 1/2 cups"), "ml", cupInMl * 1.5);
+    good("", QStringLiteral("how many feet in 2mi"), "ft", 10560);
+    good("", QStringLiteral("how many cm in 5'10\""), "cm", 177.8);
+    // A question mark ends any query.
+    good("", QStringLiteral("5 km in mi?"), "mi", 5000 / mile);
+    good("", QStringLiteral("5 km in mi ?"), "mi", 5000 / mile);
+
+    bad("", QStringLiteral("how many zorks in a mile"), Query::UnknownUnit,
+        QStringLiteral("zorks"));
+    // No name is read across the words of the question: "sq" and "in" are no square inch.
+    bad("", QStringLiteral("how many cm\u00b2 is 5 sq"), Query::UnknownUnit, QStringLiteral("sq"));
+    bad("", QStringLiteral("how many cm\u00b3 are in a cu"), Query::UnknownUnit,
+        QStringLiteral("cu"));
+    bad("", QStringLiteral("how many feet in a zork"), Query::UnknownUnit, QStringLiteral("zork"));
+    bad("", QStringLiteral("how many feet in a kg"), Query::IncompatibleUnits,
+        QStringLiteral("feet"));
+    // An amount without its unit is no mile, nor "2 in" read as inches.
+    // The separator that the reading puts between the units is never quoted as typed.
+    bad("", QStringLiteral("how many feet in 1 mile km"), Query::UnknownUnit,
+        QStringLiteral("km feet"));
+    bad("", QStringLiteral("how many feet in 1 mile in km"), Query::UnknownUnit,
+        QStringLiteral("km feet"));
+    bad("", QStringLiteral("how many in in 5 ft in"), Query::MissingUnit, QStringLiteral("in"));
+    bad("", QStringLiteral("how many cups into 1 gallon"), Query::MissingNumber, QString());
+    bad("", QStringLiteral("how many feet in 2"), Query::MissingUnit, QString());
+    bad("", QStringLiteral("how many feet in a"), Query::MissingUnit, QString());
+    bad("", QStringLiteral("how many feet"), Query::MissingNumber, QString());
+    bad("", QStringLiteral("how many feet in mile"), Query::MissingNumber, QString());
+    bad("", QStringLiteral("how many cups in 1/0 gallon"), Query::BadNumber, QStringLiteral("1/0"));
+    bad("", QStringLiteral("how many feet in 1.2.3 miles"), Query::BadNumber,
+        QStringLiteral("1.2.3"));
+    bad("", QStringLiteral("?"), Query::MissingNumber, QString());
+    bad("", QStringLiteral("5 km in mi??"), Query::UnknownUnit, QStringLiteral("mi?"));
+    // The German words are no English ones.
+    bad("", QStringLiteral("5 km nach mi"), Query::UnknownUnit, QStringLiteral("nach mi"));
+    bad("", QStringLiteral("wie viele m sind 3 ft"), Query::MissingNumber, QString());
+
+    good("de", QStringLiteral("5 km nach mi"), "mi", 5000 / mile);
+    good("de", QStringLiteral("5 km als mi"), "mi", 5000 / mile);
+    good("de", QStringLiteral("5 km in mi"), "mi", 5000 / mile);
+    good("de", QStringLiteral("5 km to mi"), "mi", 5000 / mile);
+    good("de", QStringLiteral("wie viele m sind 3 ft"), "m", 0.9144);
+    good("de", QStringLiteral("Wie viel kcal sind 5 kJ?"), "kcal", 5 / 4.1868);
+    good("de", QStringLiteral("wie viele min hat eine h"), "min", 60);
+    good("de", QStringLiteral("Wie viele in sind in einem ft?"), "in", 12);
+    good("de", QStringLiteral("how many feet in a mile"), "ft", 5280);
+    bad("de", QStringLiteral("wie viele zz sind 3 ft"), Query::UnknownUnit, QStringLiteral("zz"));
+    bad("de", QStringLiteral("wie viele ft hat eine"), Query::MissingUnit, QString());
+    bad("de", QStringLiteral("5 km zu mi"), Query::UnknownUnit, QStringLiteral("zu mi"));
+}
+
+void tst_Query::questions()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, text);
+    QFETCH(Query::Error, error);
+    QFETCH(QString, errorText);
+    QFETCH(QString, target);
+    QFETCH(qreal, number);
+
+    Query query;
+    if (language.isEmpty()) {
+        query = m_converter.parse(text, QLocale::c());
+    } else {
+        QVERIFY(bindCatalogues(QUANTARO_TEST_LOCALE_DIR));
+        useLanguage(language.constData());
+        {
+            const Converter converter;
+            query = converter.parse(text, QLocale::c());
+        }
+        useLanguage(nullptr);
+        QVERIFY(bindCatalogues(QUANTARO_BUILD_LOCALE_DIR));
+    }
+    QCOMPARE(query.error(), error);
+    QCOMPARE(query.errorText(), errorText);
+    if (error != Query::NoError) {
+        QVERIFY(query.results().isEmpty());
+        QVERIFY(!query.errorString().isEmpty());
+        return;
+    }
+    QCOMPARE(query.targetUnits().size(), 1);
+    QCOMPARE(query.targetUnits().first().symbol(), target);
+    const qreal actual = query.result().number();
+    QVERIFY2(std::isfinite(actual) && qAbs(actual - number) <= 1e-9 * qAbs(number),
+             qPrintable(QString::number(actual, 'g', 17)));
+}
+
+// The words of the converter's language are read on its first query that needs them, and
+// neither when it is made nor on every query.
+void tst_Query::queryWordsReadOncePerConverter()
+{
+    QVERIFY(bindCatalogues(QUANTARO_TEST_LOCALE_DIR));
+    useLanguage("de");
+    const quint64 beforeConverter = TranslatableText::lookupCount();
+    const Converter converter;
+    const quint64 made = TranslatableText::lookupCount();
+    const Query first = converter.parse(QStringLiteral("wie viele m sind 3 ft"), QLocale::c());
+    const quint64 afterFirst = TranslatableText::lookupCount();
+    const Query second = converter.parse(QStringLiteral("wie viele ft sind 2 m"), QLocale::c());
+    const Query third = converter.parse(QStringLiteral("5 km nach mi"), QLocale::c());
+    const quint64 afterMore = TranslatableText::lookupCount();
+    useLanguage(nullptr);
+    QVERIFY(bindCatalogues(QUANTARO_BUILD_LOCALE_DIR));
+
+    QVERIFY(first.isValid() && second.isValid() && third.isValid());
+    QCOMPARE(made, beforeConverter);
+    QVERIFY(afterFirst > made);
+    QCOMPARE(afterMore, afterFirst);
+}
+
 void tst_Query::match_data()
 {
     QTest::addColumn<QString>("text");
@@ -1032,6 +1189,11 @@ void tst_Query::manyThreadsOneConverter()
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&converter, &failures] {
             for (int i = 0; i < 50; ++i) {
+                // First, so that the threads race to read the question words.
+                const qreal feet
+                    = converter.parse(QStringLiteral("how many feet in a mile")).result().number();
+                if (!(qAbs(feet - 5280) <= 1e-9))
+                    ++failures;
                 const Query query = converter.parse(QStringLiteral("5 ft 3 in in cm, m"));
                 if (!query.isValid() || query.results().size() != 2)
                     ++failures;
