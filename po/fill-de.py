@@ -428,6 +428,15 @@ QUOTED = "command-line tool message: a name or text quoted inside a message"
 QUERY = "message about a query"
 RATES = "message about currency rates"
 LIBRARY_QUOTED = "a name or text quoted inside a message"
+# The words of a query, which the parser reads in English and in the catalogue's language.
+SEPARATORS = ('words between the amounts and the target units of a query ("5 km in mi"), in lower '
+              'case, separated by |')
+QUESTION_STARTS = ('words that start a question query ("how many feet in a mile"), in lower case, '
+                   'separated by |')
+QUESTION_LINKS = ('words between the units asked for and the amount of a question query ("how many '
+                  'feet in a mile", "how many km is 26.2 miles"), in lower case, separated by |')
+QUESTION_ONES = ('words for an amount of one before a unit in a question query ("how many feet in a '
+                 'mile"), in lower case, separated by |')
 ANSWER_FULL = ("command-line tool answer: an amount or a result, then its unit in full, where the "
                "name typed may be read otherwise")
 MESSAGES = {
@@ -447,6 +456,11 @@ MESSAGES = {
     (QUERY, "%1 (%2) and %3 (%4) measure different quantities"):
         "%1 (%2) und %3 (%4) messen verschiedene Größen",
     (QUERY, "missing number"): "Zahl fehlt",
+    (SEPARATORS, "in|to|as|into|="): "in|nach|als|=",
+    (QUESTION_STARTS, "how many|how much"): "wie viele|wie viel",
+    (QUESTION_LINKS, "in|is|are|is in|are in|is there in|are there in|to|make|makes|equal|equals"):
+        "in|ist|sind|ist in|sind in|hat|haben|gibt es in|ergibt|ergeben",
+    (QUESTION_ONES, "a|an|one"): "ein|eine|einen|einem|einer|eins",
     (QUERY, "bad fraction %1: the denominator is zero"): "ungültiger Bruch %1: der Nenner ist null",
     (QUERY, "bad fraction %1: the denominator has too many digits"):
         "ungültiger Bruch %1: der Nenner hat zu viele Ziffern",

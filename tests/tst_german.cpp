@@ -438,6 +438,23 @@ void tst_German::tool_data()
         << QStringList {QStringLiteral("--long"), QStringLiteral("1"),
                         QStringLiteral("britische Gallone"), QStringLiteral("Liter")}
         << QStringLiteral("1 britische Gallone = 4,54609 Liter\n");
+    // The separator and question words of the catalogue: 1 ft is 0.3048 m, 1 mi 1.609344 km
+    // and 1 lb 453.59237 g (NIST SP 811).
+    QTest::newRow("German separator word")
+        << de
+        << QStringList {QStringLiteral("5"), QStringLiteral("km"), QStringLiteral("nach"),
+                        QStringLiteral("mi")}
+        << QStringLiteral("5 km = 3,10686 mi\n");
+    QTest::newRow("German question")
+        << de
+        << QStringList {QStringLiteral("wie"), QStringLiteral("viele"), QStringLiteral("Meter"),
+                        QStringLiteral("sind"), QStringLiteral("3"), QStringLiteral("Fu\u00df")}
+        << QStringLiteral("3 ft = 0,9144 m\n");
+    QTest::newRow("German question with an article and a question mark")
+        << de
+        << QStringList {QStringLiteral("Wie"), QStringLiteral("viel"), QStringLiteral("Gramm"),
+                        QStringLiteral("hat"), QStringLiteral("ein"), QStringLiteral("Pfund?")}
+        << QStringLiteral("1 lb = 453,592 g\n");
     // The same installed tree speaks English where no catalogue applies.
     QTest::newRow("C.UTF-8 stays English")
         << QStringLiteral("C.UTF-8")
