@@ -447,13 +447,13 @@ void tst_German::tool_data()
         << QStringLiteral("5 km = 3,10686 mi\n");
     QTest::newRow("German question")
         << de
-        << QStringList {QStringLiteral("wie"), QStringLiteral("viele"), QStringLiteral("Meter"),
-                        QStringLiteral("sind"), QStringLiteral("3"), QStringLiteral("Fu\u00df")}
+        << QStringList {QStringLiteral("wie"),  QStringLiteral("viele"), QStringLiteral("Meter"),
+                        QStringLiteral("sind"), QStringLiteral("3"),     QStringLiteral("Fu\u00df")}
         << QStringLiteral("3 ft = 0,9144 m\n");
     QTest::newRow("German question with an article and a question mark")
         << de
         << QStringList {QStringLiteral("Wie"), QStringLiteral("viel"), QStringLiteral("Gramm"),
-                        QStringLiteral("hat"), QStringLiteral("ein"), QStringLiteral("Pfund?")}
+                        QStringLiteral("hat"), QStringLiteral("ein"),  QStringLiteral("Pfund?")}
         << QStringLiteral("1 lb = 453,592 g\n");
     // The same installed tree speaks English where no catalogue applies.
     QTest::newRow("C.UTF-8 stays English")
