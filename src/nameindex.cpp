@@ -1,5 +1,6 @@
 #include "nameindex_p.h"
 
+#include "aliases_p.h"
 #include "catalogue_p.h"
 #include "unitcategory.h"
 #include "unit_p.h"
@@ -191,7 +192,7 @@ NameIndex::NameIndex(const NameSource &converter)
         if (const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(category))
             synonymCount += data->m_unitMap.size() + data->m_units.size() / 8;
     }
-    m_listed.reserve(size_t(synonymCount));
+    m_listed.reserve(size_t(synonymCount + Aliases::count));
     for (const UnitCategory &category : qAsConst(m_categories)) {
         const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(category);
         if (!data)
@@ -220,9 +221,9 @@ NameIndex::NameIndex(const NameSource &converter)
         }
     }
     // Most names are their own normal form; a few names have several words.
-    m_byText.reserve(int(m_listed.size() + m_listed.size() / 4));
+    m_byText.reserve(int(m_listed.size() + m_listed.size() / 4 + Aliases::count));
     m_firstWords.reserve(int(m_listed.size() / 8));
-    for (Listed &name : m_listed) {
+    const auto index = [this](Listed &name) {
         const QString &text = name.text;
         // Only the keys a step can find that an earlier step has not already looked up:
         // ASCII is its own normal form, and a name without spaces loses none.
@@ -241,7 +242,7 @@ NameIndex::NameIndex(const NameSource &converter)
         }
         m_mostWords = std::max(m_mostWords, name.spaces + 1);
         if (name.spaces == 0 && name.isAscii)
-            continue;
+            return;
         for (const QString *form : std::initializer_list<const QString *> {&text, &normalised}) {
             const int formSpace = form->indexOf(QLatin1Char(' '));
             if (formSpace <= 0)
@@ -251,6 +252,38 @@ NameIndex::NameIndex(const NameSource &converter)
             const uint bit = hashOf(word) % 4096;
             m_firstWordBits[bit / 64] |= quint64(1) << (bit % 64);
         }
+    };
+    for (Listed &name : m_listed)
+        index(name);
+    // The aliases after every category's names, so that a name some category has keeps its
+    // units first; an alias whose category has the name already would change what the name
+    // means there, and is left out.
+    QHash<int, Unit> unitsById;
+    unitsById.reserve(int(m_listed.size() / 4));
+    for (const UnitCategory &category : qAsConst(m_categories)) {
+        if (const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(category)) {
+            for (const Unit &unit : data->m_units)
+                unitsById.insert(int(UnitPrivate::get(unit)->m_id), unit);
+        }
+    }
+    for (int i = 0; i < Aliases::count; ++i) {
+        const QStringView text(Aliases::table[i].name);
+        Q_ASSERT_X(isAscii(text) && !text.contains(QLatin1Char(' ')), "NameIndex",
+                   "an alias is ASCII without spaces");
+        const auto found = unitsById.constFind(int(Aliases::table[i].unit));
+        const int categoryId = found == unitsById.constEnd() ? -1 : int(found->categoryId());
+        const auto isOfCategory
+            = [categoryId](const Unit &unit) { return int(unit.categoryId()) == categoryId; };
+        const UnitsByName::Lists *const lists = m_byText.listsOf(text);
+        if (categoryId < 0
+            || (lists
+                && (std::any_of((*lists)[0].cbegin(), (*lists)[0].cend(), isOfCategory)
+                    || std::any_of((*lists)[1].cbegin(), (*lists)[1].cend(), isOfCategory)))) {
+            m_refusedAliases.append(text.toString());
+            continue;
+        }
+        m_listed.push_back({text.toString(), *found, categoryId, true, 0, -1, true});
+        index(m_listed.back());
     }
     m_byText.forEachList([&converter](QStringView key, UnitsByName::Lists &lists) {
         UnitsByName::UnitList &listed = lists[0];
@@ -286,6 +319,7 @@ NameIndex::ExactTables NameIndex::exactTables() const
     std::copy(std::begin(m_asciiStarts), std::end(m_asciiStarts), tables.asciiStarts);
     tables.otherStarts = m_otherStarts;
     tables.mostWords = m_mostWords;
+    tables.refusedAliases = m_refusedAliases;
     // Each unit by its place in its category's registration order.
     QHash<const UnitPrivate *, int> indexOf;
     for (const UnitCategory &category : m_categories) {
@@ -488,6 +522,8 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
         int unit;
         bool isSynonym;
         int next;
+        // An alias takes no part in resolving the name: it comes after the categories' units.
+        bool isAlias = false;
     };
     std::vector<Key> keys;
     std::vector<Claim> claims;
@@ -505,9 +541,10 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
         }
         return slot.value.first[0];
     };
-    const auto claim = [&keys, &claims](int key, int categoryId, int unit, bool isSynonym) {
+    const auto claim = [&keys, &claims](int key, int categoryId, int unit, bool isSynonym,
+                                        bool isAlias = false) {
         const int number = int(claims.size());
-        claims.push_back({key, categoryId, unit, isSynonym, -1});
+        claims.push_back({key, categoryId, unit, isSynonym, -1, isAlias});
         Key &claimed = keys[size_t(key)];
         if (claimed.lastClaim >= 0)
             claims[size_t(claimed.lastClaim)].next = number;
@@ -646,6 +683,42 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
             addWord(normalisedOffset, normalisedSpace, name.unit);
     }
 
+    // The aliases after every category's names, as NameIndex lists them, and left out where
+    // it leaves them out.
+    QHash<int, int> positionOf;
+    positionOf.reserve(int(all.size()));
+    for (size_t unit = 0; unit < all.size(); ++unit)
+        positionOf.insert(all[unit].unitId, int(unit));
+    for (int i = 0; i < Aliases::count; ++i) {
+        const QStringView text(Aliases::table[i].name);
+        const auto found = positionOf.constFind(int(Aliases::table[i].unit));
+        if (found == positionOf.constEnd())
+            continue;
+        const int unit = *found;
+        const int categoryId = all[size_t(unit)].categoryId;
+        bool added = false;
+        NameSlot &slot = byText.insert(text, characters, int(characters.size()), &added);
+        if (added) {
+            slot.value.first[0] = int(keys.size());
+            keys.push_back({slot.keyOffset, slot.keyLength, -1, -1, {}});
+            characters.insert(characters.end(), text.utf16(), text.utf16() + text.size());
+        }
+        const int key = slot.value.first[0];
+        bool isTaken = false;
+        for (int at = keys[size_t(key)].firstClaim; at >= 0 && !isTaken;
+             at = claims[size_t(at)].next)
+            isTaken = claims[size_t(at)].categoryId == categoryId;
+        for (const int normalised : keys[size_t(key)].normalised)
+            isTaken = isTaken || all[size_t(normalised)].categoryId == categoryId;
+        if (isTaken)
+            continue;
+        claim(key, categoryId, unit, true, true);
+        const char16_t c = text.at(0).unicode();
+        addStart(QChar(c), tables->asciiStarts, tables->otherStarts);
+        addStart(QChar(c >= 'A' && c <= 'Z' ? char16_t(c + ('a' - 'A')) : c), tables->asciiStarts,
+                 tables->otherStarts);
+    }
+
     // Each key's lists as runs of the units, the converter's resolution first.
     const auto isSymbolOf = [&characters, &symbols](int unit, const Key &key) {
         const Span symbol = symbols[size_t(unit)];
@@ -680,7 +753,7 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
         for (int at = key.firstClaim; at >= 0; at = claims[size_t(at)].next) {
             const Claim &name = claims[size_t(at)];
             exact.append(name.unit);
-            if (!name.isSynonym || resolved >= 0)
+            if (!name.isSynonym || name.isAlias || resolved >= 0)
                 continue;
             if (lowest < 0)
                 lowest = name.unit;
@@ -814,11 +887,11 @@ void NameIndex::buildSorted() const
     for (size_t i = 0; i < m_listed.size(); ++i) {
         const Listed &name = m_listed[i];
         const std::vector<int> &common = commonIds[size_t(name.categoryId)];
-        const int tier = name.unit.categoryId() == name.categoryId
-                && std::find(common.cbegin(), common.cend(), int(UnitPrivate::get(name.unit)->m_id))
-                    != common.cend()
-            ? 0
-            : 1;
+        // The categories' own names before the aliases, which only add spellings to them.
+        const bool isCommon = name.unit.categoryId() == name.categoryId
+            && std::find(common.cbegin(), common.cend(), int(UnitPrivate::get(name.unit)->m_id))
+                != common.cend();
+        const int tier = name.isAlias ? 2 : isCommon ? 0 : 1;
         int &entry = entryByKey[size_t(name.key)];
         if (entry < 0) {
             entry = int(entries.size());

@@ -198,6 +198,14 @@ int main(int argc, char **argv)
         return 1;
     }
     const NameIndex::ExactTables tables = ConverterPrivate::sourceTextTables();
+    // An alias must add a name, never change one: refused, it would be missing silently.
+    if (!tables.refusedAliases.isEmpty()) {
+        std::fprintf(stderr,
+                     "quantaro_generate_names: these aliases (src/aliases.cpp) name a unit "
+                     "that does not exist, or a name their unit's category has already: %s\n",
+                     qPrintable(tables.refusedAliases.join(QStringLiteral(", "))));
+        return 1;
+    }
 
     QString text;
     QTextStream out(&text);
