@@ -293,6 +293,13 @@ const Unit *ConverterPrivate::unitByOtherName(QStringView name) const
     return m_categories->isGenerated() ? m_categories->unitByName(name) : m_unitsByName.find(name);
 }
 
+const Unit *ConverterPrivate::otherTarget(const UnitPrivate &from, QStringView name) const
+{
+    const int categoryId = from.m_categoryId;
+    const Unit *const symbol = m_categories->unlistedSymbol(categoryId, name);
+    return symbol ? symbol : aliasIn(categoryId, name);
+}
+
 // The names' exact lists hold the aliases, after the units whose categories list the name.
 const Unit *ConverterPrivate::aliasIn(int categoryId, QStringView name) const
 {
@@ -465,9 +472,7 @@ Value Converter::convert(const Value &value, const QString &toUnit) const
     const QStringView name(toUnit.constData(), toUnit.size());
     const Unit *target = data->m_unitIndex.find(name);
     if (!target) {
-        target = d.constData()->m_categories->unlistedSymbol(categoryId, name);
-        if (!target)
-            target = d.constData()->aliasIn(categoryId, name);
+        target = d.constData()->otherTarget(*from, name);
         if (!target)
             return Value();
     }

@@ -190,6 +190,11 @@ public:
     const Unit *unitById(int unitId) const;
     // The unit of that category that the name is an alias of (aliases_p.h), or null.
     [[nodiscard]] const Unit *aliasIn(int categoryId, QStringView name) const;
+    // What Converter::convert() finds by a name that the category of the unit from does not
+    // list: the unit whose symbol it is, else whose alias; null for neither. Out of line, and
+    // given the unit rather than its category's id, which the common path then need not keep.
+    [[nodiscard, gnu::noinline]] const Unit *otherTarget(const UnitPrivate &from,
+                                                         QStringView name) const;
 
     // What the name index reads.
     [[nodiscard]] const UnitCategory *sourceCategory(int id) const override

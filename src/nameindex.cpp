@@ -258,20 +258,29 @@ NameIndex::NameIndex(const NameSource &converter)
     // The aliases after every category's names, so that a name some category has keeps its
     // units first; an alias whose category has the name already would change what the name
     // means there, and is left out.
-    QHash<int, Unit> unitsById;
-    unitsById.reserve(int(m_listed.size() / 4));
+    // Each category's unit ids are a block of a thousand: the block tells the category.
+    std::array<const UnitCategoryPrivate *, 64> categoryOfBlock {};
     for (const UnitCategory &category : qAsConst(m_categories)) {
-        if (const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(category)) {
-            for (const Unit &unit : data->m_units)
-                unitsById.insert(int(UnitPrivate::get(unit)->m_id), unit);
+        const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(category);
+        if (data && !data->m_units.isEmpty()) {
+            const int block = UnitPrivate::get(data->m_units.first())->m_id / 1000;
+            if (block >= 0 && block < int(categoryOfBlock.size()))
+                categoryOfBlock[size_t(block)] = data;
         }
     }
     for (int i = 0; i < Aliases::count; ++i) {
         const QStringView text(Aliases::table[i].name);
         Q_ASSERT_X(isAscii(text) && !text.contains(QLatin1Char(' ')), "NameIndex",
                    "an alias is ASCII without spaces");
-        const auto found = unitsById.constFind(int(Aliases::table[i].unit));
-        const int categoryId = found == unitsById.constEnd() ? -1 : int(found->categoryId());
+        const UnitId unitId = Aliases::table[i].unit;
+        const int block = unitId / 1000;
+        const UnitCategoryPrivate *const data = block >= 0 && block < int(categoryOfBlock.size())
+            ? categoryOfBlock[size_t(block)]
+            : nullptr;
+        const auto found
+            = data ? data->m_idMap.constFind(unitId) : QMap<UnitId, Unit>::const_iterator();
+        const bool isKnown = data && found != data->m_idMap.constEnd();
+        const int categoryId = isKnown ? int(found->categoryId()) : -1;
         const auto isOfCategory
             = [categoryId](const Unit &unit) { return int(unit.categoryId()) == categoryId; };
         const UnitsByName::Lists *const lists = m_byText.listsOf(text);
@@ -685,16 +694,27 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
 
     // The aliases after every category's names, as NameIndex lists them, and left out where
     // it leaves them out.
-    QHash<int, int> positionOf;
-    positionOf.reserve(int(all.size()));
-    for (size_t unit = 0; unit < all.size(); ++unit)
-        positionOf.insert(all[unit].unitId, int(unit));
+    // A unit's place among all of them, from its category and its place in the category, which
+    // are the same in every language.
+    const auto positionOf = [&all, &firstUnitOf](int unitId) {
+        const UnitRef *const begin = GeneratedNames::tables.unitsById;
+        const UnitRef *const end = begin + GeneratedNames::tables.unitByIdCount;
+        const UnitRef *const found = std::lower_bound(
+            begin, end, unitId, [](const UnitRef &ref, int id) { return ref.unitId < id; });
+        if (found == end || found->unitId != unitId || found->categoryId < 0
+            || found->categoryId >= Catalogue::idCount)
+            return -1;
+        const int position = firstUnitOf[size_t(found->categoryId)] + found->index;
+        return position < firstUnitOf[size_t(found->categoryId) + 1]
+                && all[size_t(position)].unitId == unitId
+            ? position
+            : -1;
+    };
     for (int i = 0; i < Aliases::count; ++i) {
         const QStringView text(Aliases::table[i].name);
-        const auto found = positionOf.constFind(int(Aliases::table[i].unit));
-        if (found == positionOf.constEnd())
+        const int unit = positionOf(int(Aliases::table[i].unit));
+        if (unit < 0)
             continue;
-        const int unit = *found;
         const int categoryId = all[size_t(unit)].categoryId;
         bool added = false;
         NameSlot &slot = byText.insert(text, characters, int(characters.size()), &added);
