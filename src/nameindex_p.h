@@ -103,8 +103,9 @@ private:
 };
 
 /*!
-    Every name of every category of one converter, for the lookups that forgive what people
-    type, and for suggestions and completion. Each part is built on the first call that needs
+    Every name of every category of one converter, and the converter's aliases after them
+    (aliases_p.h), for the lookups that forgive what people type, and for suggestions and
+    completion. Each part is built on the first call that needs
     it, once, whichever thread makes it, and then only read: the exact and normalised names
     with the index, the case-folded and space-free keys on the first lookup that goes that far,
     the sorted names for suggestions and completion on the first of those. Where the converter
