@@ -528,11 +528,15 @@ void tst_CldrIds::initTestCase()
 
 void tst_CldrIds::everyTypeIsOursOrNamed()
 {
+    // A type that CLDR adds is either a quantity's of the table above or named as no category's.
     int ours = 0;
     for (const QString &id : qAsConst(m_cldr.ids)) {
         const QString type = typeOf(id);
-        QVERIFY2(!type.isEmpty(), qPrintable(id));
-        ours += isOurs(type);
+        const bool isQuantityType = std::any_of(
+            std::begin(quantities), std::end(quantities),
+            [&type](const Quantity &quantity) { return type == QLatin1String(quantity.type); });
+        QVERIFY2(isQuantityType != !isOurs(type), qPrintable(id));
+        ours += isQuantityType;
     }
     QVERIFY2(ours > 150, qPrintable(QString::number(ours)));
 }
