@@ -25,7 +25,9 @@ using namespace Quantaro;
 
 namespace {
 
-const QString cldrDirectory = QStringLiteral(QUANTARO_CLDR_DIR);
+// The build's choice, unless the environment names another.
+const QString cldrDirectory
+    = qEnvironmentVariable("QUANTARO_CLDR_DIR", QStringLiteral(QUANTARO_CLDR_DIR));
 
 // The CLDR types whose units measure what no category holds.
 const char *const notOurs[][2] = {
