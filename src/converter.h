@@ -44,10 +44,10 @@ class Query;
     under a stable, published name. A category's own lookup knows no alias. An alias never
     takes a name from a unit that has it: "kn" is the Croatian kuna's synonym, so unit("kn")
     is the kuna, and the knot is the second of candidates("kn"), which a query reads where a
-    speed fits ("1 kn in mph"). CLDR units that quantaro does not have (the revolution, the
-    kilowatt-hour, the US quart, ...), and those whose CLDR definition differs from quantaro's
-    unit (CLDR's kilocalorie and British thermal unit are thermochemical ones, quantaro's those
-    of the International Table), have no alias.
+    speed fits ("1 kn in mph"). CLDR units that quantaro does not have (the dunam, the US
+    therm, ...), and those whose CLDR definition differs from quantaro's unit (CLDR's
+    kilocalorie and British thermal unit are thermochemical ones, quantaro's those of the
+    International Table), have no alias.
 
     Temperatures convert as points on a scale, not as differences: 10 °C converts to 50 °F,
     though a rise of 10 °C is a rise of 18 °F. Decibel units are levels: 0 W is -inf dBm, and
