@@ -52,12 +52,15 @@ if [ "${1:-}" = "--packages" ]; then
 fi
 
 targets=(--target quantaro quantaro_catalogues quantaro_tool)
+test_packages=()
 if [ "${1:-}" = "--tests" ]; then
     shift
     targets=()
+    # CLDR's unit data, which tst_cldrids checks the converter's CLDR unit ids against.
+    test_packages=(unicode-cldr-core)
 fi
 
-install_missing cmake g++ make pkg-config qtbase5-dev gettext
+install_missing cmake g++ make pkg-config qtbase5-dev gettext "${test_packages[@]}"
 ensure_locale de_DE.UTF-8
 
 # Quiet on success; on failure the log says what went wrong.

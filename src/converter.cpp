@@ -5,6 +5,7 @@
 #include "unitcategory_p.h"
 #include "value_p.h"
 
+#include "aliases_p.h"
 #include "catalogue_p.h"
 #include "generatednames_p.h"
 #include "nameindex_p.h"
@@ -278,11 +279,37 @@ ConverterPrivate::ConverterPrivate(Names names)
                 m_unitsByName.insert(symbol, unit);
         }
     }
+    // An alias never takes a name from a category's unit (aliases_p.h).
+    for (int i = 0; i < Aliases::count; ++i) {
+        const QStringView name(Aliases::table[i].name);
+        const auto unit = m_unitsById.constFind(int(Aliases::table[i].unit));
+        if (unit != m_unitsById.constEnd() && !m_unitsByName.find(name))
+            m_unitsByName.insert(name, *unit);
+    }
 }
 
 const Unit *ConverterPrivate::unitByOtherName(QStringView name) const
 {
     return m_categories->isGenerated() ? m_categories->unitByName(name) : m_unitsByName.find(name);
+}
+
+const Unit *ConverterPrivate::otherTarget(const UnitPrivate &from, QStringView name) const
+{
+    const int categoryId = from.m_categoryId;
+    const Unit *const symbol = m_categories->unlistedSymbol(categoryId, name);
+    return symbol ? symbol : aliasIn(categoryId, name);
+}
+
+// The names' exact lists hold the aliases, after the units whose categories list the name.
+const Unit *ConverterPrivate::aliasIn(int categoryId, QStringView name) const
+{
+    const NameHit hit = hasGeneratedNames() ? m_categories->find(name, MatchKind::Exact)
+                                            : nameIndex().find(name, MatchKind::Exact);
+    for (int i = 0; i < hit.count; ++i) {
+        if (hit.categoryIds[i] == categoryId)
+            return hit.first + i;
+    }
+    return nullptr;
 }
 
 const Unit *ConverterPrivate::unitById(int unitId) const
@@ -445,7 +472,7 @@ Value Converter::convert(const Value &value, const QString &toUnit) const
     const QStringView name(toUnit.constData(), toUnit.size());
     const Unit *target = data->m_unitIndex.find(name);
     if (!target) {
-        target = d.constData()->m_categories->unlistedSymbol(categoryId, name);
+        target = d.constData()->otherTarget(*from, name);
         if (!target)
             return Value();
     }

@@ -35,6 +35,20 @@ class Query;
     can be typed back: where a category lists a unit's symbol as none of its synonyms
     ("J/mol", "W/m²"), the converter still finds the unit by it, and converts to it.
 
+    Beside the categories' synonyms, the converter knows a few aliases, names that are the
+    same in every language: the ASCII spellings "kohm", "kOhm" (kΩ), "Mohm", "MOhm" (MΩ),
+    "mohm", "mOhm" (mΩ) and "kn" (the knot), and the unit identifiers of CLDR (the Unicode
+    Common Locale Data Repository, release 41), with and without their type prefix:
+    "kilometer-per-hour" and "speed-kilometer-per-hour", "cubic-meter", "length-meter",
+    "mile-per-gallon-imperial", the deprecated "inch-hg", so that a program can store a value
+    under a stable, published name. A category's own lookup knows no alias. An alias never
+    takes a name from a unit that has it: "kn" is the Croatian kuna's synonym, so unit("kn")
+    is the kuna, and the knot is the second of candidates("kn"), which a query reads where a
+    speed fits ("1 kn in mph"). CLDR units that quantaro does not have (the dunam, the US
+    therm, ...), and those whose CLDR definition differs from quantaro's unit (CLDR's
+    kilocalorie and British thermal unit are thermochemical ones, quantaro's those of the
+    International Table), have no alias.
+
     Temperatures convert as points on a scale, not as differences: 10 °C converts to 50 °F,
     though a rise of 10 °C is a rise of 18 °F. Decibel units are levels: 0 W is -inf dBm, and
     a negative power converts to NaN.
@@ -76,8 +90,19 @@ public:
     [[nodiscard]] QList<UnitCategory> categories() const;
 
     /*!
-        The unit with the synonym \a unit in any category, resolved as the class
-        documentation says; the null unit when no category knows it.
+        The unit with the synonym \a unit in any category, or with that alias, resolved as the
+        class documentation says; the null unit when no category knows it and it is no alias.
+
+        \code
+        converter.unit(QStringLiteral("kohm")).symbol();                       // "kΩ"
+        converter.unit(QStringLiteral("kilometer-per-hour")).symbol();         // "km/h"
+        converter.unit(QStringLiteral("speed-kilometer-per-hour")).symbol();   // "km/h"
+        converter.unit(QStringLiteral("kn")).symbol();                         // "HRK"
+        converter.candidates(QStringLiteral("kn")).at(1).symbol();             // "kt"
+        // The category knows its own synonyms only.
+        const Quantaro::UnitCategory ohms = converter.unit(QStringLiteral("kohm")).category();
+        ohms.hasUnit(QStringLiteral("kohm"));                                  // false
+        \endcode
     */
     [[nodiscard]] Unit unit(const QString &unit) const;
     /*! The unit with the id \a unitId; the null unit when no category has it. */
@@ -86,8 +111,9 @@ public:
     /*!
         Converts \a value to the unit named \a toUnit, looked up in the category of the
         value's unit, so a value in milliseconds converted to "ms" stays in time; a symbol of
-        that category's units serves as well. The invalid value when the value is invalid or
-        that category has no unit by that name.
+        that category's units serves as well, and so does an alias of one of them ("kn" for a
+        speed). The invalid value when the value is invalid or that category has no unit by
+        that name.
     */
     [[nodiscard]] Value convert(const Value &value, const QString &toUnit) const;
     /*! Converts \a value to the unit with the id \a toUnit of its category; see above. */
@@ -108,7 +134,9 @@ public:
     /*!
         The unit that \a text names, found by the first step of MatchKind that finds one:
         exactly, after NFKC normalisation, ignoring case where that finds one unit only, and
-        ignoring spaces too. An exact name resolves as unit() does.
+        ignoring spaces too. An exact name resolves as unit() does; the aliases take part in
+        every step, as names no category lists ("KOHM" is the kiloohm, "MOHM" both the
+        megaohm and the milliohm, so no unit).
 
         \code
         using Quantaro::MatchKind;
@@ -117,6 +145,9 @@ public:
         converter.match(QStringLiteral("\u03bcm")).kind == MatchKind::Normalised;     // true
         converter.match(QStringLiteral("KCAL")).unit.symbol();                       // "kcal"
         converter.match(QStringLiteral("l/100km")).kind == MatchKind::SpacesRemoved; // true
+        converter.match(QStringLiteral("mile-per-gallon")).unit.symbol();           // "mpg"
+        converter.match(QStringLiteral("KOHM")).kind == MatchKind::CaseFolded;       // true
+        converter.match(QStringLiteral("MOHM")).unit.isNull();                       // true
         \endcode
     */
     [[nodiscard]] UnitMatch match(const QString &text) const;
@@ -171,6 +202,8 @@ public:
         query.results().at(0).toSymbolString();   // "1.60934 km"
         query.results().at(1).toSymbolString();   // "1,609.34 m"
         query.results().at(2).toSymbolString();   // "5,280 ft"
+        // "kn" is the kuna's name, and the knot's alias: only a speed fits.
+        converter.parse(QStringLiteral("1 kn in mph")).result().toSymbolString(); // "1.15078 mph"
         \endcode
 
         Amounts render in the default QLocale. Under C.UTF-8 that is Qt's system locale named

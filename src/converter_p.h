@@ -189,6 +189,13 @@ public:
     }
     [[gnu::noinline]] const Unit *unitByOtherName(QStringView name) const;
     const Unit *unitById(int unitId) const;
+    // The unit of that category that the name is an alias of (aliases_p.h), or null.
+    [[nodiscard]] const Unit *aliasIn(int categoryId, QStringView name) const;
+    // What Converter::convert() finds by a name that the category of the unit from does not
+    // list: the unit whose symbol it is, else whose alias; null for neither. Out of line, and
+    // given the unit rather than its category's id, which the common path then need not keep.
+    [[nodiscard, gnu::noinline]] const Unit *otherTarget(const UnitPrivate &from,
+                                                         QStringView name) const;
 
     // What the name index reads.
     [[nodiscard]] const UnitCategory *sourceCategory(int id) const override
@@ -213,7 +220,7 @@ public:
     // The same share, in the type a query keeps, so a parse copies no pointer of its own.
     std::shared_ptr<const void> m_categoriesKeeper;
     // Where the names are not generated: every synonym of every category, resolved as the
-    // class documentation says, and every unit by id.
+    // class documentation says, then the aliases no category has, and every unit by id.
     SynonymIndex m_unitsByName;
     QHash<int, Unit> m_unitsById;
 

@@ -1,5 +1,6 @@
 #include "nameindex_p.h"
 
+#include "aliases_p.h"
 #include "catalogue_p.h"
 #include "unitcategory.h"
 #include "unit_p.h"
@@ -191,7 +192,7 @@ NameIndex::NameIndex(const NameSource &converter)
         if (const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(category))
             synonymCount += data->m_unitMap.size() + data->m_units.size() / 8;
     }
-    m_listed.reserve(size_t(synonymCount));
+    m_listed.reserve(size_t(synonymCount + Aliases::count));
     for (const UnitCategory &category : qAsConst(m_categories)) {
         const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(category);
         if (!data)
@@ -220,9 +221,9 @@ NameIndex::NameIndex(const NameSource &converter)
         }
     }
     // Most names are their own normal form; a few names have several words.
-    m_byText.reserve(int(m_listed.size() + m_listed.size() / 4));
+    m_byText.reserve(int(m_listed.size() + m_listed.size() / 4 + Aliases::count));
     m_firstWords.reserve(int(m_listed.size() / 8));
-    for (Listed &name : m_listed) {
+    const auto index = [this](Listed &name) {
         const QString &text = name.text;
         // Only the keys a step can find that an earlier step has not already looked up:
         // ASCII is its own normal form, and a name without spaces loses none.
@@ -241,7 +242,7 @@ NameIndex::NameIndex(const NameSource &converter)
         }
         m_mostWords = std::max(m_mostWords, name.spaces + 1);
         if (name.spaces == 0 && name.isAscii)
-            continue;
+            return;
         for (const QString *form : std::initializer_list<const QString *> {&text, &normalised}) {
             const int formSpace = form->indexOf(QLatin1Char(' '));
             if (formSpace <= 0)
@@ -251,6 +252,47 @@ NameIndex::NameIndex(const NameSource &converter)
             const uint bit = hashOf(word) % 4096;
             m_firstWordBits[bit / 64] |= quint64(1) << (bit % 64);
         }
+    };
+    for (Listed &name : m_listed)
+        index(name);
+    // The aliases after every category's names, so that a name some category has keeps its
+    // units first; an alias whose category has the name already would change what the name
+    // means there, and is left out.
+    // Each category's unit ids are a block of a thousand: the block tells the category.
+    std::array<const UnitCategoryPrivate *, 64> categoryOfBlock {};
+    for (const UnitCategory &category : qAsConst(m_categories)) {
+        const UnitCategoryPrivate *const data = UnitCategoryPrivate::get(category);
+        if (data && !data->m_units.isEmpty()) {
+            const int block = UnitPrivate::get(data->m_units.first())->m_id / 1000;
+            if (block >= 0 && block < int(categoryOfBlock.size()))
+                categoryOfBlock[size_t(block)] = data;
+        }
+    }
+    for (int i = 0; i < Aliases::count; ++i) {
+        const QStringView text(Aliases::table[i].name);
+        Q_ASSERT_X(isAscii(text) && !text.contains(QLatin1Char(' ')), "NameIndex",
+                   "an alias is ASCII without spaces");
+        const UnitId unitId = Aliases::table[i].unit;
+        const int block = unitId / 1000;
+        const UnitCategoryPrivate *const data = block >= 0 && block < int(categoryOfBlock.size())
+            ? categoryOfBlock[size_t(block)]
+            : nullptr;
+        const auto found
+            = data ? data->m_idMap.constFind(unitId) : QMap<UnitId, Unit>::const_iterator();
+        const bool isKnown = data && found != data->m_idMap.constEnd();
+        const int categoryId = isKnown ? int(found->categoryId()) : -1;
+        const auto isOfCategory
+            = [categoryId](const Unit &unit) { return int(unit.categoryId()) == categoryId; };
+        const UnitsByName::Lists *const lists = m_byText.listsOf(text);
+        if (categoryId < 0
+            || (lists
+                && (std::any_of((*lists)[0].cbegin(), (*lists)[0].cend(), isOfCategory)
+                    || std::any_of((*lists)[1].cbegin(), (*lists)[1].cend(), isOfCategory)))) {
+            m_refusedAliases.append(text.toString());
+            continue;
+        }
+        m_listed.push_back({text.toString(), *found, categoryId, true, 0, -1, true});
+        index(m_listed.back());
     }
     m_byText.forEachList([&converter](QStringView key, UnitsByName::Lists &lists) {
         UnitsByName::UnitList &listed = lists[0];
@@ -286,6 +328,7 @@ NameIndex::ExactTables NameIndex::exactTables() const
     std::copy(std::begin(m_asciiStarts), std::end(m_asciiStarts), tables.asciiStarts);
     tables.otherStarts = m_otherStarts;
     tables.mostWords = m_mostWords;
+    tables.refusedAliases = m_refusedAliases;
     // Each unit by its place in its category's registration order.
     QHash<const UnitPrivate *, int> indexOf;
     for (const UnitCategory &category : m_categories) {
@@ -488,6 +531,8 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
         int unit;
         bool isSynonym;
         int next;
+        // An alias takes no part in resolving the name: it comes after the categories' units.
+        bool isAlias = false;
     };
     std::vector<Key> keys;
     std::vector<Claim> claims;
@@ -505,9 +550,10 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
         }
         return slot.value.first[0];
     };
-    const auto claim = [&keys, &claims](int key, int categoryId, int unit, bool isSynonym) {
+    const auto claim = [&keys, &claims](int key, int categoryId, int unit, bool isSynonym,
+                                        bool isAlias = false) {
         const int number = int(claims.size());
-        claims.push_back({key, categoryId, unit, isSynonym, -1});
+        claims.push_back({key, categoryId, unit, isSynonym, -1, isAlias});
         Key &claimed = keys[size_t(key)];
         if (claimed.lastClaim >= 0)
             claims[size_t(claimed.lastClaim)].next = number;
@@ -646,6 +692,53 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
             addWord(normalisedOffset, normalisedSpace, name.unit);
     }
 
+    // The aliases after every category's names, as NameIndex lists them, and left out where
+    // it leaves them out.
+    // A unit's place among all of them, from its category and its place in the category, which
+    // are the same in every language.
+    const auto positionOf = [&all, &firstUnitOf](int unitId) {
+        const UnitRef *const begin = GeneratedNames::tables.unitsById;
+        const UnitRef *const end = begin + GeneratedNames::tables.unitByIdCount;
+        const UnitRef *const found = std::lower_bound(
+            begin, end, unitId, [](const UnitRef &ref, int id) { return ref.unitId < id; });
+        if (found == end || found->unitId != unitId || found->categoryId < 0
+            || found->categoryId >= Catalogue::idCount)
+            return -1;
+        const int position = firstUnitOf[size_t(found->categoryId)] + found->index;
+        return position < firstUnitOf[size_t(found->categoryId) + 1]
+                && all[size_t(position)].unitId == unitId
+            ? position
+            : -1;
+    };
+    for (int i = 0; i < Aliases::count; ++i) {
+        const QStringView text(Aliases::table[i].name);
+        const int unit = positionOf(int(Aliases::table[i].unit));
+        if (unit < 0)
+            continue;
+        const int categoryId = all[size_t(unit)].categoryId;
+        bool added = false;
+        NameSlot &slot = byText.insert(text, characters, int(characters.size()), &added);
+        if (added) {
+            slot.value.first[0] = int(keys.size());
+            keys.push_back({slot.keyOffset, slot.keyLength, -1, -1, {}});
+            characters.insert(characters.end(), text.utf16(), text.utf16() + text.size());
+        }
+        const int key = slot.value.first[0];
+        bool isTaken = false;
+        for (int at = keys[size_t(key)].firstClaim; at >= 0 && !isTaken;
+             at = claims[size_t(at)].next)
+            isTaken = claims[size_t(at)].categoryId == categoryId;
+        for (const int normalised : keys[size_t(key)].normalised)
+            isTaken = isTaken || all[size_t(normalised)].categoryId == categoryId;
+        if (isTaken)
+            continue;
+        claim(key, categoryId, unit, true, true);
+        const char16_t c = text.at(0).unicode();
+        addStart(QChar(c), tables->asciiStarts, tables->otherStarts);
+        addStart(QChar(c >= 'A' && c <= 'Z' ? char16_t(c + ('a' - 'A')) : c), tables->asciiStarts,
+                 tables->otherStarts);
+    }
+
     // Each key's lists as runs of the units, the converter's resolution first.
     const auto isSymbolOf = [&characters, &symbols](int unit, const Key &key) {
         const Span symbol = symbols[size_t(unit)];
@@ -680,7 +773,7 @@ NameIndex::translatedTables(const std::function<const UnitCategory *(int)> &cate
         for (int at = key.firstClaim; at >= 0; at = claims[size_t(at)].next) {
             const Claim &name = claims[size_t(at)];
             exact.append(name.unit);
-            if (!name.isSynonym || resolved >= 0)
+            if (!name.isSynonym || name.isAlias || resolved >= 0)
                 continue;
             if (lowest < 0)
                 lowest = name.unit;
@@ -814,11 +907,11 @@ void NameIndex::buildSorted() const
     for (size_t i = 0; i < m_listed.size(); ++i) {
         const Listed &name = m_listed[i];
         const std::vector<int> &common = commonIds[size_t(name.categoryId)];
-        const int tier = name.unit.categoryId() == name.categoryId
-                && std::find(common.cbegin(), common.cend(), int(UnitPrivate::get(name.unit)->m_id))
-                    != common.cend()
-            ? 0
-            : 1;
+        // The categories' own names before the aliases, which only add spellings to them.
+        const bool isCommon = name.unit.categoryId() == name.categoryId
+            && std::find(common.cbegin(), common.cend(), int(UnitPrivate::get(name.unit)->m_id))
+                != common.cend();
+        const int tier = name.isAlias ? 2 : isCommon ? 0 : 1;
         int &entry = entryByKey[size_t(name.key)];
         if (entry < 0) {
             entry = int(entries.size());

@@ -65,6 +65,12 @@ public:
             visit(key, m_building[size_t(entry.first[0])]);
         });
     }
+    // Building: the lists of key so far, or null where it was not added.
+    [[nodiscard]] const Lists *listsOf(QStringView key) const
+    {
+        const Slot *const slot = m_table.findSlot(key);
+        return slot ? &m_building[size_t(slot->value.first[0])] : nullptr;
+    }
     // Lays the lists out for lookups and ends building.
     void finish();
 
@@ -97,8 +103,9 @@ private:
 };
 
 /*!
-    Every name of every category of one converter, for the lookups that forgive what people
-    type, and for suggestions and completion. Each part is built on the first call that needs
+    Every name of every category of one converter, and the converter's aliases after them
+    (aliases_p.h), for the lookups that forgive what people type, and for suggestions and
+    completion. Each part is built on the first call that needs
     it, once, whichever thread makes it, and then only read: the exact and normalised names
     with the index, the case-folded and space-free keys on the first lookup that goes that far,
     the sorted names for suggestions and completion on the first of those. Where the converter
@@ -176,6 +183,9 @@ public:
         // The sorted names, filled by ConverterPrivate::sourceTextTables() only; their texts are
         // byText's keys.
         SortedTables sorted;
+        // The aliases left out because their unit's category has the name already, or has no
+        // unit of that id: the generator refuses to write tables without them.
+        QStringList refusedAliases;
     };
     [[nodiscard]] ExactTables exactTables() const;
     /*!
@@ -217,8 +227,8 @@ public:
     [[nodiscard]] static QString folded(const QString &text);
 
 private:
-    // A name as a category lists it (or a symbol the converter knows beside them), with its
-    // unit; one per category that has it.
+    // A name as a category lists it (or a symbol the converter knows beside them, or an
+    // alias), with its unit; one per category that has it.
     struct Listed
     {
         QString text;
@@ -228,6 +238,8 @@ private:
         int spaces;
         // The number of the name's key in the exact table.
         int key;
+        // A converter-wide alias (aliases_p.h), listed after every category's names.
+        bool isAlias = false;
     };
     // The keys of the steps that ignore case.
     struct Folded
@@ -276,6 +288,8 @@ private:
     // Whether the converter reads the generated names: its categories are built in their
     // source texts, whose sorted names are generated.
     bool m_generatedSorted = false;
+    // The aliases not listed, as ExactTables::refusedAliases.
+    QStringList m_refusedAliases;
     // The converter's table, indexed by CategoryId and shared with it: a query keeps the
     // categories through the index.
     QVector<UnitCategory> m_categories;

@@ -1,3 +1,4 @@
+#include "aliases_p.h"
 #include "catalogue_p.h"
 #include "converter.h"
 #include "converter_p.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -35,12 +37,16 @@ QStringList symbolsOf(const QList<Unit> &units)
 }
 
 // The best tier of the units a name finds: 0 for a most common unit of its category.
+// 0 for a name of a category's most common unit, 1 for other names the categories list, 2 for
+// an alias, which no category lists.
 int tierOf(const Converter &converter, const QString &name)
 {
-    int tier = 1;
+    int tier = 2;
     for (const Unit &unit : converter.candidates(name)) {
-        if (unit.category().mostCommonUnits().contains(unit))
-            tier = 0;
+        const UnitCategory category = unit.category();
+        if (category.unit(name) != unit && unit.symbol() != name)
+            continue;
+        tier = std::min(tier, category.mostCommonUnits().contains(unit) ? 0 : 1);
     }
     return tier;
 }
@@ -1119,6 +1125,11 @@ void tst_Query::completionsFindEveryNameOfThePrefix()
             if (name.startsWith(prefix, Qt::CaseInsensitive))
                 expected.insert(name);
         }
+    }
+    for (int i = 0; i < Aliases::count; ++i) {
+        const QString name = QStringView(Aliases::table[i].name).toString();
+        if (name.startsWith(prefix, Qt::CaseInsensitive))
+            expected.insert(name);
     }
     const QStringList all = m_converter.completions(prefix, -1);
     QCOMPARE(QSet<QString>(all.cbegin(), all.cend()), expected);
