@@ -3,6 +3,7 @@
 
 #include "converter_p.h"
 #include "currency.h"
+#include "currency_p.h"
 #include "message_p.h"
 #include "translatabletext_p.h"
 #include "unit_p.h"
@@ -187,14 +188,28 @@ QString QueryPrivate::describe() const
                            .arg(quotedText(errorText));
         if (!forgiving)
             return text;
-        // The first few units the name finds, each as a list shows it.
-        const NameIndex::Hit hit = forgiving->find(errorText);
-        for (int i = 0; i < hit.count && i < 5; ++i) {
-            const Unit &unit = hit.first[i];
-            text += i == 0 ? QLatin1String(": ") : QLatin1String(", ");
+        const auto append = [&text](const Unit &unit, bool isFirst) {
+            text += isFirst ? QLatin1String(": ") : QLatin1String(", ");
             text += unit.symbol() + QLatin1String(" (") + unit.description() + QLatin1String(", ")
                 + unit.category().name() + QLatin1Char(')');
+        };
+        // A sign that several currencies write ("$") names each of them.
+        if (const char *const *codes = Currency::sharedSignCodes(errorText)) {
+            for (bool isFirst = true; *codes; ++codes) {
+                const NameIndex::Hit hit = forgiving->find(QString::fromLatin1(*codes));
+                for (const Unit &unit : hit) {
+                    if (unit.categoryId() == CurrencyCategory) {
+                        append(unit, isFirst);
+                        isFirst = false;
+                    }
+                }
+            }
+            return text;
         }
+        // The first few units the name finds, each as a list shows it.
+        const NameIndex::Hit hit = forgiving->find(errorText);
+        for (int i = 0; i < hit.count && i < 5; ++i)
+            append(hit.first[i], i == 0);
         if (hit.count > 5)
             text += QLatin1String(", ...");
         return text;
