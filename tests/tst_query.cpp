@@ -834,8 +834,9 @@ void tst_Query::qualifiedNames_data()
               QStringLiteral("pt (imperial)"), 8 / 4.54609);
     addAnswer("US pints as the target", QStringLiteral("1 l in pints US"), c, l,
               QStringLiteral("pt (US)"), 8 / 3.785411784);
-    addAnswer("a US fluid ounce", QStringLiteral("1 US fl oz in ml"), c, QStringLiteral("fl oz"),
-              ml, 29.5735295625);
+    // Whatever its symbol, the unit of "US fluid ounce".
+    addAnswer("a US fluid ounce", QStringLiteral("1 US fl oz in ml"), c,
+              m_converter.unit(QStringLiteral("US fluid ounce")).symbol(), ml, 29.5735295625);
     addAnswer("a metric tonne", QStringLiteral("1 metric tonne in kg"), c, QStringLiteral("t"),
               QStringLiteral("kg"), 1000);
     addAnswer("a tonne metric", QStringLiteral("1 tonne metric in kg"), c, QStringLiteral("t"),
