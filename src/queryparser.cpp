@@ -425,7 +425,7 @@ Amount Parser<Lookup>::amountAt(int token) const
 template<typename Lookup>
 void Parser<Lookup>::readLeadingSign(View text, Amount *amount) const
 {
-    if (text.size() < 2 || text.at(0).isLetterOrNumber() || text.at(0).isSpace())
+    if (text.size() < 2 || text.at(0).isLetterOrNumber())
         return;
     const View sign = text.left(1);
     const View number = text.mid(1);
