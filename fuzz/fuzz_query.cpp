@@ -59,6 +59,29 @@ bool isLooseName(const QString &name, const Unit &unit, MatchKind kind)
                        [&](const QString &listed) { return key(listed) == typed; });
 }
 
+// A name of several words with a qualifier ("mpg UK") or "per" ("kilometre per hour") names
+// the unit it reads as alone, as a sum or a target reads it.
+bool isJoinedName(const Converter &converter, const QString &name, const Unit &unit,
+                  const QLocale &locale)
+{
+    const QStringList words = name.split(QLatin1Char(' '));
+    static const QStringList qualifiers = {QStringLiteral("us"), QStringLiteral("uk"),
+                                           QStringLiteral("imperial"), QStringLiteral("metric")};
+    const bool isQualified = words.size() > 1
+        && (qualifiers.contains(words.first().toLower())
+            || qualifiers.contains(words.last().toLower()));
+    if (!isQualified && !words.contains(QStringLiteral("per")))
+        return false;
+    const Query alone = converter.parse(QStringLiteral("1 ") + name, locale);
+    return alone.isValid() && alone.sourceUnits() == QList<Unit> {unit};
+}
+
+// "$" and "¥" are signs of several currencies, whichever one the category lists them under.
+bool isSharedSign(const QString &name)
+{
+    return name == QLatin1String("$") || name == QStringLiteral("\u00a5");
+}
+
 bool isSame(const Value &a, const Value &b)
 {
     return a.isValid() == b.isValid() && a.unit() == b.unit()
@@ -220,7 +243,8 @@ Built build(FuzzBytes &bytes, const QLocale &locale)
     return built;
 }
 
-void checkValid(const Converter &converter, const Query &parsed, const QString &query)
+void checkValid(const Converter &converter, const Query &parsed, const QString &query,
+                const QLocale &locale)
 {
     check(parsed.errorText().isEmpty(), "a valid query with an error text", query);
     const QList<qreal> amounts = parsed.amounts();
@@ -242,12 +266,14 @@ void checkValid(const Converter &converter, const Query &parsed, const QString &
     for (int i = 0; i < sourceNames.size(); ++i)
         check((converter.candidates(sourceNames.at(i)).contains(sourceUnits.at(i))
                || isLooseName(sourceNames.at(i), sourceUnits.at(i), sourceKinds.at(i))
-               || isLengthMark(sourceNames.at(i), sourceUnits.at(i)))
+               || isLengthMark(sourceNames.at(i), sourceUnits.at(i))
+               || isJoinedName(converter, sourceNames.at(i), sourceUnits.at(i), locale))
                   && isFromQuery(sourceNames.at(i), query),
               "a source name not in the query or not naming its unit", query);
     for (int i = 0; i < targetNames.size(); ++i)
         check((converter.candidates(targetNames.at(i)).contains(targetUnits.at(i))
-               || isLooseName(targetNames.at(i), targetUnits.at(i), targetKinds.at(i)))
+               || isLooseName(targetNames.at(i), targetUnits.at(i), targetKinds.at(i))
+               || isJoinedName(converter, targetNames.at(i), targetUnits.at(i), locale))
                   && isFromQuery(targetNames.at(i), query),
               "a target name not in the query or not naming its unit", query);
 
@@ -308,7 +334,8 @@ void checkInvalid(const Converter &converter, const Query &parsed, const QString
     if (error == Query::UnknownUnit)
         check(converter.candidates(errorText).isEmpty(), "an unknown unit that is known", query);
     if (error == Query::AmbiguousUnit)
-        check(converter.candidates(errorText).size() > 1, "ambiguity of one unit", query);
+        check(converter.candidates(errorText).size() > 1 || isSharedSign(errorText),
+              "ambiguity of one unit", query);
     const QStringList suggestions = converter.suggestions(errorText);
     check(suggestions.size() <= 3, "too many suggestions", query);
     for (const QString &suggestion : suggestions)
@@ -330,12 +357,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const Query parsed = converter.parse(query, locale);
     if (parsed.isValid())
-        checkValid(converter, parsed, query);
+        checkValid(converter, parsed, query, locale);
     else
         checkInvalid(converter, parsed, query);
 
     // A number as C writes it, then an exact synonym: that amount in the unit unit() finds.
-    if (built.pieces == QVector<Piece> {Number, Synonym} && built.isExactNumber) {
+    if (built.pieces == QVector<Piece> {Number, Synonym} && built.isExactNumber
+        && !isSharedSign(built.synonym)) {
         check(parsed.isValid() && parsed.amounts().size() == 1
                   && isSameNumber(parsed.amounts().first(), built.number)
                   && parsed.sourceUnits().first() == converter.unit(built.synonym)

@@ -337,7 +337,7 @@ UNITS = {
                             syn=["Finnische Mark"]),
     "French francs": dict(sg="Französischer Franc", pl="Französische Francs",
                          syn=["Französische Franc"]),
-    "German marks": dict(sg="Deutsche Mark", pl="Deutsche Mark", syn=["D-Mark"]),
+    "German marks": dict(sg="Deutsche Mark", pl="Deutsche Mark", syn=["D-Mark", "Mark"]),
     "Irish pounds": dict(sg="Irisches Pfund", pl="Irische Pfund"),
     "Italian lire": dict(sg="Italienische Lira", pl="Italienische Lire"),
     "Luxembourg francs": dict(sg="Luxemburgischer Franc", pl="Luxemburgische Francs",

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QLatin1String>
+#include <QLocale>
 
 #include <chrono>
 #include <cmath>
@@ -212,6 +213,9 @@ UnitCategory makeCategory()
     const UnitBuilder unit(CurrencyCategory,
                            translate(domain, "%1 value, %2 unit symbol (currency)", "%1 %2"));
 
+    // Beside the qualified name, each currency has its bare name and plural ("peseta",
+    // "pesetas", "yen") where no other currency of the list has that word: "franc", "dollar",
+    // "pound", "lira", "krone", "koruna", "krona" and "peso" name none of them.
     // clang-format off
     d->addDefaultUnit(unit.make<CurrencyUnitPrivate>(Eur, 1.0,
         translate(domain, "currency unit symbol",                  "EUR"),
@@ -225,7 +229,7 @@ UnitCategory makeCategory()
     d->addUnit(unit.make<CurrencyUnitPrivate>(Ats, 13.7603,
         translate(domain, "currency unit symbol",                  "ATS"),
         translate(domain, "unit description in lists",             "Austrian schillings"),
-        translate(domain, "unit synonyms for matching user input", "ATS;Austrian schilling;Austrian schillings;öS"),
+        translate(domain, "unit synonyms for matching user input", "ATS;Austrian schilling;Austrian schillings;schilling;schillings;öS"),
         translate(domain, "amount in units (real)",                "%1 Austrian schillings"),
         translate(domain, "amount in units (integer)",             "%1 Austrian schilling", "%1 Austrian schillings"),
         "ATS"));
@@ -239,14 +243,14 @@ UnitCategory makeCategory()
     d->addUnit(unit.make<CurrencyUnitPrivate>(Nlg, 2.20371,
         translate(domain, "currency unit symbol",                  "NLG"),
         translate(domain, "unit description in lists",             "Netherlands guilders"),
-        translate(domain, "unit synonyms for matching user input", "NLG;Netherlands guilder;Netherlands guilders;\u0192"),
+        translate(domain, "unit synonyms for matching user input", "NLG;Netherlands guilder;Netherlands guilders;guilder;guilders;\u0192"),
         translate(domain, "amount in units (real)",                "%1 Netherlands guilders"),
         translate(domain, "amount in units (integer)",             "%1 Netherlands guilder", "%1 Netherlands guilders"),
         "NLG"));
     d->addUnit(unit.make<CurrencyUnitPrivate>(Fim, 5.94573,
         translate(domain, "currency unit symbol",                  "FIM"),
         translate(domain, "unit description in lists",             "Finnish markkas"),
-        translate(domain, "unit synonyms for matching user input", "FIM;Finnish markka;Finnish markkas;mk"),
+        translate(domain, "unit synonyms for matching user input", "FIM;Finnish markka;Finnish markkas;markka;markkas;mk"),
         translate(domain, "amount in units (real)",                "%1 Finnish markkas"),
         translate(domain, "amount in units (integer)",             "%1 Finnish markka", "%1 Finnish markkas"),
         "FIM"));
@@ -260,7 +264,7 @@ UnitCategory makeCategory()
     d->addUnit(unit.make<CurrencyUnitPrivate>(Dem, 1.95583,
         translate(domain, "currency unit symbol",                  "DEM"),
         translate(domain, "unit description in lists",             "German marks"),
-        translate(domain, "unit synonyms for matching user input", "DEM;German mark;German marks;Deutsche Mark;DM"),
+        translate(domain, "unit synonyms for matching user input", "DEM;German mark;German marks;Deutsche Mark;mark;marks;DM"),
         translate(domain, "amount in units (real)",                "%1 German marks"),
         translate(domain, "amount in units (integer)",             "%1 German mark", "%1 German marks"),
         "DEM"));
@@ -274,7 +278,7 @@ UnitCategory makeCategory()
     d->addUnit(unit.make<CurrencyUnitPrivate>(Itl, 1936.27,
         translate(domain, "currency unit symbol",                  "ITL"),
         translate(domain, "unit description in lists",             "Italian lire"),
-        translate(domain, "unit synonyms for matching user input", "ITL;Italian lira;Italian lire;\u20a4"),
+        translate(domain, "unit synonyms for matching user input", "ITL;Italian lira;Italian lire;lire;\u20a4"),
         translate(domain, "amount in units (real)",                "%1 Italian lire"),
         translate(domain, "amount in units (integer)",             "%1 Italian lira", "%1 Italian lire"),
         "ITL"));
@@ -288,28 +292,28 @@ UnitCategory makeCategory()
     d->addUnit(unit.make<CurrencyUnitPrivate>(Pte, 200.482,
         translate(domain, "currency unit symbol",                  "PTE"),
         translate(domain, "unit description in lists",             "Portuguese escudos"),
-        translate(domain, "unit synonyms for matching user input", "PTE;Portuguese escudo;Portuguese escudos;Esc"),
+        translate(domain, "unit synonyms for matching user input", "PTE;Portuguese escudo;Portuguese escudos;escudo;escudos;Esc"),
         translate(domain, "amount in units (real)",                "%1 Portuguese escudos"),
         translate(domain, "amount in units (integer)",             "%1 Portuguese escudo", "%1 Portuguese escudos"),
         "PTE"));
     d->addUnit(unit.make<CurrencyUnitPrivate>(Esp, 166.386,
         translate(domain, "currency unit symbol",                  "ESP"),
         translate(domain, "unit description in lists",             "Spanish pesetas"),
-        translate(domain, "unit synonyms for matching user input", "ESP;Spanish peseta;Spanish pesetas;\u20a7"),
+        translate(domain, "unit synonyms for matching user input", "ESP;Spanish peseta;Spanish pesetas;peseta;pesetas;\u20a7"),
         translate(domain, "amount in units (real)",                "%1 Spanish pesetas"),
         translate(domain, "amount in units (integer)",             "%1 Spanish peseta", "%1 Spanish pesetas"),
         "ESP"));
     d->addUnit(unit.make<CurrencyUnitPrivate>(Grd, 340.75,
         translate(domain, "currency unit symbol",                  "GRD"),
         translate(domain, "unit description in lists",             "Greek drachmas"),
-        translate(domain, "unit synonyms for matching user input", "GRD;Greek drachma;Greek drachmas;\u20af"),
+        translate(domain, "unit synonyms for matching user input", "GRD;Greek drachma;Greek drachmas;drachma;drachmas;\u20af"),
         translate(domain, "amount in units (real)",                "%1 Greek drachmas"),
         translate(domain, "amount in units (integer)",             "%1 Greek drachma", "%1 Greek drachmas"),
         "GRD"));
     d->addUnit(unit.make<CurrencyUnitPrivate>(Sit, 239.64,
         translate(domain, "currency unit symbol",                  "SIT"),
         translate(domain, "unit description in lists",             "Slovenian tolars"),
-        translate(domain, "unit synonyms for matching user input", "SIT;Slovenian tolar;Slovenian tolars"),
+        translate(domain, "unit synonyms for matching user input", "SIT;Slovenian tolar;Slovenian tolars;tolar;tolars"),
         translate(domain, "amount in units (real)",                "%1 Slovenian tolars"),
         translate(domain, "amount in units (integer)",             "%1 Slovenian tolar", "%1 Slovenian tolars"),
         "SIT"));
@@ -323,7 +327,7 @@ UnitCategory makeCategory()
     d->addUnit(unit.make<CurrencyUnitPrivate>(Mtl, 0.4293,
         translate(domain, "currency unit symbol",                  "MTL"),
         translate(domain, "unit description in lists",             "Maltese liri"),
-        translate(domain, "unit synonyms for matching user input", "MTL;Maltese lira;Maltese liri;Lm"),
+        translate(domain, "unit synonyms for matching user input", "MTL;Maltese lira;Maltese liri;liri;Lm"),
         translate(domain, "amount in units (real)",                "%1 Maltese liri"),
         translate(domain, "amount in units (integer)",             "%1 Maltese lira", "%1 Maltese liri"),
         "MTL"));
@@ -344,18 +348,19 @@ UnitCategory makeCategory()
         translate(domain, "amount in units (real)",                "%1 US dollars"),
         translate(domain, "amount in units (integer)",             "%1 US dollar", "%1 US dollars"),
         "USD"));
-    // "¥" is the yen's alone here: the yuan, which shares the sign, is found by "CN¥".
+    // "¥" is the yen's alone here: the yuan, which shares the sign, is found by "CN¥". A query
+    // reads "$" and "¥" by the locale it is given (sharedSignCodes()).
     d->addCommonUnit(unit.make<CurrencyUnitPrivate>(Jpy, fromTable,
         translate(domain, "currency unit symbol",                  "JPY"),
         translate(domain, "unit description in lists",             "Japanese yen"),
-        translate(domain, "unit synonyms for matching user input", "JPY;Japanese yen;¥;円"),
+        translate(domain, "unit synonyms for matching user input", "JPY;Japanese yen;yen;¥;円"),
         translate(domain, "amount in units (real)",                "%1 Japanese yen"),
         translate(domain, "amount in units (integer)",             "%1 Japanese yen", "%1 Japanese yen"),
         "JPY"));
     d->addUnit(unit.make<CurrencyUnitPrivate>(Bgn, 1.95583,
         translate(domain, "currency unit symbol",                  "BGN"),
         translate(domain, "unit description in lists",             "Bulgarian leva"),
-        translate(domain, "unit synonyms for matching user input", "BGN;Bulgarian lev;Bulgarian leva;лв"),
+        translate(domain, "unit synonyms for matching user input", "BGN;Bulgarian lev;Bulgarian leva;lev;leva;лв"),
         translate(domain, "amount in units (real)",                "%1 Bulgarian leva"),
         translate(domain, "amount in units (integer)",             "%1 Bulgarian lev", "%1 Bulgarian leva"),
         "BGN"));
@@ -377,7 +382,7 @@ UnitCategory makeCategory()
     d->addUnit(unit.make<CurrencyUnitPrivate>(Eek, 15.6466,
         translate(domain, "currency unit symbol",                  "EEK"),
         translate(domain, "unit description in lists",             "Estonian kroons"),
-        translate(domain, "unit synonyms for matching user input", "EEK;Estonian kroon;Estonian kroons"),
+        translate(domain, "unit synonyms for matching user input", "EEK;Estonian kroon;Estonian kroons;kroon;kroons"),
         translate(domain, "amount in units (real)",                "%1 Estonian kroons"),
         translate(domain, "amount in units (integer)",             "%1 Estonian kroon", "%1 Estonian kroons"),
         "EEK"));
@@ -391,42 +396,42 @@ UnitCategory makeCategory()
     d->addUnit(unit.make<CurrencyUnitPrivate>(Huf, fromTable,
         translate(domain, "currency unit symbol",                  "HUF"),
         translate(domain, "unit description in lists",             "Hungarian forints"),
-        translate(domain, "unit synonyms for matching user input", "HUF;Hungarian forint;Hungarian forints;Ft"),
+        translate(domain, "unit synonyms for matching user input", "HUF;Hungarian forint;Hungarian forints;forint;forints;Ft"),
         translate(domain, "amount in units (real)",                "%1 Hungarian forints"),
         translate(domain, "amount in units (integer)",             "%1 Hungarian forint", "%1 Hungarian forints"),
         "HUF"));
     d->addUnit(unit.make<CurrencyUnitPrivate>(Ltl, 3.4528,
         translate(domain, "currency unit symbol",                  "LTL"),
         translate(domain, "unit description in lists",             "Lithuanian litai"),
-        translate(domain, "unit synonyms for matching user input", "LTL;Lithuanian litas;Lithuanian litai;Lt"),
+        translate(domain, "unit synonyms for matching user input", "LTL;Lithuanian litas;Lithuanian litai;litas;litai;Lt"),
         translate(domain, "amount in units (real)",                "%1 Lithuanian litai"),
         translate(domain, "amount in units (integer)",             "%1 Lithuanian litas", "%1 Lithuanian litai"),
         "LTL"));
     d->addUnit(unit.make<CurrencyUnitPrivate>(Lvl, 0.702804,
         translate(domain, "currency unit symbol",                  "LVL"),
         translate(domain, "unit description in lists",             "Latvian lati"),
-        translate(domain, "unit synonyms for matching user input", "LVL;Latvian lats;Latvian lati;Ls"),
+        translate(domain, "unit synonyms for matching user input", "LVL;Latvian lats;Latvian lati;lats;lati;Ls"),
         translate(domain, "amount in units (real)",                "%1 Latvian lati"),
         translate(domain, "amount in units (integer)",             "%1 Latvian lats", "%1 Latvian lati"),
         "LVL"));
     d->addUnit(unit.make<CurrencyUnitPrivate>(Pln, fromTable,
         translate(domain, "currency unit symbol",                  "PLN"),
         translate(domain, "unit description in lists",             "Polish zlotys"),
-        translate(domain, "unit synonyms for matching user input", "PLN;Polish zloty;Polish zlotys;zł"),
+        translate(domain, "unit synonyms for matching user input", "PLN;Polish zloty;Polish zlotys;zloty;zlotys;zł"),
         translate(domain, "amount in units (real)",                "%1 Polish zlotys"),
         translate(domain, "amount in units (integer)",             "%1 Polish zloty", "%1 Polish zlotys"),
         "PLN"));
     d->addUnit(unit.make<CurrencyUnitPrivate>(Ron, fromTable,
         translate(domain, "currency unit symbol",                  "RON"),
         translate(domain, "unit description in lists",             "Romanian lei"),
-        translate(domain, "unit synonyms for matching user input", "RON;Romanian leu;Romanian lei;lei"),
+        translate(domain, "unit synonyms for matching user input", "RON;Romanian leu;Romanian lei;leu;lei"),
         translate(domain, "amount in units (real)",                "%1 Romanian lei"),
         translate(domain, "amount in units (integer)",             "%1 Romanian leu", "%1 Romanian lei"),
         "RON"));
     d->addUnit(unit.make<CurrencyUnitPrivate>(Sek, fromTable,
         translate(domain, "currency unit symbol",                  "SEK"),
         translate(domain, "unit description in lists",             "Swedish kronor"),
-        translate(domain, "unit synonyms for matching user input", "SEK;Swedish krona;Swedish kronor"),
+        translate(domain, "unit synonyms for matching user input", "SEK;Swedish krona;Swedish kronor;kronor"),
         translate(domain, "amount in units (real)",                "%1 Swedish kronor"),
         translate(domain, "amount in units (integer)",             "%1 Swedish krona", "%1 Swedish kronor"),
         "SEK"));
@@ -447,7 +452,7 @@ UnitCategory makeCategory()
     d->addUnit(unit.make<CurrencyUnitPrivate>(Hrk, 7.5345,
         translate(domain, "currency unit symbol",                  "HRK"),
         translate(domain, "unit description in lists",             "Croatian kunas"),
-        translate(domain, "unit synonyms for matching user input", "HRK;Croatian kuna;Croatian kunas;kn"),
+        translate(domain, "unit synonyms for matching user input", "HRK;Croatian kuna;Croatian kunas;kuna;kunas;kn"),
         translate(domain, "amount in units (real)",                "%1 Croatian kunas"),
         translate(domain, "amount in units (integer)",             "%1 Croatian kuna", "%1 Croatian kunas"),
         "HRK"));
@@ -456,7 +461,7 @@ UnitCategory makeCategory()
     d->addUnit(unit.make<CurrencyUnitPrivate>(Rub, fromTable,
         translate(domain, "currency unit symbol",                  "RUB"),
         translate(domain, "unit description in lists",             "Russian rubles"),
-        translate(domain, "unit synonyms for matching user input", "RUB;Russian ruble;Russian rubles;₽"),
+        translate(domain, "unit synonyms for matching user input", "RUB;Russian ruble;Russian rubles;ruble;rubles;rouble;roubles;₽"),
         translate(domain, "amount in units (real)",                "%1 Russian rubles"),
         translate(domain, "amount in units (integer)",             "%1 Russian ruble", "%1 Russian rubles"),
         "RUB"));
@@ -477,7 +482,7 @@ UnitCategory makeCategory()
     d->addUnit(unit.make<CurrencyUnitPrivate>(Brl, fromTable,
         translate(domain, "currency unit symbol",                  "BRL"),
         translate(domain, "unit description in lists",             "Brazilian reais"),
-        translate(domain, "unit synonyms for matching user input", "BRL;Brazilian real;Brazilian reais;R$"),
+        translate(domain, "unit synonyms for matching user input", "BRL;Brazilian real;Brazilian reais;real;reais;R$"),
         translate(domain, "amount in units (real)",                "%1 Brazilian reais"),
         translate(domain, "amount in units (integer)",             "%1 Brazilian real", "%1 Brazilian reais"),
         "BRL"));
@@ -491,7 +496,7 @@ UnitCategory makeCategory()
     d->addCommonUnit(unit.make<CurrencyUnitPrivate>(Cny, fromTable,
         translate(domain, "currency unit symbol",                  "CNY"),
         translate(domain, "unit description in lists",             "Chinese yuan"),
-        translate(domain, "unit synonyms for matching user input", "CNY;Chinese yuan;renminbi;CN¥;元"),
+        translate(domain, "unit synonyms for matching user input", "CNY;Chinese yuan;yuan;renminbi;CN¥;元"),
         translate(domain, "amount in units (real)",                "%1 Chinese yuan"),
         translate(domain, "amount in units (integer)",             "%1 Chinese yuan", "%1 Chinese yuan"),
         "CNY"));
@@ -505,21 +510,21 @@ UnitCategory makeCategory()
     d->addUnit(unit.make<CurrencyUnitPrivate>(Idr, fromTable,
         translate(domain, "currency unit symbol",                  "IDR"),
         translate(domain, "unit description in lists",             "Indonesian rupiahs"),
-        translate(domain, "unit synonyms for matching user input", "IDR;Indonesian rupiah;Indonesian rupiahs;Rp"),
+        translate(domain, "unit synonyms for matching user input", "IDR;Indonesian rupiah;Indonesian rupiahs;rupiah;rupiahs;Rp"),
         translate(domain, "amount in units (real)",                "%1 Indonesian rupiahs"),
         translate(domain, "amount in units (integer)",             "%1 Indonesian rupiah", "%1 Indonesian rupiahs"),
         "IDR"));
     d->addUnit(unit.make<CurrencyUnitPrivate>(Inr, fromTable,
         translate(domain, "currency unit symbol",                  "INR"),
         translate(domain, "unit description in lists",             "Indian rupees"),
-        translate(domain, "unit synonyms for matching user input", "INR;Indian rupee;Indian rupees;₹"),
+        translate(domain, "unit synonyms for matching user input", "INR;Indian rupee;Indian rupees;rupee;rupees;₹"),
         translate(domain, "amount in units (real)",                "%1 Indian rupees"),
         translate(domain, "amount in units (integer)",             "%1 Indian rupee", "%1 Indian rupees"),
         "INR"));
     d->addUnit(unit.make<CurrencyUnitPrivate>(Krw, fromTable,
         translate(domain, "currency unit symbol",                  "KRW"),
         translate(domain, "unit description in lists",             "South Korean won"),
-        translate(domain, "unit synonyms for matching user input", "KRW;South Korean won;₩"),
+        translate(domain, "unit synonyms for matching user input", "KRW;South Korean won;won;₩"),
         translate(domain, "amount in units (real)",                "%1 South Korean won"),
         translate(domain, "amount in units (integer)",             "%1 South Korean won", "%1 South Korean won"),
         "KRW"));
@@ -533,7 +538,7 @@ UnitCategory makeCategory()
     d->addUnit(unit.make<CurrencyUnitPrivate>(Myr, fromTable,
         translate(domain, "currency unit symbol",                  "MYR"),
         translate(domain, "unit description in lists",             "Malaysian ringgits"),
-        translate(domain, "unit synonyms for matching user input", "MYR;Malaysian ringgit;Malaysian ringgits;RM"),
+        translate(domain, "unit synonyms for matching user input", "MYR;Malaysian ringgit;Malaysian ringgits;ringgit;ringgits;RM"),
         translate(domain, "amount in units (real)",                "%1 Malaysian ringgits"),
         translate(domain, "amount in units (integer)",             "%1 Malaysian ringgit", "%1 Malaysian ringgits"),
         "MYR"));
@@ -561,33 +566,67 @@ UnitCategory makeCategory()
     d->addUnit(unit.make<CurrencyUnitPrivate>(Thb, fromTable,
         translate(domain, "currency unit symbol",                  "THB"),
         translate(domain, "unit description in lists",             "Thai baht"),
-        translate(domain, "unit synonyms for matching user input", "THB;Thai baht;฿"),
+        translate(domain, "unit synonyms for matching user input", "THB;Thai baht;baht;฿"),
         translate(domain, "amount in units (real)",                "%1 Thai baht"),
         translate(domain, "amount in units (integer)",             "%1 Thai baht", "%1 Thai baht"),
         "THB"));
     d->addUnit(unit.make<CurrencyUnitPrivate>(Zar, fromTable,
         translate(domain, "currency unit symbol",                  "ZAR"),
         translate(domain, "unit description in lists",             "South African rand"),
-        translate(domain, "unit synonyms for matching user input", "ZAR;South African rand"),
+        translate(domain, "unit synonyms for matching user input", "ZAR;South African rand;rand"),
         translate(domain, "amount in units (real)",                "%1 South African rand"),
         translate(domain, "amount in units (integer)",             "%1 South African rand", "%1 South African rand"),
         "ZAR"));
     d->addUnit(unit.make<CurrencyUnitPrivate>(Ils, fromTable,
         translate(domain, "currency unit symbol",                  "ILS"),
         translate(domain, "unit description in lists",             "Israeli new shekels"),
-        translate(domain, "unit synonyms for matching user input", "ILS;Israeli new shekel;Israeli new shekels;₪"),
+        translate(domain, "unit synonyms for matching user input", "ILS;Israeli new shekel;Israeli new shekels;shekel;shekels;₪"),
         translate(domain, "amount in units (real)",                "%1 Israeli new shekels"),
         translate(domain, "amount in units (integer)",             "%1 Israeli new shekel", "%1 Israeli new shekels"),
         "ILS"));
     d->addUnit(unit.make<CurrencyUnitPrivate>(Isk, fromTable,
         translate(domain, "currency unit symbol",                  "ISK"),
         translate(domain, "unit description in lists",             "Icelandic kronur"),
-        translate(domain, "unit synonyms for matching user input", "ISK;Icelandic krona;Icelandic kronur"),
+        translate(domain, "unit synonyms for matching user input", "ISK;Icelandic krona;Icelandic kronur;kronur"),
         translate(domain, "amount in units (real)",                "%1 Icelandic kronur"),
         translate(domain, "amount in units (integer)",             "%1 Icelandic krona", "%1 Icelandic kronur"),
         "ISK"));
     // clang-format on
     return category;
+}
+
+const char *const *sharedSignCodes(QStringView sign)
+{
+    // The signs that CLDR's root data gives to no currency as its symbol (it has "US$",
+    // "CA$", "JP¥", "CN¥"), but that the narrow symbols of several of this list are.
+    static const char *const dollars[] = {"USD", "AUD", "CAD", "HKD", "MXN", "NZD", "SGD", nullptr};
+    static const char *const yen[] = {"JPY", "CNY", nullptr};
+    if (sign.size() != 1)
+        return nullptr;
+    if (sign.at(0) == QLatin1Char('$'))
+        return dollars;
+    if (sign.at(0).unicode() == 0x00a5)
+        return yen;
+    return nullptr;
+}
+
+const char *localSignCode(QStringView sign, const QLocale &locale)
+{
+    const char *const *codes = sharedSignCodes(sign);
+    if (!codes)
+        return nullptr;
+    QString symbol = locale.currencySymbol(QLocale::CurrencySymbol);
+    // Japanese writes the yen sign full width.
+    if (symbol == QStringView(u"\uffe5"))
+        symbol = QStringLiteral("\u00a5");
+    if (symbol != sign)
+        return nullptr;
+    const QString code = locale.currencySymbol(QLocale::CurrencyIsoCode);
+    for (; *codes; ++codes) {
+        if (code == QLatin1String(*codes))
+            return *codes;
+    }
+    return nullptr;
 }
 
 QDateTime lastConversionTableUpdate()

@@ -3,6 +3,7 @@
 
 #include "converter_p.h"
 #include "currency.h"
+#include "currency_p.h"
 #include "message_p.h"
 #include "numbertext_p.h"
 #include "translatabletext_p.h"
@@ -257,18 +258,39 @@ QString QueryPrivate::describe() const
         QString text = translate(domain, "message about a query", "ambiguous unit %1")
                            .toString()
                            .arg(quotedText(errorText));
-        // The first few units the name may be, each as a list shows it: those that make
-        // the query one quantity where it was read ignoring case, else those it finds.
-        const NameIndex::Hit hit
-            = candidateCount > 0 || !forgiving ? NameIndex::Hit() : forgiving->find(errorText);
-        const int count = candidateCount > 0 ? candidateCount : hit.count;
-        for (int i = 0; i < count && i < 5; ++i) {
-            const Unit &unit = candidateCount > 0 ? *candidates[i] : hit.first[i];
-            text += i == 0 ? QLatin1String(": ") : QLatin1String(", ");
+        const auto append = [&text](const Unit &unit, bool isFirst) {
+            text += isFirst ? QLatin1String(": ") : QLatin1String(", ");
             text += unit.symbol() + QLatin1String(" (") + unit.description() + QLatin1String(", ")
                 + unit.category().name() + QLatin1Char(')');
+        };
+        // Where the name was read ignoring case, the units that make the query one quantity.
+        if (candidateCount > 0) {
+            for (int i = 0; i < candidateCount && i < 5; ++i)
+                append(*candidates[i], i == 0);
+            if (candidateCount > 5)
+                text += QLatin1String(", ...");
+            return text;
         }
-        if (count > 5)
+        if (!forgiving)
+            return text;
+        // A sign that several currencies write ("$") names each of them.
+        if (const char *const *codes = Currency::sharedSignCodes(errorText)) {
+            for (bool isFirst = true; *codes; ++codes) {
+                const NameIndex::Hit hit = forgiving->find(QString::fromLatin1(*codes));
+                for (const Unit &unit : hit) {
+                    if (unit.categoryId() == CurrencyCategory) {
+                        append(unit, isFirst);
+                        isFirst = false;
+                    }
+                }
+            }
+            return text;
+        }
+        // The first few units the name finds, each as a list shows it.
+        const NameIndex::Hit hit = forgiving->find(errorText);
+        for (int i = 0; i < hit.count && i < 5; ++i)
+            append(hit.first[i], i == 0);
+        if (hit.count > 5)
             text += QLatin1String(", ...");
         return text;
     }

@@ -71,6 +71,26 @@ class QueryPrivate;
     German "5 km nach mi", "5 km in mi", "wie viele Meter sind 3 Fuß", "wie viel Gramm hat
     ein Pfund".
 
+    A currency sign directly before or after the amount is its unit ("€10", "10 €", "10€",
+    "£3"), and a sign may be a target ("50000 pesetas in €"). A sign that CLDR's root data
+    gives to one currency names it everywhere ("€" the euro, "£" the pound sterling). "$" and
+    "¥" are the signs of several currencies: each is the currency of the locale given where
+    that locale writes its own currency with it ("$5" is five US dollars in en_US, Australian
+    dollars in en_AU; "¥500" yen in ja_JP, yuan in zh_CN), and an AmbiguousUnit elsewhere,
+    under C among them, whose errorString() lists the currencies. Currencies are also named by
+    their bare words ("pesetas", "yen", "marks") where no other currency has the word:
+    "francs" or "dollars" name none.
+
+    Two readings help with names that are no unit's own, where no plain reading of the query
+    fits:
+    - "per" between two names reads as "/" where that names a unit: "kilometre per hour" is
+      km/h, "miles per gallon" mpg, "kilograms per cubic metre" kg/m³;
+    - "US", "UK" or "imperial" (which are one), or "metric", before or after a name selects
+      the unit that carries that qualifier among those the name and its units' names spell
+      ("40 mpg UK", "UK mpg", "gallon imperial", "1 pint US", "metric tonne"); a qualifier
+      never names a unit whose names do not carry it ("UK metre" is unknown), and "US" with a
+      name that only a US unit has is that unit ("US fl oz").
+
     A valid query has at least one amount, one source unit per amount, all of one category,
     and no target or target units of that category. An invalid one has an error, the text
     that caused it, no value and no results, and empty lists (but see IncompatibleUnits).
@@ -123,7 +143,9 @@ public:
             not tell apart (it is not exact, or several categories fit every name and the
             names do not resolve to one of them); Converter::candidates() lists them. Also
             where names that do not fit exactly fit several categories read ignoring case
-            ("1 c in C"): errorString() lists what the name may be in each.
+            ("1 c in C"): errorString() lists what the name may be in each. A
+            currency sign of several currencies ("$" under C) is one too, whose currencies
+            errorString() lists.
         */
         AmbiguousUnit,
         /*!

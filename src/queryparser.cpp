@@ -3,9 +3,11 @@
 
 #include "converter.h"
 #include "converter_p.h"
+#include "currency_p.h"
 #include "nameindex_p.h"
 #include "numbertext_p.h"
 #include "translatabletext_p.h"
+#include "unit_p.h"
 
 #include <QStringView>
 #include <QVarLengthArray>
@@ -89,6 +91,93 @@ bool isEnglishSeparator(View token)
         return true;
     };
     return is("in", 2) || is("to", 2) || is("as", 2) || is("into", 4) || is("=", 1);
+}
+
+// A word that names a kind of unit before or after a unit's name ("UK mpg", "gallon US").
+enum class Qualifier { None, Us, Uk, Metric };
+
+Qualifier qualifierOf(View word)
+{
+    const auto is = [word](const char *text) {
+        return word.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+    };
+    if (is("US"))
+        return Qualifier::Us;
+    // British units are the imperial ones.
+    if (is("UK") || is("imperial"))
+        return Qualifier::Uk;
+    if (is("metric"))
+        return Qualifier::Metric;
+    return Qualifier::None;
+}
+
+// How the names of the units spell a qualifier ("gal (imperial)", "imp gal", "UK gallon"),
+// ending in null.
+const char *const *spellingsOf(Qualifier qualifier)
+{
+    static const char *const us[] = {"US", nullptr};
+    static const char *const uk[] = {"imperial", "UK", "imp", nullptr};
+    static const char *const metric[] = {"metric", nullptr};
+    switch (qualifier) {
+    case Qualifier::Us:
+        return us;
+    case Qualifier::Uk:
+        return uk;
+    case Qualifier::Metric:
+        return metric;
+    case Qualifier::None:
+        break;
+    }
+    return nullptr;
+}
+
+// Whether a word of the unit's symbol, description or synonyms spells the qualifier, as the
+// US gallon's "US gallon" or the tonne's "metric ton" do.
+bool carries(const Unit &unit, Qualifier qualifier)
+{
+    const UnitPrivate *d = UnitPrivate::get(unit);
+    for (const QString *names : {&d->m_symbol, &d->m_description, &d->m_matchString}) {
+        const View text(*names);
+        for (qsizetype begin = 0; begin < text.size();) {
+            qsizetype end = begin;
+            while (end < text.size() && text.at(end).isLetter())
+                ++end;
+            const View word = text.mid(begin, end - begin);
+            for (const char *const *spelling = spellingsOf(qualifier); *spelling; ++spelling) {
+                if (!word.isEmpty() && word == QLatin1String(*spelling))
+                    return true;
+            }
+            begin = end + 1;
+        }
+    }
+    return false;
+}
+
+// The symbol and synonyms of the unit, at most a few, as the names a longer name is made of.
+QVarLengthArray<QString, 16> namesOf(const Unit &unit)
+{
+    const UnitPrivate *d = UnitPrivate::get(unit);
+    QVarLengthArray<QString, 16> names;
+    names.append(d->m_symbol);
+    for (const QStringRef &name : d->m_matchString.splitRef(QLatin1Char(';'))) {
+        if (names.size() == 16)
+            break;
+        if (!name.isEmpty() && name != d->m_symbol)
+            names.append(name.toString());
+    }
+    return names;
+}
+
+// Whether two hits find the same units.
+bool isSameUnits(const NameHit &a, const NameHit &b)
+{
+    if (a.count != b.count)
+        return false;
+    for (int i = 0; i < a.count; ++i) {
+        if (UnitPrivate::get(a.first[i]) != UnitPrivate::get(b.first[i]))
+            return false;
+    }
+    return true;
 }
 
 // The static views a question is rewritten with: its amount where it says "a", and the
@@ -216,6 +305,27 @@ Q_DECLARE_TYPEINFO(Quantaro::FoundName, Q_PRIMITIVE_TYPE);
 namespace Quantaro {
 namespace {
 
+// The one set of units that every hit taken finds; empty where they differ or none was taken.
+class OneHit
+{
+public:
+    void take(const NameHit &hit)
+    {
+        if (hit.isEmpty())
+            return;
+        if (m_hit.isEmpty())
+            m_hit = hit;
+        else if (!isSameUnits(m_hit, hit))
+            m_isAmbiguous = true;
+    }
+    [[nodiscard]] bool isAmbiguous() const { return m_isAmbiguous; }
+    [[nodiscard]] NameHit hit() const { return m_isAmbiguous ? NameHit() : m_hit; }
+
+private:
+    NameHit m_hit;
+    bool m_isAmbiguous = false;
+};
+
 /*!
     The words first and more joined by single spaces. Where the text has one space between
     them, that is the text itself, and nothing is copied; else the words are copied into
@@ -298,12 +408,22 @@ private:
     bool solveAfter(int next);
     bool solve(int token, const Amount &amount);
     bool solveTargets(int token);
+    // The readings below are off the common path: never inlined into it.
+    enum class JoinedReading { None, Known, Solved };
+    Q_NEVER_INLINE JoinedReading solveJoined(const Amount &amount, int nameStart);
     bool finish();
     // Off the common path: only where the exact names do not fit.
     [[gnu::noinline]] bool finishLoosely();
     [[gnu::noinline]] QExplicitlySharedDataPointer<QueryPrivate> ambiguity(const NameHit *loose,
                                                                            quint64 fitting);
     bool answer(int category);
+    Q_NEVER_INLINE bool readSigns();
+    Q_NEVER_INLINE void readLeadingSign(View text, Amount *amount) const;
+    Q_NEVER_INLINE NameHit findJoined(View text, int depth = 0) const;
+    NameHit findSide(View text, int depth) const;
+    NameHit findQualified(Qualifier qualifier, View base, int depth) const;
+    NameHit findPer(View left, View right, int depth) const;
+    NameHit find(const QString &text) const { return m_index.find(text, m_last); }
     void diagnose(const Words &words, int progress);
     void fail(Query::Error error, View text, int progress, int targetsRead = 0);
     static Query failure(Query::Error error, View text = View());
@@ -426,8 +546,11 @@ Amount Parser<Lookup>::amountAt(int token) const
     const qsizetype length = numberPrefixLength(text);
     // Primes are feet and inches where the name they make is no answer ("30\u2032 in cm").
     amount.isNumber = amount.marks != 0;
-    if (length == 0)
+    if (length == 0) {
+        if (!amount.isNumber)
+            readLeadingSign(text, &amount);
         return amount;
+    }
     const View rest = text.mid(length);
     if (rest.isEmpty() || startsLikeNumber(rest) || !m_index.canStartName(rest.at(0))
         || !readNumber(text.left(length), m_locale, &amount.number))
@@ -553,6 +676,31 @@ void Parser<Lookup>::questionFailure(Query::Error *error, View *text, QString *t
     }
     *typed = text->toString().replace(QStringLiteral(" into "), QStringLiteral(" "));
     *text = *typed;
+}
+
+/*!
+    A currency sign directly before the number ("€10", "$5") is the amount's name, as it is
+    directly after it ("10€"). Only a token that starts with no number comes here.
+*/
+template<typename Lookup>
+void Parser<Lookup>::readLeadingSign(View text, Amount *amount) const
+{
+    if (text.size() < 2 || text.at(0).isLetterOrNumber())
+        return;
+    const View sign = text.left(1);
+    const View number = text.mid(1);
+    const ushort digit = number.at(0).unicode();
+    if ((digit < '0' || digit > '9') && digit != '.')
+        return;
+    qreal value = 0;
+    if (!readNumber(number, m_locale, &value))
+        return;
+    const NameHit hit = m_index.find(sign, MatchKind::Normalised);
+    if (!(hit.categories & (quint64(1) << CurrencyCategory)))
+        return;
+    amount->isNumber = true;
+    amount->number = value;
+    amount->rest = sign;
 }
 
 template<typename Lookup>
@@ -717,6 +865,10 @@ bool Parser<Lookup>::solve(int token, const Amount &amount)
             return true;
         m_sources.removeLast();
     }
+    const auto joinedReading = solveJoined(amount, nameStart);
+    if (joinedReading == JoinedReading::Solved)
+        return true;
+    isAnyKnown = isAnyKnown || joinedReading == JoinedReading::Known;
     if (!isAnyKnown) {
         // No name, nor a name and a target after it, is longer than this window, so a long
         // line costs a few lookups an amount, not one per word.
@@ -728,6 +880,141 @@ bool Parser<Lookup>::solve(int token, const Amount &amount)
         diagnose(words, nameStart);
     }
     return false;
+}
+
+/*!
+    Names of several words that are no name, read with "per" as "/" or with a qualifier
+    ("kilometre per hour", "mpg UK"), once every plain reading of the amount has failed.
+*/
+template<typename Lookup>
+typename Parser<Lookup>::JoinedReading Parser<Lookup>::solveJoined(const Amount &amount,
+                                                                   int nameStart)
+{
+    // The words after the amount, as solve() has them.
+    const int available = m_tokens.size() - nameStart;
+    const View first = !amount.rest.isNull() ? amount.rest : m_tokens.at(nameStart);
+    const View *more = m_tokens.constData() + nameStart + 1;
+    // A qualifier or "per" adds a word or two to the longest name.
+    const int longest = std::min(available, m_index.mostWords() + 2);
+    bool isKnown = false;
+    Joined buffer;
+    for (int k = 2; k <= longest; ++k) {
+        const View text = joined(first, more, k - 1, buffer);
+        // A name the plain reading knows was read as such.
+        if (!m_index.find(text, m_last).isEmpty())
+            continue;
+        const NameHit hit = findJoined(text);
+        if (hit.isEmpty())
+            continue;
+        isKnown = true;
+        m_sources.append({text, hit, nullptr, amount.number});
+        if (solveAfter(nameStart + k))
+            return JoinedReading::Solved;
+        m_sources.removeLast();
+    }
+    return isKnown ? JoinedReading::Known : JoinedReading::None;
+}
+
+/*!
+    The units of a text of several words that no lookup finds: with a qualifier first or last
+    ("UK mpg", "gallon imperial"), or with one "per" between two names ("miles per gallon").
+    Empty where the text is none of these, or where it finds different units.
+*/
+template<typename Lookup>
+NameHit Parser<Lookup>::findJoined(View text, int depth) const
+{
+    if (depth > 1 || !text.contains(QLatin1Char(' ')))
+        return NameHit();
+    const qsizetype firstSpace = text.indexOf(QLatin1Char(' '));
+    const qsizetype lastSpace = text.lastIndexOf(QLatin1Char(' '));
+    const Qualifier before = qualifierOf(text.left(firstSpace));
+    if (before != Qualifier::None)
+        return findQualified(before, text.mid(firstSpace + 1), depth);
+    const Qualifier after = qualifierOf(text.mid(lastSpace + 1));
+    if (after != Qualifier::None)
+        return findQualified(after, text.left(lastSpace), depth);
+    qsizetype per = -1;
+    for (qsizetype at = text.indexOf(QLatin1String(" per ")); at >= 0;
+         at = text.indexOf(QLatin1String(" per "), at + 1)) {
+        // One "per" only: "m per s per s" is no name.
+        if (per >= 0)
+            return NameHit();
+        per = at;
+    }
+    if (per < 0)
+        return NameHit();
+    return findPer(text.left(per), text.mid(per + 5), depth);
+}
+
+// A side of "per", or the name a qualifier qualifies: a name, or one made of several.
+template<typename Lookup>
+NameHit Parser<Lookup>::findSide(View text, int depth) const
+{
+    const NameHit hit = m_index.find(text, m_last);
+    return hit.isEmpty() ? findJoined(text, depth + 1) : hit;
+}
+
+/*!
+    The units that carry the qualifier among those a name finds: those of the names that
+    spell the qualifier with that name or with a name of its units ("UK mpg" is "mpg
+    (imperial)"), and those of its units whose own names carry it ("US fl oz" is the fluid
+    ounce, a US one). Never a unit whose names do not carry it: "UK fl oz" finds no US unit.
+*/
+template<typename Lookup>
+NameHit Parser<Lookup>::findQualified(Qualifier qualifier, View base, int depth) const
+{
+    OneHit found;
+    const auto spell = [this, qualifier, &found](View view) {
+        const QString name = view.toString();
+        for (const char *const *at = spellingsOf(qualifier); *at; ++at) {
+            const QLatin1String spelling(*at);
+            found.take(find(spelling + QLatin1Char(' ') + name));
+            found.take(find(name + QLatin1Char(' ') + spelling));
+            found.take(find(name + QLatin1String(" (") + spelling + QLatin1Char(')')));
+        }
+    };
+    spell(base);
+    const NameHit hit = findSide(base, depth);
+    for (int i = 0; i < hit.count && i < 4 && !found.isAmbiguous(); ++i) {
+        const Unit &unit = hit.first[i];
+        if (carries(unit, qualifier)) {
+            const int id = hit.categoryIds[i];
+            const quint64 bit = id >= 0 && id < 64 ? quint64(1) << id : 0;
+            found.take(NameHit {hit.kind, hit.first + i, hit.categoryIds + i, bit, 1});
+        }
+        for (const QString &name : namesOf(unit))
+            spell(name);
+    }
+    return found.hit();
+}
+
+/*!
+    "X per Y": the unit named by a name of X's unit and one of Y's, joined by "per" or "/"
+    ("kilometre per hour" is "km/h", "miles per gallon" "miles per US gallon").
+*/
+template<typename Lookup>
+NameHit Parser<Lookup>::findPer(View left, View right, int depth) const
+{
+    const NameHit numerator = findSide(left, depth);
+    if (numerator.isEmpty())
+        return NameHit();
+    const NameHit denominator = findSide(right, depth);
+    OneHit found;
+    for (int i = 0; i < numerator.count && i < 3; ++i) {
+        const QVarLengthArray<QString, 16> above = namesOf(numerator.first[i]);
+        for (int j = 0; j < denominator.count && j < 3; ++j) {
+            const QVarLengthArray<QString, 16> below = namesOf(denominator.first[j]);
+            for (const QString &top : above) {
+                for (const QString &bottom : below) {
+                    found.take(find(top + QLatin1String(" per ") + bottom));
+                    found.take(find(top + QLatin1Char('/') + bottom));
+                    if (found.isAmbiguous())
+                        return NameHit();
+                }
+            }
+        }
+    }
+    return found.hit();
 }
 
 /*!
@@ -819,7 +1106,9 @@ bool Parser<Lookup>::solveTargets(int token)
                 isKnown = false;
                 break;
             }
-            const NameHit hit = m_index.find(name, m_last);
+            NameHit hit = m_index.find(name, m_last);
+            if (hit.isEmpty())
+                hit = findJoined(name);
             if (hit.isEmpty()) {
                 if (separated && begin == token && count == token + 1)
                     fail(Query::MissingUnit, m_tokens.at(token), begin);
@@ -1058,6 +1347,9 @@ QExplicitlySharedDataPointer<QueryPrivate> Parser<Lookup>::ambiguity(const NameH
 template<typename Lookup>
 Q_ALWAYS_INLINE bool Parser<Lookup>::answer(int category)
 {
+    if (category == CurrencyCategory && !readSigns())
+        return false;
+
     auto *result = new QueryPrivate;
     result->error = Query::NoError;
     result->index = m_sharedIndex;
@@ -1070,6 +1362,40 @@ Q_ALWAYS_INLINE bool Parser<Lookup>::answer(int category)
     // The sum and the results, or why there are none: the reading stands either way.
     result->evaluate();
     m_result = result;
+    return true;
+}
+
+/*!
+    "$" and "¥" are the signs of several currencies: each is the currency of the locale given
+    where that locale writes its own currency with it ("$" is the Australian dollar in en_AU,
+    "¥" the yuan in zh_CN), and ambiguous elsewhere. Every other sign names one currency.
+*/
+template<typename Lookup>
+bool Parser<Lookup>::readSigns()
+{
+    const auto read = [this](Name &name) {
+        if (!Currency::sharedSignCodes(name.text))
+            return true;
+        const char *const code = Currency::localSignCode(name.text, m_locale);
+        const NameHit hit
+            = code ? m_index.find(QString::fromLatin1(code), MatchKind::Exact) : NameHit();
+        for (int i = 0; i < hit.count; ++i) {
+            if (hit.categoryIds[i] == CurrencyCategory) {
+                name.unit = hit.first + i;
+                return true;
+            }
+        }
+        fail(Query::AmbiguousUnit, name.text, m_tokens.size());
+        return false;
+    };
+    for (Name &name : m_sources) {
+        if (!read(name))
+            return false;
+    }
+    for (Name &name : m_targets) {
+        if (!read(name))
+            return false;
+    }
     return true;
 }
 
@@ -1088,7 +1414,7 @@ void Parser<Lookup>::diagnose(const Words &words, int progress)
         if (count - begin > m_index.mostWords())
             continue;
         const View target = joined(words.cbegin() + begin, words.cend(), buffer);
-        if (!m_index.find(target, m_last).isEmpty()) {
+        if (!m_index.find(target, m_last).isEmpty() || !findJoined(target).isEmpty()) {
             fail(Query::UnknownUnit, joined(words.cbegin(), words.cbegin() + i, unknown), progress);
             return;
         }

@@ -28,6 +28,70 @@ Q_DECLARE_METATYPE(Quantaro::MatchKind)
 
 namespace {
 
+// The columns of a table of typed queries: the first source unit's symbol and the first
+// result (NaN where it is not compared: a rate of the day), or the error, the text it names
+// and a part of its message.
+void addQueryColumns()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<Query::Error>("error");
+    QTest::addColumn<QString>("errorText");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<qreal>("number");
+    QTest::addColumn<QString>("message");
+}
+
+void addAnswer(const char *what, const QString &text, const QLocale &locale, const QString &source,
+               const QString &target, qreal number)
+{
+    // A currency of the day's table converts to nothing here: the query is read, and NoRate.
+    const Query::Error error = std::isnan(number) ? Query::NoRate : Query::NoError;
+    QTest::addRow("%s: %s (%s)", what, qPrintable(text), qPrintable(locale.name()))
+        << text << locale << error << QString() << source << target << number << QString();
+}
+
+void addRefusal(const char *what, const QString &text, const QLocale &locale, Query::Error error,
+                const QString &errorText, const QString &message)
+{
+    QTest::addRow("%s: %s (%s)", what, qPrintable(text), qPrintable(locale.name()))
+        << text << locale << error << errorText << QString() << QString() << qreal(qQNaN())
+        << message;
+}
+
+void checkQuery(const Converter &converter)
+{
+    QFETCH(QString, text);
+    QFETCH(QLocale, locale);
+    QFETCH(Query::Error, error);
+    QFETCH(QString, errorText);
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(qreal, number);
+    QFETCH(QString, message);
+
+    const Query query = converter.parse(text, locale);
+    QCOMPARE(query.error(), error);
+    QCOMPARE(query.errorText(), errorText);
+    if (!query.isValid()) {
+        QVERIFY(source.isEmpty());
+        QVERIFY(query.sourceUnits().isEmpty() || error == Query::IncompatibleUnits);
+        QVERIFY2(query.errorString().contains(message), qPrintable(query.errorString()));
+        return;
+    }
+    QVERIFY(!source.isEmpty());
+    QCOMPARE(query.sourceUnits().first().symbol(), source);
+    QCOMPARE(query.targetUnits().isEmpty() ? QString() : query.targetUnits().first().symbol(),
+             target);
+    if (std::isnan(number))
+        return;
+    const qreal actual = query.result().number();
+    // Some factors of the categories are given to six digits (km/h, mpg).
+    QVERIFY2(std::isfinite(actual) && qAbs(actual - number) <= 1e-5 * qAbs(number),
+             qPrintable(QString::number(actual, 'g', 17)));
+}
+
 QStringList symbolsOf(const QList<Unit> &units)
 {
     QStringList symbols;
@@ -72,6 +136,14 @@ private slots:
     void questions_data();
     void questions();
     void queryWordsReadOncePerConverter();
+    void currencySigns_data();
+    void currencySigns();
+    void currencyWords_data();
+    void currencyWords();
+    void qualifiedNames_data();
+    void qualifiedNames();
+    void perInNames_data();
+    void perInNames();
     void match_data();
     void match();
     void caseIsReadAsTyped_data();
@@ -345,11 +417,21 @@ void tst_Query::sharedNamesReadAsUnitReadsThem()
         const QString &name = it.key();
         const Unit expected = m_converter.unit(name);
         QCOMPARE(m_converter.match(name).unit, expected);
-        const Query alone = m_converter.parse(QStringLiteral("1 ") + name, QLocale::c());
+        // A sign that several currencies write is the unit where the locale's currency is
+        // written with it ("$" is the US dollar in en_US, "¥" the yen in ja_JP), and
+        // ambiguous under C.
+        const bool isSharedSign = name == QLatin1String("$") || name == QStringView(u"\u00a5");
+        const QLocale locale = !isSharedSign ? QLocale::c()
+            : name == QLatin1String("$")     ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                             : QLocale(QLocale::Japanese, QLocale::Japan);
+        if (isSharedSign) {
+            QCOMPARE(m_converter.parse(QStringLiteral("1 ") + name, QLocale::c()).error(),
+                     Query::AmbiguousUnit);
+        }
+        const Query alone = m_converter.parse(QStringLiteral("1 ") + name, locale);
         QVERIFY2(alone.isValid(), qPrintable(name));
         QCOMPARE(alone.sourceUnits(), QList<Unit> {expected});
-        const Query toItself
-            = m_converter.parse(QStringLiteral("1 %1 in %1").arg(name), QLocale::c());
+        const Query toItself = m_converter.parse(QStringLiteral("1 %1 in %1").arg(name), locale);
         QVERIFY2(toItself.isValid(), qPrintable(name));
         QCOMPARE(toItself.sourceUnits(), QList<Unit> {expected});
         QCOMPARE(toItself.targetUnits(), QList<Unit> {expected});
@@ -740,6 +822,241 @@ void tst_Query::queryWordsReadOncePerConverter()
     QCOMPARE(made, beforeConverter);
     QVERIFY(afterFirst > made);
     QCOMPARE(afterMore, afterFirst);
+}
+
+// Every rate below is one the euro's currencies were fixed at, per euro (Council Regulations
+// (EC) No 2866/98 and after), so no table is needed.
+void tst_Query::currencySigns_data()
+{
+    addQueryColumns();
+    const QLocale c = QLocale::c();
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale australia(QLocale::English, QLocale::Australia);
+    const QLocale canada(QLocale::English, QLocale::Canada);
+    const QLocale britain(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale japan(QLocale::Japanese, QLocale::Japan);
+    const QLocale china(QLocale::Chinese, QLocale::China);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QString eur = QStringLiteral("EUR");
+    const QString dem = QStringLiteral("DEM");
+    const QString dollars = QStringLiteral(
+        ": USD (US dollars, Currency), AUD (Australian dollars, Currency), CAD (Canadian "
+        "dollars, Currency), HKD (Hong Kong dollars, Currency), MXN (Mexican pesos, Currency), "
+        "NZD (New Zealand dollars, Currency), SGD (Singapore dollars, Currency)");
+    const QString yen
+        = QStringLiteral(": JPY (Japanese yen, Currency), CNY (Chinese yuan, Currency)");
+
+    // "€" is the euro's alone, "£" the pound sterling's, "₧" the peseta's.
+    addAnswer("a sign before the amount", QStringLiteral("\u20ac10 in DEM"), c, eur, dem, 19.5583);
+    addAnswer("a sign after the amount", QStringLiteral("10 \u20ac in DEM"), c, eur, dem, 19.5583);
+    addAnswer("a sign glued after", QStringLiteral("10\u20ac in DEM"), c, eur, dem, 19.5583);
+    addAnswer("a sign as the target", QStringLiteral("50000 pesetas in \u20ac"), c,
+              QStringLiteral("ESP"), eur, 50000 / 166.386);
+    addAnswer("a sign before a decimal amount", QStringLiteral("\u20ac2.5 DEM"), c, eur, dem,
+              2.5 * 1.95583);
+    addAnswer("a sign before a German amount", QStringLiteral("\u20ac1.000,5 in DEM"), german, eur,
+              dem, 1000.5 * 1.95583);
+    addAnswer("the peseta's sign before the amount", QStringLiteral("\u20a71000 in EUR"), c,
+              QStringLiteral("ESP"), eur, 1000 / 166.386);
+    addAnswer("signs in a sum", QStringLiteral("\u20ac10 \u20ac5 in DEM"), c, eur, dem,
+              15 * 1.95583);
+    addAnswer("the pound's sign", QStringLiteral("\u00a33 in EUR"), c, QStringLiteral("GBP"), eur,
+              qQNaN());
+    // "$" and "¥" are the locale's own currency where it writes that with them.
+    addAnswer("a dollar in the US", QStringLiteral("$5 in \u20ac"), us, QStringLiteral("USD"), eur,
+              qQNaN());
+    addAnswer("a dollar in Australia", QStringLiteral("$5 in \u20ac"), australia,
+              QStringLiteral("AUD"), eur, qQNaN());
+    addAnswer("a dollar after the amount in Canada", QStringLiteral("5 $ in EUR"), canada,
+              QStringLiteral("CAD"), eur, qQNaN());
+    addAnswer("a dollar as the target in the US", QStringLiteral("100 DEM in $"), us, dem,
+              QStringLiteral("USD"), qQNaN());
+    addAnswer("a yen in Japan", QStringLiteral("\u00a5500 in EUR"), japan, QStringLiteral("JPY"),
+              eur, qQNaN());
+    addAnswer("a yuan in China", QStringLiteral("\u00a5500 in EUR"), china, QStringLiteral("CNY"),
+              eur, qQNaN());
+    // Elsewhere they name no one currency: the query lists the candidates.
+    addRefusal("a dollar under C", QStringLiteral("$5 in \u20ac"), c, Query::AmbiguousUnit,
+               QStringLiteral("$"), dollars);
+    addRefusal("a dollar after the amount under C", QStringLiteral("5 $ in \u20ac"), c,
+               Query::AmbiguousUnit, QStringLiteral("$"), dollars);
+    addRefusal("a dollar as the target in Britain", QStringLiteral("5 GBP in $"), britain,
+               Query::AmbiguousUnit, QStringLiteral("$"), dollars);
+    addRefusal("a dollar in Germany", QStringLiteral("$5 in EUR"), german, Query::AmbiguousUnit,
+               QStringLiteral("$"), dollars);
+    addRefusal("a yen sign under C", QStringLiteral("\u00a5500 in EUR"), c, Query::AmbiguousUnit,
+               QStringLiteral("\u00a5"), yen);
+    addRefusal("a yen sign in the US", QStringLiteral("500 \u00a5 in EUR"), us,
+               Query::AmbiguousUnit, QStringLiteral("\u00a5"), yen);
+    // A sign is no number, and a number needs one directly after the sign.
+    addRefusal("a sign alone", QStringLiteral("\u20ac in DEM"), c, Query::MissingNumber, QString(),
+               QStringLiteral("missing number"));
+    addRefusal("a sign apart from the amount", QStringLiteral("\u20ac 10 in DEM"), c,
+               Query::MissingNumber, QString(), QStringLiteral("missing number"));
+    addRefusal("a sign of no currency", QStringLiteral("#10 in DEM"), c, Query::MissingNumber,
+               QString(), QStringLiteral("missing number"));
+    addRefusal("a unit's symbol before the amount", QStringLiteral("\u00b010 in rad"), c,
+               Query::MissingNumber, QString(), QStringLiteral("missing number"));
+}
+
+void tst_Query::currencySigns()
+{
+    if (m_converter.category(CurrencyCategory).isNull())
+        QSKIP("no currency category in this build");
+    checkQuery(m_converter);
+}
+
+void tst_Query::currencyWords_data()
+{
+    addQueryColumns();
+    const QLocale c = QLocale::c();
+    const QString eur = QStringLiteral("EUR");
+    addAnswer("pesetas", QStringLiteral("50000 pesetas in euros"), c, QStringLiteral("ESP"), eur,
+              50000 / 166.386);
+    addAnswer("a peseta", QStringLiteral("1 euro in peseta"), c, eur, QStringLiteral("ESP"),
+              166.386);
+    addAnswer("Spanish pesetas", QStringLiteral("166.386 Spanish pesetas in euro"), c,
+              QStringLiteral("ESP"), eur, 1);
+    addAnswer("marks", QStringLiteral("100 marks in euros"), c, QStringLiteral("DEM"), eur,
+              100 / 1.95583);
+    addAnswer("a mark", QStringLiteral("1 euro in mark"), c, eur, QStringLiteral("DEM"), 1.95583);
+    addAnswer("schillings", QStringLiteral("1 euro in schillings"), c, eur, QStringLiteral("ATS"),
+              13.7603);
+    addAnswer("guilders", QStringLiteral("1 euro in guilders"), c, eur, QStringLiteral("NLG"),
+              2.20371);
+    addAnswer("markkas", QStringLiteral("1 euro in markkas"), c, eur, QStringLiteral("FIM"),
+              5.94573);
+    addAnswer("lire", QStringLiteral("1000 lire in euros"), c, QStringLiteral("ITL"), eur,
+              1000 / 1936.27);
+    addAnswer("escudos", QStringLiteral("1 euro in escudos"), c, eur, QStringLiteral("PTE"),
+              200.482);
+    addAnswer("drachmas", QStringLiteral("1 euro in drachmas"), c, eur, QStringLiteral("GRD"),
+              340.75);
+    addAnswer("tolars", QStringLiteral("1 euro in tolars"), c, eur, QStringLiteral("SIT"), 239.64);
+    addAnswer("liri", QStringLiteral("1 euro in liri"), c, eur, QStringLiteral("MTL"), 0.4293);
+    addAnswer("leva", QStringLiteral("1 euro in leva"), c, eur, QStringLiteral("BGN"), 1.95583);
+    addAnswer("kroons", QStringLiteral("1 euro in kroons"), c, eur, QStringLiteral("EEK"), 15.6466);
+    addAnswer("litai", QStringLiteral("1 euro in litai"), c, eur, QStringLiteral("LTL"), 3.4528);
+    addAnswer("lati", QStringLiteral("1 euro in lati"), c, eur, QStringLiteral("LVL"), 0.702804);
+    addAnswer("kunas", QStringLiteral("1 euro in kunas"), c, eur, QStringLiteral("HRK"), 7.5345);
+    addAnswer("yen", QStringLiteral("500 yen in EUR"), c, QStringLiteral("JPY"), eur, qQNaN());
+    addAnswer("yuan", QStringLiteral("500 yuan in EUR"), c, QStringLiteral("CNY"), eur, qQNaN());
+    addAnswer("roubles", QStringLiteral("500 roubles in EUR"), c, QStringLiteral("RUB"), eur,
+              qQNaN());
+    addAnswer("rupees", QStringLiteral("500 rupees in EUR"), c, QStringLiteral("INR"), eur,
+              qQNaN());
+    // A word that several currencies share names none of them.
+    addRefusal("francs", QStringLiteral("100 francs in euros"), c, Query::UnknownUnit,
+               QStringLiteral("francs"), QStringLiteral("unknown unit 'francs'"));
+    addRefusal("dollars", QStringLiteral("100 dollars in euros"), c, Query::UnknownUnit,
+               QStringLiteral("dollars"), QStringLiteral("unknown unit 'dollars'"));
+    addRefusal("krone", QStringLiteral("100 EUR in krone"), c, Query::UnknownUnit,
+               QStringLiteral("krone"), QStringLiteral("unknown unit 'krone'"));
+    addRefusal("lira", QStringLiteral("100 EUR in lira"), c, Query::UnknownUnit,
+               QStringLiteral("lira"), QStringLiteral("unknown unit 'lira'"));
+}
+
+void tst_Query::currencyWords()
+{
+    if (m_converter.category(CurrencyCategory).isNull())
+        QSKIP("no currency category in this build");
+    checkQuery(m_converter);
+}
+
+// NIST SP 811, appendix B: 1 mi = 1.609344 km, 1 gal (US) = 3.785411784 l, 1 gal (UK) =
+// 4.54609 l, 1 fl oz (US) = 29.5735295625 ml; a pint is an eighth of its gallon.
+void tst_Query::qualifiedNames_data()
+{
+    addQueryColumns();
+    const QLocale c = QLocale::c();
+    const qreal ukMpg = 100 * 4.54609 / 1.609344;
+    const qreal usMpg = 100 * 3.785411784 / 1.609344;
+    const QString perHundredKm = QStringLiteral("l/100 km");
+    const QString ukMpgSymbol = QStringLiteral("mpg (imperial)");
+    const QString l = QStringLiteral("l");
+    const QString ml = QStringLiteral("ml");
+    addAnswer("UK after the name", QStringLiteral("40 mpg UK to l/100km"), c, ukMpgSymbol,
+              perHundredKm, ukMpg / 40);
+    addAnswer("UK before the name", QStringLiteral("40 UK mpg in l/100 km"), c, ukMpgSymbol,
+              perHundredKm, ukMpg / 40);
+    addAnswer("imperial after the name", QStringLiteral("40 mpg imperial in l/100 km"), c,
+              ukMpgSymbol, perHundredKm, ukMpg / 40);
+    addAnswer("UK in lower case", QStringLiteral("40 uk mpg in l/100 km"), c, ukMpgSymbol,
+              perHundredKm, ukMpg / 40);
+    addAnswer("US with a name only a US unit has", QStringLiteral("40 US mpg in l/100 km"), c,
+              QStringLiteral("mpg"), perHundredKm, usMpg / 40);
+    addAnswer("UK as the target", QStringLiteral("7.0620234 l/100 km in mpg UK"), c, perHundredKm,
+              ukMpgSymbol, ukMpg / 7.0620234);
+    addAnswer("an imperial gallon", QStringLiteral("1 gallon imperial in l"), c,
+              QStringLiteral("gal (imperial)"), l, 4.54609);
+    addAnswer("a UK gallon", QStringLiteral("1 gallon UK in l"), c,
+              QStringLiteral("gal (imperial)"), l, 4.54609);
+    addAnswer("a US gallon", QStringLiteral("1 gallon US in l"), c, QStringLiteral("gal (US)"), l,
+              3.785411784);
+    addAnswer("a UK pint after", QStringLiteral("1 pint UK in ml"), c,
+              QStringLiteral("pt (imperial)"), ml, 4.54609e3 / 8);
+    addAnswer("UK pints as the target", QStringLiteral("1 l in pints UK"), c, l,
+              QStringLiteral("pt (imperial)"), 8 / 4.54609);
+    addAnswer("US pints as the target", QStringLiteral("1 l in pints US"), c, l,
+              QStringLiteral("pt (US)"), 8 / 3.785411784);
+    // Whatever its symbol, the unit of "US fluid ounce".
+    addAnswer("a US fluid ounce", QStringLiteral("1 US fl oz in ml"), c,
+              m_converter.unit(QStringLiteral("US fluid ounce")).symbol(), ml, 29.5735295625);
+    addAnswer("a metric tonne", QStringLiteral("1 metric tonne in kg"), c, QStringLiteral("t"),
+              QStringLiteral("kg"), 1000);
+    addAnswer("a tonne metric", QStringLiteral("1 tonne metric in kg"), c, QStringLiteral("t"),
+              QStringLiteral("kg"), 1000);
+    addAnswer("a qualified name in a sum", QStringLiteral("1 gallon UK 1 pint UK in l"), c,
+              QStringLiteral("gal (imperial)"), l, 4.54609 * 9 / 8);
+    // A qualifier never picks a unit it does not name.
+    addRefusal("a UK metre", QStringLiteral("1 UK metre in m"), c, Query::UnknownUnit,
+               QStringLiteral("UK metre"), QStringLiteral("unknown unit 'UK metre'"));
+    addRefusal("a metric mile", QStringLiteral("1 metric mile in km"), c, Query::UnknownUnit,
+               QStringLiteral("metric mile"), QStringLiteral("unknown unit 'metric mile'"));
+    addRefusal("a US tonne", QStringLiteral("1 tonne US in kg"), c, Query::UnknownUnit,
+               QStringLiteral("US in kg"), QStringLiteral("unknown unit 'US in kg'"));
+    addRefusal("an imperial cup", QStringLiteral("1 imperial cup in ml"), c, Query::UnknownUnit,
+               QStringLiteral("imperial cup"), QStringLiteral("unknown unit 'imperial cup'"));
+}
+
+void tst_Query::qualifiedNames()
+{
+    checkQuery(m_converter);
+}
+
+void tst_Query::perInNames_data()
+{
+    addQueryColumns();
+    const QLocale c = QLocale::c();
+    const QString kmh = QStringLiteral("km/h");
+    addAnswer("kilometres per hour", QStringLiteral("100 kilometre per hour in m/s"), c, kmh,
+              QStringLiteral("m/s"), 100 / 3.6);
+    addAnswer("kilometres per hour in miles", QStringLiteral("100 kilometres per hour in mph"), c,
+              kmh, QStringLiteral("mph"), 100 / 1.609344);
+    addAnswer("as the target", QStringLiteral("60 mph in kilometres per hour"), c,
+              QStringLiteral("mph"), kmh, 60 * 1.609344);
+    addAnswer("symbols", QStringLiteral("10 ft per s in m/s"), c, QStringLiteral("ft/s"),
+              QStringLiteral("m/s"), 3.048);
+    addAnswer("miles per gallon", QStringLiteral("30 miles per gallon in l/100 km"), c,
+              QStringLiteral("mpg"), QStringLiteral("l/100 km"), 100 * 3.785411784 / 1.609344 / 30);
+    addAnswer("miles per UK gallon", QStringLiteral("30 miles per UK gallon in l/100 km"), c,
+              QStringLiteral("mpg (imperial)"), QStringLiteral("l/100 km"),
+              100 * 4.54609 / 1.609344 / 30);
+    addAnswer("kilograms per cubic metre", QStringLiteral("1000 kilograms per cubic metre in g/ml"),
+              c, QStringLiteral("kg/m\u00b3"), QStringLiteral("g/ml"), 1);
+    // No unit is the quotient: no name is made up.
+    addRefusal("per twice", QStringLiteral("1 m per s per s in m/s"), c, Query::UnknownUnit,
+               QStringLiteral("per s in m/s"), QStringLiteral("unknown unit"));
+    addRefusal("no unit of the quotient", QStringLiteral("1 kilometre per metre in m/s"), c,
+               Query::UnknownUnit, QStringLiteral("per metre in m/s"),
+               QStringLiteral("unknown unit"));
+    addRefusal("per alone", QStringLiteral("1 per hour in m/s"), c, Query::UnknownUnit,
+               QStringLiteral("per hour"), QStringLiteral("unknown unit"));
+}
+
+void tst_Query::perInNames()
+{
+    checkQuery(m_converter);
 }
 
 void tst_Query::match_data()

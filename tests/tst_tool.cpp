@@ -1129,8 +1129,12 @@ void tst_Tool::currency_data()
     };
     row("codes", QStringLiteral("100 EUR USD"), true, 0, Out,
         QStringLiteral("100 EUR = %1 USD").arg(amount(100 / 1.0 * 1.1732)));
-    row("signs", QStringLiteral("100 \u20ac $"), true, 0, Out,
+    row("signs", QStringLiteral("100 \u20ac US$"), true, 0, Out,
         QStringLiteral("100 EUR = %1 USD").arg(amount(100 / 1.0 * 1.1732)));
+    // Under C, "$" is no locale's own dollar: it names none of the dollars.
+    row("a sign of several currencies", QStringLiteral("100 \u20ac $"), true, 2, Err,
+        QStringLiteral("quantaro: ambiguous unit '$': USD (US dollars, Currency), AUD "
+                       "(Australian dollars, Currency), CAD"));
     row("cross rate", QStringLiteral("100 USD in GBP"), true, 0, Out,
         QStringLiteral("100 USD = %1 GBP").arg(amount(100 / 1.1732 * 0.87615)));
     row("fixed rate, no table", QStringLiteral("1000 DEM EUR"), false, 0, Out,
