@@ -217,6 +217,12 @@ void QueryPrivate::evaluate()
     The words every program shows for the query's error, the tool among them; the typed parts
     come quoted and printable.
 */
+QueryPrivate::~QueryPrivate()
+{
+    delete message.loadRelaxed();
+    delete sourceList.loadRelaxed();
+}
+
 QString QueryPrivate::describe() const
 {
     const auto source = [this] {
@@ -333,6 +339,10 @@ QString QueryPrivate::describe() const
 
 Query::Query()
     : d(QueryPrivate::empty())
+{ }
+
+Query::Query(QueryPrivate *data)
+    : d(data)
 { }
 
 Query::Query(const Query &other) = default;

@@ -292,6 +292,8 @@ public:
 
 private:
     friend class QueryPrivate;
+    // Takes the first share of data, as a parse hands it on.
+    explicit Query(QueryPrivate *data);
     QExplicitlySharedDataPointer<QueryPrivate> d;
 };
 

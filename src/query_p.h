@@ -13,6 +13,7 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <memory>
 
 namespace Quantaro {
@@ -55,6 +56,8 @@ public:
         return data;
     }
 
+    // The query of data, which nothing shares yet.
+    static Query toQuery(QueryPrivate *data) { return Query(data); }
     static Query toQuery(QExplicitlySharedDataPointer<QueryPrivate> data)
     {
         Query query;
@@ -63,10 +66,28 @@ public:
     }
 
     // unit is one of the index's.
-    void append(Parts &parts, qreal amount, const Unit *unit, QStringView name, MatchKind kind)
+    Q_ALWAYS_INLINE void append(Parts &parts, qreal amount, const Unit *unit, QStringView name,
+                                MatchKind kind)
     {
-        parts.append(QueryPart {amount, unit, names.size(), int(name.size()), kind});
-        names.append(reinterpret_cast<const char16_t *>(name.utf16()), int(name.size()));
+        const int length = int(name.size());
+        parts.append(QueryPart {amount, unit, namesSize, length, kind});
+        // The names of most queries fit the buffer, which is copied into without a call.
+        if (Q_LIKELY(longNames.isNull() && namesSize + length <= nameBufferSize)) {
+            std::copy_n(reinterpret_cast<const char16_t *>(name.utf16()), length,
+                        nameBuffer + namesSize);
+        } else {
+            if (longNames.isNull())
+                longNames = QString(reinterpret_cast<const QChar *>(nameBuffer), namesSize);
+            longNames.append(name);
+        }
+        namesSize += length;
+    }
+
+    // The names as typed, one after another.
+    [[nodiscard]] const char16_t *names() const
+    {
+        return longNames.isNull() ? nameBuffer
+                                  : reinterpret_cast<const char16_t *>(longNames.utf16());
     }
 
     QStringList namesOf(const Parts &parts) const
@@ -74,9 +95,8 @@ public:
         QStringList result;
         result.reserve(parts.size());
         for (const QueryPart &part : parts) {
-            result.append(
-                QString(reinterpret_cast<const QChar *>(names.constData()) + part.nameOffset,
-                        part.nameLength));
+            result.append(QString(reinterpret_cast<const QChar *>(names()) + part.nameOffset,
+                                  part.nameLength));
         }
         return result;
     }
@@ -99,19 +119,20 @@ public:
         return result;
     }
 
-    QueryPrivate() = default;
+    Q_ALWAYS_INLINE QueryPrivate() { }
+    // A query read through index, which keeps its units alive.
+    Q_ALWAYS_INLINE explicit QueryPrivate(const std::shared_ptr<const void> &index)
+        : index(index)
+    { }
     QueryPrivate(const QueryPrivate &) = delete;
     QueryPrivate &operator=(const QueryPrivate &) = delete;
-    ~QueryPrivate()
-    {
-        delete message.loadRelaxed();
-        delete sourceList.loadRelaxed();
-    }
+    // Out of line, so that handing a query's data on inlines no destruction.
+    ~QueryPrivate();
 
     // The name of the part as typed, a view of names.
     [[nodiscard]] QStringView nameOf(const QueryPart &part) const
     {
-        return QStringView(names.constData() + part.nameOffset, part.nameLength);
+        return QStringView(names() + part.nameOffset, part.nameLength);
     }
 
     // Adds the amounts up and converts them into each target, once: the values, the sum and
@@ -127,7 +148,11 @@ public:
     QString errorText;
     Parts sources;
     Parts targets;
-    QVarLengthArray<char16_t, 32> names;
+    // The names of the parts: in the buffer while they fit, else in longNames.
+    static constexpr int nameBufferSize = 32;
+    char16_t nameBuffer[nameBufferSize];
+    int namesSize = 0;
+    QString longNames;
     // Holds the units and the category that the parts point to.
     std::shared_ptr<const void> index;
     // The converter's name index where the query was read through it (every name that no

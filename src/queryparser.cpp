@@ -17,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace Quantaro {
 
@@ -385,7 +386,7 @@ public:
     { }
 
     // Inline: a call to it costs the common path more than its few tests.
-    Q_ALWAYS_INLINE ~Parser() = default;
+    Q_ALWAYS_INLINE ~Parser() { delete m_result; }
 
     Query parse(const QString &text, bool *needsIndex = nullptr);
 
@@ -449,7 +450,9 @@ private:
     bool m_isLoose = false;
     QVarLengthArray<Name, mostAmounts> m_sources;
     QVarLengthArray<Name, 4> m_targets;
-    QExplicitlySharedDataPointer<QueryPrivate> m_result;
+    // The reading chosen, which parse() hands on at once (a plain pointer: nothing to release
+    // on the common path).
+    QueryPrivate *m_result = nullptr;
     QExplicitlySharedDataPointer<QueryPrivate> m_failure;
     qint64 m_failureRank = -1;
 };
@@ -488,7 +491,8 @@ Amount Parser<Lookup>::amountAt(int token) const
         if (token + 1 < m_tokens.size()) {
             const View next = m_tokens.at(token + 1);
             const QChar c = next.at(0);
-            const bool isFractionNext = vulgarFraction(c) != 0
+            const bool isFractionNext
+                = (c.unicode() >= 0xbc && vulgarFraction(c) != 0) // none is below U+00BC
                 || (c.unicode() >= '0' && c.unicode() <= '9' && next.contains(QLatin1Char('/')));
             if (isFractionNext && isWhole(text)) {
                 qreal fraction = 0;
@@ -787,7 +791,7 @@ Query Parser<Lookup>::parse(const QString &text, bool *needsIndex)
          {MatchKind::Normalised, MatchKind::CaseFolded, MatchKind::SpacesRemoved}) {
         m_last = last;
         if (solve(0, first))
-            return QueryPrivate::toQuery(std::move(m_result));
+            return QueryPrivate::toQuery(std::exchange(m_result, nullptr));
         // Names that are all known but do not fit may fit ignoring case, each in one way:
         // "180c in f" is in degrees Celsius, though "c" is the speed of light. The names stay
         // those found: "1 K W" is a temperature and a power, whatever "kw" would find.
@@ -798,7 +802,7 @@ Query Parser<Lookup>::parse(const QString &text, bool *needsIndex)
             } else {
                 m_isLoose = true;
                 if (solve(0, first))
-                    return QueryPrivate::toQuery(std::move(m_result));
+                    return QueryPrivate::toQuery(std::exchange(m_result, nullptr));
             }
             break;
         }
@@ -1345,14 +1349,13 @@ QExplicitlySharedDataPointer<QueryPrivate> Parser<Lookup>::ambiguity(const NameH
 
 // The query of the names read, each with its unit in the category of that id.
 template<typename Lookup>
-Q_ALWAYS_INLINE bool Parser<Lookup>::answer(int category)
+[[gnu::flatten]] Q_ALWAYS_INLINE bool Parser<Lookup>::answer(int category)
 {
     if (category == CurrencyCategory && !readSigns())
         return false;
 
-    auto *result = new QueryPrivate;
+    auto *result = new QueryPrivate(m_sharedIndex);
     result->error = Query::NoError;
-    result->index = m_sharedIndex;
     result->forgiving = forgiving();
     result->category = m_index.category(category);
     for (const Name &source : qAsConst(m_sources))
