@@ -79,44 +79,44 @@ const Quantity quantities[] = {
 
 // The CLDR units of our quantities that have no alias, each with the reason. A unit that
 // quantaro gains makes its row fail here: then it is mapped (src/aliases.cpp) and the row goes.
-const char *const notYet = "not a quantaro unit yet";
 const char *const leftOut[][2] = {
-    {"dunam", notYet},
-    {"liter-per-kilometer", notYet},
-    {"century", notYet},
-    {"decade", notYet},
-    {"month", notYet},
-    {"month-person", notYet},
-    {"calorie", notYet},
+    {"dunam", "its size differs between the countries that use it"},
+    {"liter-per-kilometer", "not a unit of the fuel efficiency category"},
+    {"century", "not a unit of the time category"},
+    {"decade", "not a unit of the time category"},
+    {"month", "not a unit of the time category: a month has no one length"},
+    {"month-person", "not a unit of the time category: a month has no one length"},
+    {"calorie", "not a unit of the energy category"},
     {"foodcalorie",
      "CLDR's is the thermochemical kilocalorie, 4184 J; quantaro's is the International Table "
      "one, 4186.8 J"},
     {"kilocalorie",
      "CLDR's is the thermochemical kilocalorie, 4184 J; quantaro's, which has the name, is the "
      "International Table one, 4186.8 J"},
-    {"kilowatt-hour", notYet},
-    {"therm-us", notYet},
+    {"kilowatt-hour", "not a unit of the energy category"},
+    {"therm-us", "not a unit of the energy category"},
     {"british-thermal-unit",
      "CLDR's is the thermochemical Btu, 4.184 J × 2267.96185 / 9; quantaro's is the "
      "International Table one, 1055.05585 J"},
     {"kilowatt-hour-per-100-kilometer",
      "an electric vehicle's energy per distance, a force by dimension only: no quantaro unit"},
     {"100-kilometer", "a part of liter-per-100-kilometer, no length people measure in"},
-    {"earth-radius", notYet},
-    {"solar-radius", notYet},
+    {"earth-radius", "a nominal astronomical constant, not a length people convert"},
+    {"solar-radius", "a nominal astronomical constant, not a length people convert"},
     {"ton",
      "CLDR's ton is the US short ton, 2000 lb, but a bare \"ton\" is the long or the metric ton to "
      "others, and the id is also read as a typed name: left out rather than guessed"},
-    {"dalton", notYet},
-    {"earth-mass", notYet},
-    {"solar-mass", notYet},
+    {"dalton", "a measured mass, not an exact one"},
+    {"earth-mass", "a measured mass, not an exact one"},
+    {"solar-mass", "a measured mass, not an exact one"},
     {"ofhg", "of mercury alone, a pressure per length of the column: a part of inch-ofhg"},
     {"generic", "a degree of no stated scale"},
-    {"dessert-spoon", notYet},
-    {"dessert-spoon-imperial", notYet},
-    {"drop", notYet},
-    {"dram", notYet},
-    {"pinch", notYet},
+    {"dessert-spoon", "CLDR 41's factor, 1/2048 gallon (about 1.85 ml), is no dessert spoon"},
+    {"dessert-spoon-imperial",
+     "CLDR 41's factor, 1/2048 gallon (about 1.85 ml), is no dessert spoon"},
+    {"drop", "a kitchen convention, not a measure"},
+    {"dram", "rare, and the name of a mass as well"},
+    {"pinch", "a kitchen convention, not a measure"},
 };
 
 // Units whose quantaro factor and CLDR's differ by more than rounding in the last bits: the
