@@ -118,8 +118,7 @@ void ConverterCategories::build(int id) const
 
 void ConverterCategories::buildOnce(int id) const
 {
-    Slot &slot = m_slots[id];
-    std::call_once(slot.once, [this, id, &slot] {
+    std::call_once(m_slots[id].once, [this, id] {
         build(id);
         m_built.fetch_or(quint64(1) << id, std::memory_order_release);
     });
