@@ -1,6 +1,7 @@
 #include "unitexpression_p.h"
 
 #include "siprefix_p.h"
+#include "unit_p.h"
 
 #include <QVarLengthArray>
 
@@ -183,6 +184,9 @@ struct RawTerm
     Dimension dimension;
     int power = 1;
     bool isNumber = false;
+    // Where it was typed first.
+    int position = -1;
+    int length = 0;
 };
 
 class Parser
@@ -377,6 +381,8 @@ private:
         term.symbol = digits;
         term.factor = std::strtold(digits.toLatin1().constData(), nullptr);
         term.isNumber = true;
+        term.position = start;
+        term.length = m_pos - start;
         if (!(term.factor > 0) || !std::isfinite(term.factor))
             return fail(UnitExpression::FactorOutOfRange, start, m_pos);
         terms->append(term);
@@ -387,8 +393,8 @@ private:
     // The atom name is, whole or after an SI prefix that its unit takes.
     ExpressionAtom resolve(QStringView name) const
     {
-        ExpressionAtom atom = m_lookup.find(name);
-        if (atom.kind != ExpressionAtom::Unknown && (atom.flags & ExpressionAtom::Bare))
+        ExpressionAtom atom = m_lookup.findWith(name, ExpressionAtom::Bare);
+        if (atom.kind != ExpressionAtom::Unknown)
             return atom;
         for (const SiPrefix::Row &row : SiPrefix::table) {
             if (row.factor == SiPrefix::None)
@@ -415,8 +421,8 @@ private:
 
     ExpressionAtom prefixed(QStringView rest, int flag, const SiPrefix::Row &row) const
     {
-        ExpressionAtom atom = m_lookup.find(rest);
-        if (atom.kind == ExpressionAtom::Unknown || !(atom.flags & flag))
+        ExpressionAtom atom = m_lookup.findWith(rest, flag);
+        if (atom.kind == ExpressionAtom::Unknown)
             return ExpressionAtom();
         atom.factor *= row.factor;
         QString base = atom.symbol;
@@ -445,6 +451,8 @@ private:
         term.symbol = atom.symbol.isEmpty() ? name.toString() : atom.symbol;
         term.factor = atom.factor;
         term.dimension = atom.dimension;
+        term.position = start;
+        term.length = end - start;
         terms->append(term);
         return true;
     }
@@ -470,8 +478,8 @@ private:
             }
             for (int n = ends.size() - 1; n >= 0; --n) {
                 const QStringView name = m_text.mid(start, ends[n] - start);
-                const ExpressionAtom atom = m_lookup.find(name);
-                if (atom.kind != ExpressionAtom::Unknown && (atom.flags & ExpressionAtom::Bare)) {
+                const ExpressionAtom atom = m_lookup.findWith(name, ExpressionAtom::Bare);
+                if (atom.kind != ExpressionAtom::Unknown) {
                     m_pos = ends[n];
                     return acceptAtom(atom, name, start, m_pos, terms);
                 }
@@ -622,12 +630,67 @@ ExpressionAtom BuiltinAtoms::find(QStringView name) const
     return ExpressionAtom();
 }
 
+ExpressionAtom CategoryAtoms::find(QStringView name) const
+{
+    // The SI units of the categories, which take a prefix where the whole is no name.
+    static const char16_t *const symbols[]
+        = {u"m", u"g",      u"s",  u"A", u"K", u"W",   u"J", u"N",  u"Pa",
+           u"V", u"\u03a9", u"Hz", u"l", u"L", u"bit", u"B", u"ohm"};
+    static const char16_t *const words[]
+        = {u"metre",  u"metres",  u"meter",  u"meters", u"gram",  u"grams",  u"second", u"seconds",
+           u"ampere", u"amperes", u"watt",   u"watts",  u"joule", u"joules", u"newton", u"newtons",
+           u"pascal", u"pascals", u"volt",   u"volts",  u"ohm",   u"ohms",   u"hertz",  u"litre",
+           u"litres", u"liter",   u"liters", u"bit",    u"bits",  u"byte",   u"bytes"};
+
+    const NameHit hit = m_names.find(name, MatchKind::Exact);
+    if (hit.isEmpty())
+        return ExpressionAtom();
+    const UnitPrivate *const record = UnitPrivate::get(*hit.first);
+    if (!record)
+        return ExpressionAtom();
+    const CategoryDimension &category = categoryDimension(record->m_categoryId);
+    ExpressionAtom atom;
+    atom.dimension = category.dimension;
+    if (record->m_isPlain)
+        atom.kind = ExpressionAtom::Linear;
+    else if (record->m_categoryId == TemperatureCategory)
+        atom.kind = ExpressionAtom::Linear; // the multiplier is the size of the degree
+    else
+        atom.kind = ExpressionAtom::NotLinear;
+    atom.factor = static_cast<long double>(record->m_multiplier) * category.siFactor;
+    // A symbol that is an expression itself ("W/m·K") would not read back as one atom.
+    const QString &symbol = record->m_symbol;
+    bool isAtom = !symbol.isEmpty();
+    for (const QChar c : symbol)
+        isAtom = isAtom && !endsName(c);
+    if (isAtom)
+        atom.symbol = symbol;
+    atom.flags = ExpressionAtom::Bare;
+    for (const char16_t *s : symbols) {
+        if (name == QStringView(s))
+            atom.flags |= ExpressionAtom::SymbolPrefixes;
+    }
+    for (const char16_t *w : words) {
+        if (name == QStringView(w))
+            atom.flags |= ExpressionAtom::WordPrefixes;
+    }
+    return atom;
+}
+
 ExpressionAtom ChainedAtomLookup::find(QStringView name) const
 {
     ExpressionAtom atom = m_first.find(name);
     if (atom.kind != ExpressionAtom::Unknown)
         return atom;
     return m_second.find(name);
+}
+
+ExpressionAtom ChainedAtomLookup::findWith(QStringView name, int flag) const
+{
+    ExpressionAtom atom = m_first.findWith(name, flag);
+    if (atom.kind != ExpressionAtom::Unknown)
+        return atom;
+    return m_second.findWith(name, flag);
 }
 
 int ChainedAtomLookup::mostWords() const
@@ -673,6 +736,15 @@ UnitExpression UnitExpression::parse(QStringView text, const AtomLookup &lookup)
             merged.append(term);
     }
 
+    for (const RawTerm &term : qAsConst(merged)) {
+        if (qAbs(term.power) > MaxExponent) {
+            result.error = ExponentOutOfRange;
+            result.errorPosition = term.position;
+            result.errorText = text.mid(term.position, term.length).toString();
+            return result;
+        }
+    }
+
     long double numerator = 1;
     long double denominator = 1;
     QString upper;
@@ -682,11 +754,6 @@ UnitExpression UnitExpression::parse(QStringView text, const AtomLookup &lookup)
     for (const RawTerm &term : qAsConst(merged)) {
         if (term.power == 0)
             continue;
-        if (qAbs(term.power) > MaxExponent) {
-            result.error = ExponentOutOfRange;
-            result.errorText = term.symbol;
-            return result;
-        }
         const int n = qAbs(term.power);
         long double &product = term.power > 0 ? numerator : denominator;
         for (int i = 0; i < n; ++i)

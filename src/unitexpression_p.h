@@ -3,6 +3,7 @@
 #define QUANTARO_UNITEXPRESSION_P_H
 
 #include "dimension_p.h"
+#include "namelookup_p.h"
 
 #include <QString>
 #include <QStringView>
@@ -47,6 +48,14 @@ public:
     virtual ~AtomLookup() = default;
 
     [[nodiscard]] virtual ExpressionAtom find(QStringView name) const = 0;
+    // The atom of that name if it has flag (Bare, or the kind of prefix it is to take), else
+    // Unknown: where "C" alone is a temperature, "nC" may still be a coulomb.
+    [[nodiscard]] virtual ExpressionAtom findWith(QStringView name, int flag) const
+    {
+        ExpressionAtom atom = find(name);
+        return atom.kind != ExpressionAtom::Unknown && (atom.flags & flag) ? atom
+                                                                           : ExpressionAtom();
+    }
     // No name has more words than this: "nautical mile" is one atom, not a product.
     [[nodiscard]] virtual int mostWords() const { return 1; }
 };
@@ -63,6 +72,26 @@ public:
     [[nodiscard]] ExpressionAtom find(QStringView name) const override;
 };
 
+/*!
+    The linear units of a converter's categories by their exact names: each unit's factor to
+    its category's default unit times that unit's SI factor. A temperature scale stands for the
+    size of its degree, as in W/(m·°C); every other unit with rules of its own (decibels, the
+    reciprocal fuel units, currencies, whose rates change) is NotLinear. The SI units among
+    them (m, g, s, W, Ω, l, bit, B...) take the prefixes their categories do not list.
+*/
+class CategoryAtoms final : public AtomLookup
+{
+public:
+    explicit CategoryAtoms(const NameLookup &names)
+        : m_names(names)
+    { }
+    [[nodiscard]] ExpressionAtom find(QStringView name) const override;
+    [[nodiscard]] int mostWords() const override { return m_names.mostWords(); }
+
+private:
+    const NameLookup &m_names;
+};
+
 // The first of two lookups that knows a name: a category's meaning wins over the built-in one.
 class ChainedAtomLookup final : public AtomLookup
 {
@@ -72,6 +101,7 @@ public:
         , m_second(second)
     { }
     [[nodiscard]] ExpressionAtom find(QStringView name) const override;
+    [[nodiscard]] ExpressionAtom findWith(QStringView name, int flag) const override;
     [[nodiscard]] int mostWords() const override;
 
 private:

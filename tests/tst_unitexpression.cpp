@@ -1,3 +1,4 @@
+#include "converter_p.h"
 #include "dimension_p.h"
 #include "unitexpression_p.h"
 
@@ -157,6 +158,8 @@ private slots:
     void errors();
     void limits_data();
     void limits();
+    void categoryNames_data();
+    void categoryNames();
 };
 
 void tst_UnitExpression::dimensionArithmetic()
@@ -502,6 +505,8 @@ void tst_UnitExpression::errors_data()
     QTest::newRow("square alone") << "square" << E::Syntax << "" << 6;
     QTest::newRow("power too high") << "m^33" << E::ExponentOutOfRange << "33" << 2;
     QTest::newRow("merged power too high") << "(m^8)^5" << E::ExponentOutOfRange << "^5" << 5;
+    // The same atom's powers add up past the limit.
+    QTest::newRow("sum of powers too high") << "m^20·s/m^-20" << E::ExponentOutOfRange << "m" << 0;
     QTest::newRow("superscript too high") << "m³³" << E::ExponentOutOfRange << "³³" << 1;
     QTest::newRow("factor overflows") << "(Ym)^32" << E::FactorOutOfRange << "(Ym)^32" << -1;
 }
@@ -517,6 +522,10 @@ void tst_UnitExpression::errors()
     QVERIFY(!e.isValid());
     QCOMPARE(e.errorText, errorText);
     QCOMPARE(e.errorPosition, position);
+    // An error carries no unit.
+    QVERIFY(e.terms.isEmpty());
+    QVERIFY(e.symbol.isEmpty());
+    QVERIFY(e.dimension.isDimensionless());
 }
 
 void tst_UnitExpression::limits_data()
@@ -553,6 +562,73 @@ void tst_UnitExpression::limits()
     QCOMPARE(e.errorPosition, position);
     if (error == UnitExpression::NoError)
         QCOMPARE(e.dimension, D::of(D::Length, 16 - 15 * int(text.startsWith(u'('))));
+}
+
+void tst_UnitExpression::categoryNames_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("tolerance");
+    QTest::addColumn<Dimension>("dimension");
+    QTest::addColumn<QString>("symbol");
+
+    const D density = D::make(-3, 1, 0);
+    const D conductivity = D::make(1, 1, -3) / temperature;
+    const D transmittance = D::make(0, 1, -3) / temperature;
+    const D volumeFlow = D::of(D::Length, 3) / timeDim;
+
+    // NIST SP 811 and the SI brochure, as in the tables above.
+    QTest::newRow("mi/h") << "mi/h" << 0.44704 << 0.0 << velocity << "mi/h";
+    QTest::newRow("lbf·ft") << "lbf·ft" << 1.3558179483314004 << 0.0 << energy << "lbf·ft";
+    QTest::newRow("km/h") << "km/h" << 1 / 3.6 << 1e-15 << velocity << "km/h";
+    QTest::newRow("kilometre per hour")
+        << "kilometre per hour" << 1 / 3.6 << 1e-15 << velocity << "km/h";
+    QTest::newRow("Btu/(h·ft²·°F)")
+        << "Btu/(h·ft²·°F)" << 5.678263 << 1e-7 << transmittance << "BTU/(h·ft²·°F)";
+    // A temperature scale inside a product is its degree.
+    QTest::newRow("W/(m·°C)") << "W/(m·°C)" << 1.0 << 1e-15 << conductivity << "W/(m·°C)";
+    QTest::newRow("C alone in a product is the degree Celsius")
+        << "C·m" << 1.0 << 1e-15 << temperature * length << "°C·m";
+    QTest::newRow("kohm") << "kohm" << 1000.0 << 1e-15 << D::make(2, 1, -3, -2) << "k\u03a9";
+    QTest::newRow("g/cm³") << "g/cm³" << 1000.0 << 1e-15 << density << "g/cm³";
+    QTest::newRow("mg/dL") << "mg/dL" << 0.01 << 1e-15 << density << "mg/dl";
+    QTest::newRow("L/min") << "L/min" << 1e-3 / 60 << 1e-15 << volumeFlow << "l/min";
+    // US gallon: 231 in³.
+    QTest::newRow("gal/min") << "gal/min" << 6.30901964e-5 << 1e-15 << volumeFlow << "gal/min";
+    // BTU_IT/h = 1055.05585262 J / 3600 s; kcal_IT/h = 4186.8 J / 3600 s = 1.163 W.
+    // The energy category keeps the Btu to nine digits, 1055.05585 J.
+    QTest::newRow("BTU/h") << "BTU/h" << btu / hour << 3e-9 << power << "BTU/h";
+    QTest::newRow("kcal/h") << "kcal/h" << 1.163 << 1e-15 << power << "kcal/h";
+    QTest::newRow("kWh/100 km") << "kWh/100 km" << 36.0 << 1e-15 << force << "kWh/(100 km)";
+    QTest::newRow("nC") << "nC" << 1e-9 << 1e-15 << D::make(0, 0, 1, 1) << "nC";
+    QTest::newRow("µF") << "µF" << 1e-6 << 1e-15 << D::make(-2, -1, 4, 2) << "µF";
+    QTest::newRow("Nm") << "Nm" << 1.0 << 0.0 << energy << "Nm";
+    QTest::newRow("cmH2O") << "cmH2O" << 98.0665 << 0.0 << D::make(-1, 1, -2) << "cmH2O";
+    // 1 rad/s against 1 Hz: both rates, one angle apart.
+    QTest::newRow("rad/s") << "rad/s" << 1.0 << 1e-15 << D::of(D::Angle) / timeDim << "rad/s";
+    QTest::newRow("Hz") << "Hz" << 1.0 << 0.0 << D::of(D::Time, -1) << "Hz";
+}
+
+void tst_UnitExpression::categoryNames()
+{
+    QFETCH(QString, text);
+    QFETCH(double, factor);
+    QFETCH(double, tolerance);
+    QFETCH(Dimension, dimension);
+    QFETCH(QString, symbol);
+    static const ConverterCategories categories(ConverterCategories::Mode::Generated);
+    static const CategoryAtoms atoms(categories);
+    static const BuiltinAtoms builtin;
+    static const ChainedAtomLookup lookup(atoms, builtin);
+    const UnitExpression e = UnitExpression::parse(text, lookup);
+    QVERIFY2(e.isValid(), qPrintable(QString::number(e.error) + u' ' + e.errorText));
+    if (tolerance == 0)
+        QCOMPARE(e.factor, factor);
+    else
+        QVERIFY2(closeTo(e.factor, factor, tolerance),
+                 qPrintable(QString::number(e.factor, 'g', 17)));
+    QVERIFY2(e.dimension == dimension, qPrintable(describe(e.dimension)));
+    QCOMPARE(e.symbol, symbol);
 }
 
 QTEST_APPLESS_MAIN(tst_UnitExpression)
