@@ -463,26 +463,26 @@ private:
         const int end = nameEnd(m_pos);
         if (!countAtom(start, end))
             return false;
-        // A name of several words, longest first; a separator word ends it.
-        const int most = m_lookup.mostWords();
-        if (most > 1) {
-            QVarLengthArray<int, 8> ends;
-            int i = end;
-            while (ends.size() < most - 1 && i < m_text.size() && at(i) == u' ') {
-                const int wordStart = i + 1;
-                const int wordEnd = nameEnd(wordStart);
-                if (wordEnd == wordStart || isAsciiDigit(at(wordStart)) || wordAt(wordStart, "per"))
-                    break;
-                ends.append(wordEnd);
-                i = wordEnd;
-            }
-            for (int n = ends.size() - 1; n >= 0; --n) {
-                const QStringView name = m_text.mid(start, ends[n] - start);
-                const ExpressionAtom atom = m_lookup.findWith(name, ExpressionAtom::Bare);
-                if (atom.kind != ExpressionAtom::Unknown) {
-                    m_pos = ends[n];
-                    return acceptAtom(atom, name, start, m_pos, terms);
-                }
+        // A name of several words or of pieces joined by hyphens ("nautical mile",
+        // "pound-force"), longest first; a separator word or a number ends it.
+        const int most = qMax(m_lookup.mostWords(), 4);
+        QVarLengthArray<int, 8> ends;
+        int i = end;
+        while (ends.size() < most - 1 && i < m_text.size()
+               && (at(i) == u'-' || (at(i) == u' ' && m_lookup.mostWords() > 1))) {
+            const int wordStart = i + 1;
+            const int wordEnd = nameEnd(wordStart);
+            if (wordEnd == wordStart || isAsciiDigit(at(wordStart)) || wordAt(wordStart, "per"))
+                break;
+            ends.append(wordEnd);
+            i = wordEnd;
+        }
+        for (int n = ends.size() - 1; n >= 0; --n) {
+            const QStringView name = m_text.mid(start, ends[n] - start);
+            const ExpressionAtom atom = m_lookup.findWith(name, ExpressionAtom::Bare);
+            if (atom.kind != ExpressionAtom::Unknown) {
+                m_pos = ends[n];
+                return acceptAtom(atom, name, start, m_pos, terms);
             }
         }
         const QStringView name = m_text.mid(start, end - start);

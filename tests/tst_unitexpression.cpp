@@ -73,6 +73,7 @@ public:
             {u"in", inch, length, Bare, u"", Linear},
             {u"nautical mile", nauticalMile, length, Bare, u"nmi", Linear},
             {u"lbf", poundForce, force, Bare, u"", Linear},
+            {u"pound-force", poundForce, force, Bare, u"lbf", Linear},
             {u"N", 1, force, Symbols, u"", Linear},
             {u"J", 1, energy, Symbols, u"", Linear},
             {u"W", 1, power, Symbols, u"", Linear},
@@ -329,6 +330,8 @@ void tst_UnitExpression::expressions_data()
     QTest::newRow("N m") << "N m" << 1.0 << energy << "N·m";
     QTest::newRow("kW-h") << "kW-h" << 3.6e6 << energy << "kW·h";
     QTest::newRow("kW h") << "kW h" << 3.6e6 << energy << "kW·h";
+    QTest::newRow("pound-force-ft") << "pound-force-ft" << 1.3558179483314004 << energy << "lbf·ft";
+    QTest::newRow("ft pound-force") << "ft pound-force" << 1.3558179483314004 << energy << "ft·lbf";
     QTest::newRow("lbf·in") << "lbf·in" << 0.1129848290276167 << energy << "lbf·in";
     QTest::newRow("kg/m³") << "kg/m³" << 1.0 << density << "kg/m³";
     QTest::newRow("kg/m^3") << "kg/m^3" << 1.0 << density << "kg/m³";
@@ -603,6 +606,10 @@ void tst_UnitExpression::categoryNames_data()
     QTest::newRow("nC") << "nC" << 1e-9 << 1e-15 << D::make(0, 0, 1, 1) << "nC";
     QTest::newRow("µF") << "µF" << 1e-6 << 1e-15 << D::make(-2, -1, 4, 2) << "µF";
     QTest::newRow("Nm") << "Nm" << 1.0 << 0.0 << energy << "Nm";
+    QTest::newRow("pound-force inch")
+        << "pound-force-in" << 0.1129848290276167 << 1e-15 << energy << "lbf·in";
+    QTest::newRow("nautical miles per hour")
+        << "nautical miles per hour" << 1852 / 3600.0 << 1e-15 << velocity << "nmi/h";
     QTest::newRow("cmH2O") << "cmH2O" << 98.0665 << 0.0 << D::make(-1, 1, -2) << "cmH2O";
     // 1 rad/s against 1 Hz: both rates, one angle apart.
     QTest::newRow("rad/s") << "rad/s" << 1.0 << 1e-15 << D::of(D::Angle) / timeDim << "rad/s";
