@@ -4,6 +4,7 @@
 // either an error that names a piece of the text where it points, or a product of at most
 // sixteen atoms with bounded powers and a finite positive factor whose symbol reads back as
 // the same unit; asking twice gives the same answer.
+#include "converter_p.h"
 #include "unitexpression_p.h"
 
 #include <QString>
@@ -91,26 +92,20 @@ bool isSame(const UnitExpression &a, const UnitExpression &b)
         && (a.factor == b.factor || (std::isnan(a.factor) && std::isnan(b.factor)));
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+void checkParse(const QString &text, const AtomLookup &lookup, bool symbolsReadBack)
 {
-    static const Names names;
-    static const BuiltinAtoms builtin;
-    static const ChainedAtomLookup lookup(names, builtin);
-
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
     const UnitExpression e = UnitExpression::parse(text, lookup);
     check(isSame(e, UnitExpression::parse(text, lookup)), "a second parse differs", text);
 
     if (!e.isValid()) {
-        check(e.terms.isEmpty() && e.symbol.isEmpty(), "an error with a unit", text);
+        check(e.terms.isEmpty() && e.symbol.isEmpty() && e.dimension.isDimensionless(),
+              "an error with a unit", text);
         if (e.errorPosition >= 0) {
             check(e.errorPosition <= text.size(), "an error past the text", text);
             check(QStringView(text).mid(e.errorPosition).startsWith(e.errorText),
                   "an error that quotes no part of the text", text);
         }
-        return 0;
+        return;
     }
 
     check(std::isfinite(e.factor) && e.factor > 0, "a factor that is no positive number", text);
@@ -122,13 +117,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (e.symbol.isEmpty()) {
         check(e.terms.isEmpty() && e.dimension.isDimensionless() && e.factor == 1.0,
               "no symbol for a unit", text);
-        return 0;
+        return;
     }
+    if (!symbolsReadBack)
+        return;
     const UnitExpression again = UnitExpression::parse(e.symbol, lookup);
     check(again.isValid(), "the symbol does not parse", text);
     check(again.symbol == e.symbol, "the symbol of the symbol differs", text);
     check(again.dimension == e.dimension, "the symbol has another dimension", text);
     check(std::fabs(again.factor - e.factor) <= 1e-12 * e.factor, "the symbol has another factor",
           text);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const Names names;
+    static const BuiltinAtoms builtin;
+    static const ChainedAtomLookup lookup(names, builtin);
+    // The categories' own names, whose symbols may name other units (a symbol shared by two
+    // categories), so only the parse itself is checked there.
+    static const ConverterCategories categories(ConverterCategories::Mode::Generated);
+    static const CategoryAtoms categoryAtoms(categories);
+    static const ChainedAtomLookup converterLookup(categoryAtoms, builtin);
+
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
+    checkParse(text, lookup, true);
+    checkParse(text, converterLookup, false);
     return 0;
 }
