@@ -14,9 +14,17 @@ namespace {
 
 using D = Dimension;
 
+// Names held in the rows, not pointed to: a table of pointers would be relocated each time
+// the library loads, for every program, whether it reads an expression or not.
+// The text up to its end mark: a view of the array itself would take its whole size.
+QStringView textOf(const char16_t *text)
+{
+    return QStringView(text);
+}
+
 struct BuiltinRow
 {
-    const char16_t *name;
+    char16_t name[12];
     long double factor;
     Dimension dimension;
     int flags;
@@ -99,8 +107,8 @@ constexpr BuiltinRow builtinRows[] = {
 // The symbols the words stand for, so "microfarad" shows as µF.
 struct WordSymbol
 {
-    const char16_t *word;
-    const char16_t *symbol;
+    char16_t word[12];
+    char16_t symbol[4];
 };
 constexpr WordSymbol wordSymbols[] = {
     {u"coulomb", u"C"},    {u"farad", u"F"},   {u"henry", u"H"},      {u"siemens", u"S"},
@@ -428,7 +436,7 @@ private:
         QString base = atom.symbol;
         if (flag == ExpressionAtom::WordPrefixes && base.isEmpty()) {
             for (const WordSymbol &w : wordSymbols) {
-                if (rest.startsWith(QStringView(w.word)))
+                if (rest.startsWith(textOf(w.word)))
                     base = QString::fromUtf16(w.symbol);
             }
         }
@@ -618,7 +626,7 @@ private:
 ExpressionAtom BuiltinAtoms::find(QStringView name) const
 {
     for (const BuiltinRow &row : builtinRows) {
-        if (name == QStringView(row.name)) {
+        if (name == textOf(row.name)) {
             ExpressionAtom atom;
             atom.kind = ExpressionAtom::Linear;
             atom.factor = row.factor;
@@ -633,10 +641,10 @@ ExpressionAtom BuiltinAtoms::find(QStringView name) const
 ExpressionAtom CategoryAtoms::find(QStringView name) const
 {
     // The SI units of the categories, which take a prefix where the whole is no name.
-    static const char16_t *const symbols[]
+    static constexpr char16_t symbols[][4]
         = {u"m", u"g",      u"s",  u"A", u"K", u"W",   u"J", u"N",  u"Pa",
            u"V", u"\u03a9", u"Hz", u"l", u"L", u"bit", u"B", u"ohm"};
-    static const char16_t *const words[]
+    static constexpr char16_t words[][8]
         = {u"metre",  u"metres",  u"meter",  u"meters", u"gram",  u"grams",  u"second", u"seconds",
            u"ampere", u"amperes", u"watt",   u"watts",  u"joule", u"joules", u"newton", u"newtons",
            u"pascal", u"pascals", u"volt",   u"volts",  u"ohm",   u"ohms",   u"hertz",  u"litre",
@@ -666,12 +674,12 @@ ExpressionAtom CategoryAtoms::find(QStringView name) const
     if (isAtom)
         atom.symbol = symbol;
     atom.flags = ExpressionAtom::Bare;
-    for (const char16_t *s : symbols) {
-        if (name == QStringView(s))
+    for (const auto &s : symbols) {
+        if (name == textOf(s))
             atom.flags |= ExpressionAtom::SymbolPrefixes;
     }
-    for (const char16_t *w : words) {
-        if (name == QStringView(w))
+    for (const auto &w : words) {
+        if (name == textOf(w))
             atom.flags |= ExpressionAtom::WordPrefixes;
     }
     return atom;
